@@ -1,0 +1,105 @@
+# Helpers shared by every folder: libraries, GoogleTest tests, libFuzzer
+# targets and benchmarks, with the sanitizer set chosen at configure time.
+
+set(VY_WARNINGS -Wall -Wextra)
+
+if(VY_SANITIZE STREQUAL "address")
+  set(VY_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+elseif(VY_SANITIZE STREQUAL "thread")
+  set(VY_SAN_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+else()
+  set(VY_SAN_FLAGS "")
+endif()
+if(VY_SAN_FLAGS)
+  add_compile_options(${VY_SAN_FLAGS})
+  add_link_options(${VY_SAN_FLAGS})
+endif()
+
+set(VY_CAN_FUZZ OFF)
+if(VY_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND VY_SANITIZE STREQUAL "address")
+  set(VY_CAN_FUZZ ON)
+endif()
+
+find_package(Threads REQUIRED)
+
+# All tsan-labelled test executables hang off this target, so the TSan
+# build compiles only what those tests need.
+if(NOT TARGET tsan_tests)
+  add_custom_target(tsan_tests)
+endif()
+
+# vy_library(<name> SOURCES ... [DEPS ...])
+function(vy_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include)
+  target_compile_options(${name} PRIVATE ${VY_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${A_DEPS} Threads::Threads)
+endfunction()
+
+# vy_gtest(<name> SOURCES ... [DEPS ...] [TSAN] [LABELS ...] [TIMEOUT s])
+# TSAN: also built and run by the ThreadSanitizer build under label "tsan".
+function(vy_gtest name)
+  cmake_parse_arguments(A "TSAN" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  if(VY_SANITIZE STREQUAL "thread" AND NOT A_TSAN)
+    return()
+  endif()
+  find_package(GTest REQUIRED)
+  add_executable(${name} ${A_SOURCES})
+  target_compile_options(${name} PRIVATE ${VY_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  add_test(NAME ${name} COMMAND ${name})
+  set(labels ${A_LABELS})
+  if(VY_SANITIZE STREQUAL "thread")
+    list(APPEND labels tsan)
+    add_dependencies(tsan_tests ${name})
+  endif()
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "VY_SOURCE_DIR=${PROJECT_SOURCE_DIR};VY_BINARY_DIR=${PROJECT_BINARY_DIR};QT_QPA_PLATFORM=offscreen")
+  if(labels)
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+  endif()
+endfunction()
+
+# vy_fuzzer(<name> SOURCES ... [DEPS ...] [SEEDS dir] [RUNS n])
+# Runs briefly under ctest: new inputs go to the build tree, seeds are read only.
+function(vy_fuzzer name)
+  cmake_parse_arguments(A "" "SEEDS;RUNS" "SOURCES;DEPS" ${ARGN})
+  if(NOT VY_CAN_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_compile_options(${name} PRIVATE ${VY_WARNINGS} -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  if(NOT A_RUNS)
+    set(A_RUNS 200000)
+  endif()
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
+  set(dirs ${work})
+  if(A_SEEDS)
+    list(APPEND dirs ${A_SEEDS})
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
+            $<TARGET_FILE:${name}> -runs=${A_RUNS} -max_total_time=8 -rss_limit_mb=2048
+            -timeout=10 ${dirs})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120
+    FIXTURES_REQUIRED ${name}_dir)
+  add_test(NAME ${name}_mkdir COMMAND ${CMAKE_COMMAND} -E make_directory ${work})
+  set_tests_properties(${name}_mkdir PROPERTIES FIXTURES_SETUP ${name}_dir)
+endfunction()
+
+# vy_bench(<name> SOURCES ... [DEPS ...])
+function(vy_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${A_SOURCES})
+  target_compile_options(${name} PRIVATE ${VY_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/bench)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
+endfunction()

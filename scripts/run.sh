@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program (Release) and starts it.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+bash "$ROOT/scripts/install-deps.sh"
+
+B="$ROOT/build/release"
+cmake -S "$ROOT" -B "$B" "${GEN[@]}" -DCMAKE_BUILD_TYPE=Release -DVY_SANITIZE=none \
+      -DVY_BUILD_TESTS=OFF -DVY_BUILD_BENCH=OFF >/dev/null
+cmake --build "$B" -j "$JOBS"
+
+APP="$B/gui/camtrove"
+if [ -x "$APP" ]; then
+  exec "$APP" "$@"
+fi
+echo "Built everything there is so far; the desktop program is not runnable yet (its main window is not built)."
