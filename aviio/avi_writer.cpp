@@ -163,7 +163,8 @@ int writeMediaChunk(avi_handle* avi, bool video, const char* data, long bytes)
         avi_fail(AVI_ERR_WRITE);
         return -1;
     }
-    if (avi->pos + bytes + kAviIndexEntryBytes * avi->n_idx + 32 > AVI_MAX_LEN) {
+    // The index written at close must fit as well.
+    if (bytes > AVI_MAX_LEN - 32 - avi->pos - kAviIndexEntryBytes * avi->n_idx) {
         avi_fail(AVI_ERR_SIZELIM);
         return -1;
     }

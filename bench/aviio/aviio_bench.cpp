@@ -15,6 +15,15 @@ namespace {
 constexpr int kFrames = 250;
 constexpr size_t kAudioBlock = 640;
 
+// Both sides start from a new file, so neither rewrites pages that are
+// already in place.
+void freshFile(benchmark::State& state, const std::string& path)
+{
+    state.PauseTiming();
+    std::remove(path.c_str());
+    state.ResumeTiming();
+}
+
 void BM_AviWrite(benchmark::State& state)
 {
     const std::vector<char> frame(static_cast<size_t>(state.range(0)), 'v');
@@ -22,6 +31,7 @@ void BM_AviWrite(benchmark::State& state)
     mediatest::TempDir dir;
     const std::string path = dir / "bench.avi";
     for (auto _ : state) {
+        freshFile(state, path);
         avi_handle* avi = AVI_open_output_file(path.c_str());
         AVI_set_video(avi, 1280, 720, 25.0, "H264");
         AVI_set_audio(avi, 1, 8000, 16, 1);
@@ -45,6 +55,7 @@ void BM_PlainFwrite(benchmark::State& state)
     mediatest::TempDir dir;
     const std::string path = dir / "bench.raw";
     for (auto _ : state) {
+        freshFile(state, path);
         FILE* f = std::fopen(path.c_str(), "wb");
         std::fwrite(header.data(), 1, header.size(), f);
         for (int i = 0; i < kFrames; ++i) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -233,6 +234,10 @@ TEST_F(AviWriterTest, SizeLimitRefusesAndLeavesTheFileAlone)
     EXPECT_EQ(AVI_write_frame(avi, "x", tooBig), -1);
     EXPECT_EQ(AVI_errno, AVI_ERR_SIZELIM);
     EXPECT_EQ(AVI_write_audio(avi, "x", tooBig), -1);
+    EXPECT_EQ(AVI_write_frame(avi, "x", std::numeric_limits<long>::max()), -1);
+    EXPECT_EQ(AVI_errno, AVI_ERR_SIZELIM);
+    EXPECT_EQ(AVI_write_frame(avi, "x", -1), -1);
+    EXPECT_EQ(AVI_errno, AVI_ERR_WRITE);
     EXPECT_EQ(AVI_bytes_remain(avi), before);
     struct stat st;
     ASSERT_EQ(stat(file.c_str(), &st), 0);
