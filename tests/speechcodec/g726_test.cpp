@@ -112,6 +112,29 @@ TEST(G726, QualityMatchesFfmpegBothWays)
     }
 }
 
+// spandsp's codec follows the recommendation's arithmetic bit for bit: our
+// code words and our decoded samples must equal its own at every rate.
+TEST(G726, BitExactWithReferenceCodec)
+{
+    const char* ref = std::getenv("G726_REF");
+    ASSERT_NE(ref, nullptr) << "G726_REF names the reference program";
+    mediatest::TempDir dir;
+    const std::vector<int16_t> speech = mediatest::testSpeech(16000);
+    mediatest::writeFile(dir / "in.s16", speech.data(), speech.size() * 2);
+    for (int type = 2; type <= 5; ++type) {
+        SCOPED_TRACE("code bits " + std::to_string(type));
+        const std::string rate = std::to_string(type * 8000);
+        const std::string refCode = dir / ("ref" + rate + ".g726");
+        const std::string refPcm = dir / ("ref" + rate + ".s16");
+        ASSERT_EQ(run(q(ref) + " enc " + rate + " " + q(dir / "in.s16") + " " + q(refCode)).status, 0);
+        ASSERT_EQ(run(q(ref) + " dec " + rate + " " + q(refCode) + " " + q(refPcm)).status, 0);
+        const mediatest::Bytes code = mediatest::readFile(refCode);
+        const std::vector<uint8_t> refBytes(code.begin(), code.end());
+        EXPECT_EQ(encodeAll(type, speech), refBytes);
+        EXPECT_EQ(decodeAll(type, refBytes), readPcm(refPcm));
+    }
+}
+
 // Codes of every rate are packed most significant bit first without gaps.
 TEST(G726, CodesArePackedMostSignificantBitFirst)
 {
