@@ -9,6 +9,7 @@ PKGS=(
   qt5keychain-dev
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
   libsqlite3-dev sqlite3
+  nettle-dev
   ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
