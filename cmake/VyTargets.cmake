@@ -35,6 +35,10 @@ function(vy_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include)
   target_compile_options(${name} PRIVATE ${VY_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS} Threads::Threads)
+  # Coverage feedback for the fuzzers that link this library.
+  if(VY_CAN_FUZZ)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # vy_gtest(<name> SOURCES ... [DEPS ...] [TSAN] [LABELS ...] [TIMEOUT s])

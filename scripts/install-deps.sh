@@ -10,6 +10,7 @@ PKGS=(
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
   libsqlite3-dev sqlite3
   libspandsp-dev
+  nettle-dev
   ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
@@ -18,6 +19,14 @@ PKGS=(
   iproute2 iptables
   tinyproxy dante-server
 )
+
+# Further packages of a folder: one name per line in scripts/packages.d/*.list.
+for f in "$(dirname "$0")"/packages.d/*.list; do
+  [ -e "$f" ] || continue
+  while read -r p _; do
+    case "$p" in ''|'#'*) ;; *) PKGS+=("$p") ;; esac
+  done < "$f"
+done
 
 missing=()
 for p in "${PKGS[@]}"; do
