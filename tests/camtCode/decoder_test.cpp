@@ -40,14 +40,16 @@ const ClipCase& clipCase(const std::string& name)
     std::abort();
 }
 
-// Each clip is made once per run; the scratch folder goes at the end.
+// Each clip is made once per run; the scratch folder goes at the end. The
+// table-converted codecs are compared with an even-sized reference.
 const Clip& clipFor(const ClipCase& c)
 {
     static std::map<std::string, Clip> made;
     auto it = made.find(c.name);
     if (it == made.end())
-        it = made.emplace(c.name, camt_test::makeClip(c.name, c.encoder, c.demuxer, c.width,
-                                                      c.height, kFrames, c.maxDiff > 0))
+        it = made.emplace(c.name,
+                          camt_test::makeClip(c.name, c.encoder, c.demuxer, c.width, c.height,
+                                              kFrames, c.codecType != VY_CODEC_MJPEG))
                  .first;
     return it->second;
 }
