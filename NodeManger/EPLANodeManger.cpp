@@ -44,7 +44,7 @@ EPLANodeManger::EPLANodeManger(EPLANodeMangerMessage* listener, bool block, EPTr
     m_dispatcher->StartLANDispatch();
     StartVYThread();
     InitLANNode();
-    if (m_lan && m_lan->HasTransport()) {
+    if (m_lan) {
         VYCmdPacket tag;
         tag.SetParam("MacIP", m_macIP);
         m_lan->DoLANInitMacIP(tag);

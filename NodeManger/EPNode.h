@@ -40,8 +40,9 @@ public:
     EPNode(const EPNode&) = delete;
     EPNode& operator=(const EPNode&) = delete;
 
-    // Builds and starts the transport of host's protocol code. True also for
-    // codes that build none; false when a transport exists or fails to run.
+    // Builds and starts the transport of host's protocol code. True also when
+    // none is built (codes without a transport, or none from the factory);
+    // false when a transport exists already or fails to run.
     bool RunNetEP(_VYHOSTInfo& host);
     u16 GetProto() const { return m_proto; }
     u32 GetEPID() const { return m_EPID; }
