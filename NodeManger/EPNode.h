@@ -45,7 +45,6 @@ public:
     // false when a transport exists already or fails to run.
     bool RunNetEP(_VYHOSTInfo& host);
     u16 GetProto() const { return m_proto; }
-    u32 GetEPID() const { return m_EPID; }
     bool HasTransport() const { return m_transport != nullptr; }
     u16 GetEPListenPort();
 

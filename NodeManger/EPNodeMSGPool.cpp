@@ -56,11 +56,6 @@ int EPNodeMSGPool::GetPoolSize() {
     return m_normal.empty() && m_priority.empty() ? 0 : 1;
 }
 
-size_t EPNodeMSGPool::GetCount() {
-    VYAutoLock guard(&m_lock);
-    return m_normal.size() + m_priority.size();
-}
-
 void EPNodeMSGPool::ClearPool() {
     std::deque<EPNodeMSG*> normal, priority;
     {

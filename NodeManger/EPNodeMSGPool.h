@@ -26,7 +26,6 @@ public:
     bool PushFrontEPMSG(EPNodeMSG* msg);
     EPNodeMSG* PopEPMSG();  // priority first; null when empty
     int GetPoolSize();      // 1 when anything is queued, else 0
-    size_t GetCount();
     void ClearPool();
 
 private:

@@ -59,7 +59,6 @@ public:
 
     std::string MacIP();  // what option 25 stored
     u16 Port() const { return m_port; }
-    const std::string& Ip() const { return m_ip; }
     bool LastBlockFlag() const { return m_lastBlock; }
 
 private:
