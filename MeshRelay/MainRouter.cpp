@@ -2,6 +2,7 @@
 
 #include "Utils/VYLog.h"
 
+std::atomic<WANCallBack> g_systemCallBack{nullptr};
 std::atomic<LANCallBack> g_lanCallBack{nullptr};
 std::atomic<u32> gPacetSize{0};
 
@@ -10,15 +11,63 @@ MainRouter* MainRouter::CreateMainRouter(EPTransportFactory* factory) { return n
 void MainRouter::DestoryMainRouter(MainRouter* router) { delete router; }
 
 MainRouter::MainRouter(EPTransportFactory* factory)
-    : m_factory(factory ? factory : DefaultTransportFactory()), m_pEPLANodeManger(nullptr) {
+    : m_pEPNodeManger(nullptr),
+      m_pEPLANodeManger(nullptr),
+      m_factory(factory ? factory : DefaultTransportFactory()) {
     m_factory->OpenShared();
 }
 
 // Every transport is gone before the shared reactor stops.
 MainRouter::~MainRouter() {
+    delete m_pEPNodeManger;
+    m_pEPNodeManger = nullptr;
     delete m_pEPLANodeManger;
     m_pEPLANodeManger = nullptr;
     m_factory->CloseShared();
+}
+
+int MainRouter::InitWAN(WANCallBack callback) {
+    if (m_pEPNodeManger) {
+        LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "!!!");
+        return 0;
+    }
+    m_pEPNodeManger = new EPNodeManger(this, 0, true, m_factory);
+    g_systemCallBack = callback;
+    return 1;
+}
+
+void MainRouter::UnInitWAN() {
+    if (!m_pEPNodeManger) {
+        LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "!!!");
+        return;
+    }
+    delete m_pEPNodeManger;
+    m_pEPNodeManger = nullptr;
+    g_systemCallBack = nullptr;
+}
+
+// Only the login host itself is tried, over the local endpoints.
+int MainRouter::ConRemoteHostInfo(_VYHOSTInfo* host) {
+    if (!m_pEPNodeManger || !host) return -1;
+    m_pEPNodeManger->DelSysConnect();
+    m_pEPNodeManger->SetConPriority(host->protocol == VYNetProto::WANUDP ? 1 : 2);
+    if (!m_pEPNodeManger->CreateLocalSrv()) return -1;
+    m_pEPNodeManger->AddRemoteHostInfo(*host, 0, 1, 0, 0);
+    m_pEPNodeManger->CommitRemoteHostInfo(0, false);
+    return 1;
+}
+
+int MainRouter::Write(const _VYPacketInfo* info, char* data, u16 len) {
+    if (m_pEPNodeManger && info) m_pEPNodeManger->WritePipeData(*info, data, len);
+    return 0;
+}
+
+void MainRouter::SetMonPortInfo(const char* text, u16 len) {
+    if (!m_pEPNodeManger) {
+        LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "m_pEPNodeManger  !!!");
+        return;
+    }
+    m_pEPNodeManger->SetMonHostInfoList(text, len);
 }
 
 int MainRouter::InitLAN(LANCallBack callback) {
@@ -65,6 +114,39 @@ int MainRouter::LANConRemoteHostInfo(u16 id) {
 
 void MainRouter::LanReFlash(const char* text, u16 length) {
     if (m_pEPLANodeManger) m_pEPLANodeManger->ReFlash(text, length);
+}
+
+void MainRouter::OnUpdatePipeStatus(u32 id, u16 status) {
+    WANCallBack callback = g_systemCallBack;
+    if (!callback) {
+        LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "Wan Stop !");
+        return;
+    }
+    if (status == VYNETS_PIPERUN)
+        callback(id, status, 0, nullptr);
+    else if (id <= 65534)
+        callback(0, status, 0, nullptr);
+}
+
+void MainRouter::OnReceivePipeData(_RTSHead& head, char* packet, u16 len) {
+    WANCallBack callback = g_systemCallBack;
+    if (!callback) {
+        LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "Wan Stop !");
+        return;
+    }
+    gPacetSize += len;
+    if (!packet || len < VY_RTS_HEAD_SIZE) return;
+    u16 payloadLength = static_cast<u16>(len - VY_RTS_HEAD_SIZE);
+    switch (head.type) {
+    case VYTP_OCMD:
+        callback(0, VYTP_OCMD, payloadLength, packet + VY_RTS_HEAD_SIZE);
+        return;
+    case VYTP_RTP: case VYTP_INBAND:
+        callback(head.id, head.type, payloadLength, packet + VY_RTS_HEAD_SIZE);
+        return;
+    default:
+        return;
+    }
 }
 
 void MainRouter::OnUpdateLANPipeStatus(u16 who, u16 status) {

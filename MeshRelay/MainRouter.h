@@ -7,18 +7,31 @@
 #include "MeshRelay/MeshRelay.h"
 #include "NodeManger/EPLANodeManger.h"
 #include "NodeManger/EPLANodeMangerMessage.h"
+#include "NodeManger/EPNodeManger.h"
+#include "NodeManger/EPNodeMangerMessage.h"
 #include "NodeManger/EPTransportFactory.h"
 
-// The registered LAN callback (null when none) and the received-byte counter.
+// The registered callbacks (null when none) and the received-byte counter.
+extern std::atomic<WANCallBack> g_systemCallBack;
 extern std::atomic<LANCallBack> g_lanCallBack;
 extern std::atomic<u32> gPacetSize;
 
-class MainRouter : public EPLANodeMangerMessage {
+class MainRouter : public EPNodeMangerMessage, public EPLANodeMangerMessage {
 public:
     // A null factory means the real transports.
     static MainRouter* CreateMainRouter(EPTransportFactory* factory = nullptr);
     static void DestoryMainRouter(MainRouter* router);
     ~MainRouter() override;
+
+    // 1 when the WAN manager was made, 0 when one exists (its callback stays).
+    int InitWAN(WANCallBack callback);
+    void UnInitWAN();
+    // Resets the server link and starts the attempts to the login host; 1
+    // when they are under way, -1 without a WAN manager.
+    int ConRemoteHostInfo(_VYHOSTInfo* host);
+    int Write(const _VYPacketInfo* info, char* data, u16 len);
+    void SetMonPortInfo(const char* text, u16 len);
+    EPNodeManger* GetWANManger() const { return m_pEPNodeManger; }
 
     int InitLAN(LANCallBack callback);
     void UnInitLAN();
@@ -29,6 +42,8 @@ public:
     int LANConRemoteHostInfo(u16 id);
     void LanReFlash(const char* text, u16 length);
 
+    void OnUpdatePipeStatus(u32 id, u16 status) override;
+    void OnReceivePipeData(_RTSHead& head, char* packet, u16 len) override;
     void OnUpdateLANPipeStatus(u16 who, u16 status) override;
     void OnReceiveLANPipeData(u16 who, _RTSHead& head, char* packet, u16 len) override;
 
@@ -37,8 +52,9 @@ private:
     MainRouter(const MainRouter&) = delete;
     MainRouter& operator=(const MainRouter&) = delete;
 
-    EPTransportFactory* m_factory;
+    EPNodeManger* m_pEPNodeManger;      // owned; null until InitWAN
     EPLANodeManger* m_pEPLANodeManger;  // owned; null until InitLAN
+    EPTransportFactory* m_factory;
 };
 
 // The router object of the flat API; null before NetOpen and after NetClose.

@@ -46,11 +46,42 @@ void NetClose(void) {
     MainRouter::DestoryMainRouter(router);
 }
 
+int NetInit(WANCallBack callback) {
+    if (NetOpen() != 0) return -1;
+    InitWAN(callback);
+    return 1;
+}
+
 void NetUnInit(void) { NetClose(); }
 
 int AddLocalHostInfo(const _VYHOSTInfo* host) {
     (void)host;
     return Router(__func__) ? 1 : -1;
+}
+
+int InitWAN(WANCallBack callback) {
+    MainRouter* router = Router(__func__);
+    if (!router) return -1;
+    router->InitWAN(callback);
+    return 0;
+}
+
+void UnInitWAN(void) {
+    if (MainRouter* router = Router(__func__)) router->UnInitWAN();
+}
+
+int ConRemoteHostInfo(_VYHOSTInfo* host) {
+    MainRouter* router = Router(__func__);
+    return router ? router->ConRemoteHostInfo(host) : -1;
+}
+
+int NetWrite(const _VYPacketInfo* info, char* data, u16 len) {
+    if (MainRouter* router = Router(__func__)) router->Write(info, data, len);
+    return 0;
+}
+
+void SetMonPortInfoList(const char* text, u16 len) {
+    if (MainRouter* router = Router(__func__)) router->SetMonPortInfo(text, len);
 }
 
 int InitLAN(LANCallBack callback) {

@@ -10,6 +10,12 @@
 extern "C" {
 #endif
 
+// WAN reports. Data: id 0 with type 3 is a server payload (a u16 service
+// code and its body); a pipe id with type 4 or 5 is pipe payload; the head
+// is removed. Status: data null and len 0, type a VYNETS code (13 with the
+// pipe id, any other with id 0). `data` is valid only during the call.
+typedef void (*WANCallBack)(u32 id, u16 type, u16 len, char* data);
+
 // LAN reports. Data of types 3, 4 and 5: `who` is the tag that came with the
 // packet, `channel` the low 16 bits of its head id, the head removed. Type 11:
 // `who` is the announcing peer's local id and `data` its whole presence text.
@@ -19,8 +25,20 @@ typedef void (*LANCallBack)(u16 who, u16 channel, u16 type, u16 len, char* data)
 
 int NetOpen(void);  // 0; -1 when the router object exists already
 void NetClose(void);
+int NetInit(WANCallBack callback);  // NetOpen and InitWAN: 1; -1 when the router exists already
 void NetUnInit(void);
 int AddLocalHostInfo(const _VYHOSTInfo* host);
+
+int InitWAN(WANCallBack callback);  // 0 (a running WAN keeps its callback); -1 without router
+void UnInitWAN(void);
+// Starts the server link to the login host (a name or dotted address, its
+// port, protocol 14 for UDP or 3 for TCP); the outcome comes later as status
+// 9 or 6. 1 when under way; -1 without router or WAN.
+int ConRemoteHostInfo(_VYHOSTInfo* host);
+// Always 0: the outcome of a send is not reported.
+int NetWrite(const _VYPacketInfo* info, char* data, u16 len);
+// Sets the local ports opened for the server link at the next connect.
+void SetMonPortInfoList(const char* text, u16 len);
 
 int InitLAN(LANCallBack callback);  // 1; -1 without router or when LAN runs already
 void UnInitLAN(void);

@@ -1,0 +1,181 @@
+// The WAN node of the overlay: owns the node's internet-side endpoints,
+// keeps which endpoint reaches which node, links to the service's server,
+// and turns every status and command packet of the transports into work on
+// one worker thread of its own. Reports go to its listener (the router).
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "NodeManger/EPNode.h"
+#include "NodeManger/EPNodeMangerMessage.h"
+#include "NodeManger/EPNodeMsgQueue.h"
+#include "NodeManger/EPTransportFactory.h"
+#include "NodeManger/VYPacketInfo.h"
+#include "Utils/VYCmdPacket.h"
+#include "Utils/VYCritSection.h"
+#include "Utils/VYCritSectionEX.h"
+#include "Utils/VYEvent.h"
+#include "Utils/VYThread.h"
+
+// The process-wide connection priority: 0 unset, 1 UDP first, 2 TCP first.
+extern std::atomic<int> g_NETProi;
+
+// One local endpoint opened for the server link.
+struct _NetInfo {
+    u16 port = 0;  // the port it listens on
+    u16 protocol = 0;
+    u32 EPID = 0;
+};
+
+// One connection candidate of a destination.
+struct HostInfoStruct {
+    _VYHOSTInfo host;
+    u16 nState = 0;    // CANDIDATE_ADDED, _CONNECTING or _REACHABLE
+    u16 nDataID = 0;   // its number in the plan that added it
+    u32 nEPID = 0;     // the local WAN UDP endpoint it is tried from; 0 for TCP
+    u16 nConType = 0;  // 1 UDP, 0 TCP
+};
+
+class EPNodeManger : public VYThread, public EPNodeMessage {
+public:
+    enum { CANDIDATE_ADDED = 0, CANDIDATE_CONNECTING = 1, CANDIDATE_REACHABLE = 2 };
+    // Fills the list with the host's own IPv4 addresses; -1 when they cannot be read.
+    using LocalAddressSource = std::function<int(std::vector<std::string>&)>;
+
+    // Starts the worker thread. A null factory means the real transports.
+    EPNodeManger(EPNodeMangerMessage* listener, u32 ownId, bool block, EPTransportFactory* factory = nullptr);
+    ~EPNodeManger() override;
+    EPNodeManger(const EPNodeManger&) = delete;
+    EPNodeManger& operator=(const EPNodeManger&) = delete;
+
+    // The server link, called on the login thread.
+    void SetMonHostInfoList(const char* text, u16 len);
+    void DelSysConnect();
+    bool CreateLocalSrv();
+    u32 CreateTempUDPEP();
+    u32 NewCastEPNode();
+    void AddSysConDstIDList(u32 id);
+
+    // Connection candidates.
+    void SetConPriority(int priority);
+    bool AddRemoteHostInfo(const _VYHOSTInfo& host, u16 state, u16 dataId, u32 dst, u32 EPID);
+    bool CommitRemoteHostInfo(u32 dst, bool lanFirst);
+
+    // One frame to the server (types 2 and 3, or id 0) or into a pipe; on
+    // the caller's thread. -1 when it cannot be sent.
+    int WritePipeData(const _VYPacketInfo& info, char* data, u16 len);
+    // A router message (bencode text): to the server once this node has a
+    // client's id (65535 or more), else looped back to the listener.
+    void SendDataToRouter(const std::string& text);
+
+    u32 FindSYSRouterMap(u32 id);
+    u32 GetSelfVYID() const { return m_nSelfVYID; }
+    u32 GetServerID() const { return m_serverId; }
+    // Where the local-address report reads the host's addresses.
+    void SetLocalAddressSource(LocalAddressSource source);
+
+    // Transport intake: queue and return.
+    void OnUpdateEPStatus(u32 nodeId, u32 EPID, u16 status) override;
+    void OnReceiveData(u32 EPID, u16 tag, _RTSHead& head, char* data, u16 len) override;
+
+    // What the worker thread runs for one queued status or command packet
+    // (`data` holds the head, the payload and the queue's NUL). Public so
+    // that a test or a fuzzer can drive them on its own thread.
+    void DoEPNodeStutas(u32 nodeId, u32 EPID, u16 status);
+    void DoEPNodeCmd(u32 EPID, _RTSHead& head, char* data, u16 len);
+
+protected:
+    void ThreadMain() override;
+
+private:
+    // Endpoint table.
+    // Both: the caller holds the endpoint-table lock for writing.
+    u32 NextEPID();  // 0 when none of the next 100 is free
+    EPNode* RunNewEPNode(_VYHOSTInfo& local, u32* EPID);  // started and in the table, or null
+    EPNode* FindEPNodeMap(u32 EPID);  // caller holds the endpoint-table lock
+    void DelEPNodeMap(u32 EPID);
+    void CLearEPNodeMap();
+    u32 GetEPIDFromDstID(u32 nodeId);  // caller holds the node lock
+    bool IsServerLink(u32 EPID);
+    void DelSysConDstIDFromList(u32 id);
+    u32 GetSysConDstIDFromList();
+
+    // Link statuses.
+    void DoConSuccess(u32 EPID, u32 nodeId);
+    void DoConnected(u32 EPID, u32 nodeId);
+    void DoConFail(u32 EPID, u32 nodeId);
+    void DoDisConnect(u32 EPID, u32 nodeId);
+    void DoConOut(u32 EPID, u32 nodeId);
+    void DoConWarn(u32 EPID, u32 nodeId);
+    void Report(u32 id, u16 status);
+
+    // The server link and its packets.
+    void InitMonHostInfoList();
+    bool NewLocalEPNode(_VYHOSTInfo& host);
+    void AddUDPEPIDHostInfo(u32 EPID, const _VYHOSTInfo& host);
+    void DoOCommand(u32 EPID, _RTSHead& head, char* data, u16 len);
+    void DoLoginAccepted(_RTSHead& head, char* data, u16 len);
+    void DoLoginReleased(_RTSHead& head, char* data, u16 len);
+    void DoRouterText(_RTSHead& head, char* data, u16 len);
+    void DoVYOKCommand(u32 EPID, _RTSHead& head, char* payload, u16 len);
+    void DoIBCmd(_RTSHead& head, char* payload, u16 len);
+    void DoRspStun(u32 EPID, char* payload, u32 len);
+    void DoRouterMessae(u32 mainCmd, VYCmdPacket& command);
+    void PassUp(_RTSHead& head, char* data, u16 len);
+
+    // The login answer's hand-over to the transports and the router.
+    void SetSelVYIDToLocalEP();
+    int InitLocalAdder();
+    void ReportMyLocalInfo();
+    void SetStunSrvToLocalEP(VYCmdPacket& answer);
+
+    // Reports to the router.
+    void NotifyRouter(int mainCmd, u32 other);
+    void NotifyRouterConDisConnect(u32 peer);
+    void NotifyRouterSysConChange(u32 server);
+    void NotifyRouterConFail(u32 dst);
+
+    // Candidates (callers hold the node lock unless said).
+    bool AddHostInfoToDstIDHostListMap(u32 dst, const _VYHOSTInfo& host, u16 state, u16 dataId, u32 EPID);
+    void TryConUDP(u32 dst, bool lanFirst);
+    bool ConTCPFromDstIDHost(u32 dst);
+    bool ConRemoteHostInfo(const _VYHOSTInfo& host, u32 dst, u32 EPID);  // takes the node lock
+    u32 NewEPNode(_VYHOSTInfo& local);
+    int ConEPNode(u32 EPID, _VYHOSTInfo& host, u32 dst);
+    bool DelDstIDFromDstIDHostListMap(u32 dst, u32 EPID);
+    bool DelHostInfoFromDstIDHostListMap(u32 dst);
+    bool ConTestSuccessFromDstIDHost(u32 dst);
+    bool FindEPIDFromDstIDHost(u32 dst, u32 EPID);
+    bool FindUDPEPIDFromUDPConList(u32 EPID);
+    bool bisNotifyUDPConnect(u32 dst);
+    bool IsConnectingFrom(u32 dst, u32 EPID);
+
+    u32 m_lastEPID;
+    VYCritSection m_nodeLock;  // every table but the endpoint table; taken first
+    VYCritSectionEX m_epLock;  // the endpoint table
+    std::map<u32, EPNode*> m_EPNodeMap;
+    std::map<u32, u32> m_DstEPMap;
+    std::map<u32, u32> m_SYSRouterMap;
+    std::vector<std::string> m_localAddrs;  // worker thread only
+    EPNodeMangerMessage* m_listener;
+    std::atomic<u32> m_nSelfVYID;
+    bool m_block;
+    std::vector<_NetInfo> m_localEPs;
+    EPNodeMsgQueue m_queue;
+    std::atomic<bool> m_running;
+    VYEvent m_wake;
+    bool m_serverLinked;
+    std::map<u32, std::vector<HostInfoStruct>> m_DstIDHostListMap;
+    std::atomic<u32> m_serverId;
+    std::map<u32, _VYHOSTInfo> m_UDPConList;
+    std::vector<_VYHOSTInfo> m_MonHostInfoList;
+    std::string m_serverHost;  // the server candidate last connected
+    u16 m_serverPort;
+    std::vector<u32> m_SysConDstIDList;
+    EPTransportFactory* m_factory;
+    LocalAddressSource m_addressSource;  // under the node lock
+};

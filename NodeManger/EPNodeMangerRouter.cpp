@@ -1,0 +1,92 @@
+// Frames to the server, the router message envelope and the node's
+// link reports to the router.
+#include <new>
+
+#include "NodeManger/EPNodeManger.h"
+#include "NodeManger/EPWire.h"
+#include "Utils/VYAutoRWLock.h"
+#include "Utils/VYLog.h"
+
+namespace {
+
+enum { READ_LOCK = 1 };
+
+// A looped-back router message holds a head area, the code and the text in
+// one u16 length; a sent one the code and the text behind a head.
+enum { ROUTER_TEXT_MAX = 0xFFFF - VY_RTS_HEAD_SIZE - 2 };
+
+// Ids from 65535 up are clients; a node below that speaks for the router itself.
+const u32 CLIENT_ID_FIRST = 65535;
+
+}  // namespace
+
+int EPNodeManger::WritePipeData(const _VYPacketInfo& info, char* data, u16 len) {
+    if (!m_running) return -1;
+    bool toServer = info.nPacketType == VYTP_OCMD || info.nPacketType == VYTP_IBCMD || info.nVYID == 0;
+    if (toServer) {
+        if (len > 0xFFFF - VY_RTS_HEAD_SIZE) return -1;
+        _RTSHead head;
+        head.version = VY_PROTO_VERSION;
+        head.level = info.nLevel & 0x3;
+        head.type = info.nPacketType & 0xF;
+        head.id = m_nSelfVYID;
+        head.length = static_cast<u16>(len + VY_RTS_HEAD_SIZE);
+        u32 dst = info.nVYID != 0 ? info.nVYID : m_serverId.load();
+        // The link is looked up before the endpoint table is locked: node lock first, always.
+        u32 EPID = FindSYSRouterMap(info.nVYID);
+        VYAutoRWLock read(&m_epLock, READ_LOCK);
+        EPNode* node = FindEPNodeMap(EPID);
+        if (!node) return -1;
+        return node->SendNetData(dst, info.nBoatType, head, data, len, m_block);
+    }
+    if (info.nPacketType != VYTP_RTP && info.nPacketType != VYTP_INBAND) return 0;
+    if (!data || len == 0) return -1;
+    // Pipe frames: this node is the source of no pipe, so a reliable write
+    // finds no buffer, and no pipe has a run route for the other levels.
+    return (info.nLevel & 0x3) == 0 ? -1 : 0;
+}
+
+void EPNodeManger::SendDataToRouter(const std::string& text) {
+    if (text.size() > ROUTER_TEXT_MAX) {
+        LOG_Print(LOG_LEVEL_ERROR, __FILE__, __func__, __LINE__, "router text of %zu bytes dropped", text.size());
+        return;
+    }
+    u32 self = m_nSelfVYID;
+    bool loopBack = self < CLIENT_ID_FIRST;
+    size_t front = loopBack ? VY_RTS_HEAD_SIZE : 0;
+    size_t size = front + 2 + text.size();
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[size]());
+    if (!buffer) {
+        LOG_Print(LOG_LEVEL_ERROR, __FILE__, __func__, __LINE__, "error 389 pData is NULL\n");
+        return;
+    }
+    char* body = buffer.get() + front;
+    EPWriteU16(body, VY_SRV_ROUTER);
+    text.copy(body + 2, text.size());
+    u16 bodyLength = static_cast<u16>(2 + text.size());
+    if (!loopBack) {
+        _VYPacketInfo info{0, 0, 0, VYTP_OCMD, 0};
+        WritePipeData(info, body, bodyLength);
+        return;
+    }
+    // A node that is not a client (0 before its login answer) answers itself,
+    // as if the router had said it.
+    _RTSHead head;
+    head.type = VYTP_OCMD;
+    head.level = 0;
+    head.id = self;
+    PassUp(head, buffer.get(), static_cast<u16>(size));
+}
+
+void EPNodeManger::NotifyRouter(int mainCmd, u32 other) {
+    VYCmdPacket report;
+    report.SetParam("MainCmd", mainCmd);
+    report.SetParam("VYID", m_nSelfVYID.load());
+    report.SetParam("DSTVYID", other);
+    LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__, "router report %d about %u", mainCmd, other);
+    SendDataToRouter(report.PacketToString());
+}
+
+void EPNodeManger::NotifyRouterConDisConnect(u32 peer) { NotifyRouter(10, peer); }
+void EPNodeManger::NotifyRouterSysConChange(u32 server) { NotifyRouter(34, server); }
+void EPNodeManger::NotifyRouterConFail(u32 dst) { NotifyRouter(12, dst); }

@@ -1,0 +1,323 @@
+// The server link: its local endpoints, the reset at each connect plan, the
+// server payloads (login answers, router messages), acceptances, in-band
+// commands and public-address answers, and the hand-over of a new id.
+#include <memory>
+
+#include "NodeManger/EPLocalAddress.h"
+#include "NodeManger/EPNodeManger.h"
+#include "NodeManger/EPWire.h"
+#include "Utils/VYAutoLock.h"
+#include "Utils/VYAutoRWLock.h"
+#include "Utils/VYLog.h"
+
+namespace {
+
+enum { WRITE_LOCK = 0, READ_LOCK = 1 };
+
+// Offsets in a server payload (after the head): the code, then for the
+// login answer the id and its text.
+enum { CODE_SIZE = 2, LOGIN_ID_END = 6 };
+
+_VYHOSTInfo AnyAddress(u16 port, u16 protocol) {
+    _VYHOSTInfo host;
+    host.SetHost("0.0.0.0");
+    host.port = port;
+    host.protocol = protocol;
+    return host;
+}
+
+}  // namespace
+
+void EPNodeManger::InitMonHostInfoList() {
+    VYAutoLock lock(&m_nodeLock);
+    m_MonHostInfoList.assign(3, AnyAddress(0, VYNetProto::WANUDP));
+}
+
+void EPNodeManger::SetMonHostInfoList(const char* text, u16 len) {
+    (void)len;
+    if (!text) {
+        LOG_Print(LOG_LEVEL_ERROR, __FILE__, __func__, __LINE__, "EPNodeManger::SetMonHostInfoList error \n");
+        return;
+    }
+    VYAutoLock lock(&m_nodeLock);
+    m_MonHostInfoList.clear();
+    VYCmdPacket ports{std::string(text)};
+    u16 udp = ports.GetParam("UDPSize");
+    for (u32 i = 0; i < udp; ++i) {
+        u32 port = ports.GetParam("UDPPort" + std::to_string(i));
+        if (port != 0) m_MonHostInfoList.push_back(AnyAddress(static_cast<u16>(port), VYNetProto::WANUDP));
+    }
+    m_MonHostInfoList.push_back(AnyAddress(0, VYNetProto::WANUDP));
+    u16 tcp = ports.GetParam("TCPSize");
+    for (u32 i = 0; i < tcp; ++i) {
+        u32 port = ports.GetParam("TCPPort" + std::to_string(i));
+        if (port != 0) m_MonHostInfoList.push_back(AnyAddress(static_cast<u16>(port), VYNetProto::TCPServer));
+    }
+}
+
+void EPNodeManger::DelSysConnect() {
+    VYAutoLock lock(&m_nodeLock);
+    CLearEPNodeMap();
+    {
+        VYAutoRWLock write(&m_epLock, WRITE_LOCK);
+        m_lastEPID = 0;
+    }
+    m_DstEPMap.clear();
+    m_SYSRouterMap.clear();
+    m_localEPs.clear();
+    m_DstIDHostListMap.clear();
+    m_UDPConList.clear();
+    m_SysConDstIDList.clear();
+    m_nSelfVYID = 0;
+    m_serverId = 0;
+    m_serverLinked = false;
+    LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__, "DEL EPNodeManger  Info \n");
+}
+
+bool EPNodeManger::CreateLocalSrv() {
+    VYAutoLock lock(&m_nodeLock);
+    std::vector<_VYHOSTInfo> entries = m_MonHostInfoList;
+    for (_VYHOSTInfo& entry : entries) NewLocalEPNode(entry);
+    return true;
+}
+
+bool EPNodeManger::NewLocalEPNode(_VYHOSTInfo& host) {
+    u32 EPID = 0;
+    {
+        VYAutoRWLock write(&m_epLock, WRITE_LOCK);
+        EPNode* node = RunNewEPNode(host, &EPID);
+        if (!node) return false;
+        _NetInfo info;
+        info.port = host.port != 0 ? host.port : node->GetEPListenPort();
+        info.protocol = host.protocol;
+        info.EPID = EPID;
+        m_localEPs.push_back(info);
+    }
+    AddUDPEPIDHostInfo(EPID, host);
+    LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__, "NewLocalEPNode Success nPort = %d \n ", host.port);
+    return true;
+}
+
+void EPNodeManger::AddUDPEPIDHostInfo(u32 EPID, const _VYHOSTInfo& host) { m_UDPConList[EPID] = host; }
+
+u32 EPNodeManger::CreateTempUDPEP() {
+    LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__, "CreateTempUDPEP ........\n");
+    _VYHOSTInfo local = AnyAddress(0, VYNetProto::WANUDP);
+    return NewEPNode(local);
+}
+
+u32 EPNodeManger::NewCastEPNode() {
+    _VYHOSTInfo local = AnyAddress(0, VYNetProto::Broadcast);
+    local.SetHost("255.255.255.255");
+    return NewEPNode(local);
+}
+
+// ---- server payloads ----
+
+void EPNodeManger::PassUp(_RTSHead& head, char* data, u16 len) {
+    if (m_listener) m_listener->OnReceivePipeData(head, data, len);
+}
+
+void EPNodeManger::DoOCommand(u32 EPID, _RTSHead& head, char* data, u16 len) {
+    // len counts the head, the payload and the queue's NUL.
+    if (len < VY_RTS_HEAD_SIZE + CODE_SIZE + 1) return;
+    u16 code = EPReadU16(data + VY_RTS_HEAD_SIZE);
+    bool fromServer = IsServerLink(EPID);
+    switch (code) {
+    case VY_SYS_REG_OK:
+        if (!fromServer || len < VY_RTS_HEAD_SIZE + LOGIN_ID_END + 1) break;
+        DoLoginAccepted(head, data, len);
+        return;
+    case VY_SYS_REG_FAIL:
+        if (!fromServer) break;
+        DoLoginReleased(head, data, len);
+        return;
+    case VY_SRV_ROUTER:
+        if (!fromServer) break;
+        DoRouterText(head, data, len);
+        return;
+    default:
+        PassUp(head, data, len);
+        return;
+    }
+    LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "server payload %d dropped from EPID %u", code, EPID);
+}
+
+void EPNodeManger::DoLoginAccepted(_RTSHead& head, char* data, u16 len) {
+    char* payload = data + VY_RTS_HEAD_SIZE;
+    m_nSelfVYID = EPReadU32(payload + CODE_SIZE);
+    SetSelVYIDToLocalEP();
+    // The code moves in front of the text, so the same buffer goes up as [334][text][NUL].
+    EPWriteU16(payload + LOGIN_ID_END - CODE_SIZE, VY_SYS_REG_OK);
+    VYCmdPacket answer(EPTextAt(payload + LOGIN_ID_END, len - VY_RTS_HEAD_SIZE - LOGIN_ID_END));
+    InitLocalAdder();
+    ReportMyLocalInfo();
+    {
+        VYAutoLock lock(&m_nodeLock);
+        SetStunSrvToLocalEP(answer);
+    }
+    PassUp(head, data + 4, static_cast<u16>(len - 4));
+}
+
+void EPNodeManger::DoLoginReleased(_RTSHead& head, char* data, u16 len) {
+    m_nSelfVYID = 0;
+    {
+        VYAutoLock lock(&m_nodeLock);
+        m_DstEPMap.clear();
+    }
+    // The packet is the queue's copy, so its endpoint may go first.
+    CLearEPNodeMap();
+    {
+        VYAutoLock lock(&m_nodeLock);
+        m_UDPConList.clear();
+    }
+    PassUp(head, data, len);
+}
+
+void EPNodeManger::DoRouterText(_RTSHead& head, char* data, u16 len) {
+    const size_t textAt = VY_RTS_HEAD_SIZE + CODE_SIZE;
+    std::string text = EPTextAt(data + textAt, len - textAt);
+    VYCmdPacket message(text);
+    if (static_cast<u32>(message.GetParam("MAINID")) == m_nSelfVYID) {
+        DoRouterMessae(message.GetParam("MainCmd"), message);
+        return;
+    }
+    LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__, "router message %u: %s", static_cast<unsigned>(len),
+              text.c_str());
+    PassUp(head, data, len);
+}
+
+// Router commands addressed to this node (pipes, routes and ordered
+// connections) have no handler in this node manager: each one is logged
+// and dropped.
+void EPNodeManger::DoRouterMessae(u32 mainCmd, VYCmdPacket& command) {
+    LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "router command %u not served: %s", mainCmd,
+              command.PacketToString().c_str());
+}
+
+void EPNodeManger::DoVYOKCommand(u32 EPID, _RTSHead& head, char* payload, u16 len) {
+    u32 sender = head.id;
+    {
+        // Only the acceptance that completes the pending server link names
+        // the server; a peer's never does.
+        VYAutoLock lock(&m_nodeLock);
+        if (m_serverId == 0 && sender != 0 && !m_serverLinked && IsConnectingFrom(0, EPID)) {
+            m_serverId = sender;
+            m_DstEPMap[sender] = EPID;
+            return;
+        }
+    }
+    u32 self = m_nSelfVYID;
+    if (self == 0 || sender == 0) return;
+    VYCmdPacket report(EPTextAt(payload, len));
+    std::string ip = report.GetParam("Ip");
+    report.SetParam("VYID", self);
+    report.SetParam("EPID", EPID);
+    report.SetParam("DSTVYID", sender);
+    report.SetParam("HPOTO", static_cast<int>(VYNetProto::WANUDP));
+    report.SetParam("MainCmd", 11);
+    bool lan = IsLanIP(ip);
+    report.SetParam("ConLan", lan ? 1 : 0);
+    LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__, lan ? "%s is Local IP .......\n" : "%s is NAT IP ........\n",
+              ip.c_str());
+    LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__, "i am connect success %d \n", sender);
+    SendDataToRouter(report.PacketToString());
+}
+
+void EPNodeManger::DoIBCmd(_RTSHead& head, char* payload, u16 len) {
+    (void)head;
+    // len counts the code, the text and the queue's NUL.
+    if (!payload || len < CODE_SIZE + 1 || EPReadU16(payload) != VY_SRV_ROUTER) return;
+    VYCmdPacket text(EPTextAt(payload + CODE_SIZE, len - CODE_SIZE));
+    u32 self = m_nSelfVYID;
+    if (static_cast<u32>(text.GetParam("VYID")) != self) return;
+    // Only the fields the router reads go on; the rest of a sibling's text stays here.
+    VYCmdPacket report;
+    report.SetParam("MainCmd", static_cast<int>(text.GetParam("MainCmd")));
+    report.SetParam("VYID", self);
+    report.SetParam("DSTVYID", static_cast<u32>(text.GetParam("DSTVYID")));
+    SendDataToRouter(report.PacketToString());
+}
+
+void EPNodeManger::DoRspStun(u32 EPID, char* payload, u32 len) {
+    u32 self = m_nSelfVYID;
+    if (!payload || len == 0 || self == 0) return;
+    VYCmdPacket report(EPTextAt(payload, len));
+    report.SetParam("VYID", self);
+    report.SetParam("EPID", EPID);
+    report.SetParam("HPOTO", static_cast<int>(VYNetProto::WANUDP));
+    report.SetParam("MainCmd", 15);
+    SendDataToRouter(report.PacketToString());
+}
+
+// ---- the new id's hand-over ----
+
+void EPNodeManger::SetSelVYIDToLocalEP() {
+    VYAutoLock lock(&m_nodeLock);
+    u32 self = m_nSelfVYID;
+    for (auto& entry : m_UDPConList) {
+        VYAutoRWLock read(&m_epLock, READ_LOCK);
+        EPNode* node = FindEPNodeMap(entry.first);
+        if (!node) continue;
+        VYCmdPacket id;
+        id.SetParam("VYID", self);
+        node->SetSelVYID(id);
+        LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__,
+                  "EPNodeManger::SetSelVYIDToLocalEP nEPID = %d, nVYID = %d \n", entry.first, self);
+    }
+}
+
+int EPNodeManger::InitLocalAdder() {
+    LocalAddressSource source;
+    {
+        VYAutoLock lock(&m_nodeLock);
+        source = m_addressSource;
+    }
+    m_localAddrs.clear();
+    std::vector<std::string> found;
+    if (!source || source(found) != 0) return -1;
+    m_localAddrs.swap(found);
+    return 0;
+}
+
+void EPNodeManger::ReportMyLocalInfo() {
+    _NetInfo first;
+    bool haveEndpoint = false;
+    {
+        VYAutoLock lock(&m_nodeLock);
+        if (!m_localEPs.empty()) {
+            first = m_localEPs.front();
+            haveEndpoint = true;
+        }
+    }
+    VYCmdPacket report;
+    int count = 0;
+    if (haveEndpoint) {
+        for (const std::string& ip : m_localAddrs) {
+            std::string n = std::to_string(count);
+            report.SetParam("LOCALIP_" + n, ip);
+            report.SetParam("LANIP_" + n, IsLanIP(ip) ? 1 : 0);
+            report.SetParam("LOCALPORT_" + n, static_cast<int>(first.port));
+            report.SetParam("LOCALPOTO_" + n, static_cast<int>(first.protocol));
+            report.SetParam("EPID_" + n, first.EPID);
+            ++count;
+        }
+    }
+    report.SetParam("VYID", m_nSelfVYID.load());
+    report.SetParam("MainCmd", 16);
+    report.SetParam("LOCALCNT", count);
+    SendDataToRouter(report.PacketToString());
+}
+
+void EPNodeManger::SetStunSrvToLocalEP(VYCmdPacket& answer) {
+    std::string ip = answer.GetParam("ServerIP");
+    u16 port = answer.GetParam("ServerPort");
+    if (ip.empty() || port == 0) {
+        answer.SetParam("ServerIP", m_serverHost);
+        answer.SetParam("ServerPort", static_cast<int>(m_serverPort));
+    }
+    for (auto& entry : m_UDPConList) {
+        VYAutoRWLock read(&m_epLock, READ_LOCK);
+        if (EPNode* node = FindEPNodeMap(entry.first)) node->SetStunSrv(answer);
+    }
+}
