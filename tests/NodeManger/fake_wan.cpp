@@ -51,6 +51,12 @@ std::vector<u32> FakeWan::Live() {
     return EPIDs;
 }
 
+u16 FakeWan::ListenPort(u32 EPID) {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    FakeWanTransport* transport = Find(EPID);
+    return transport ? transport->m_port : 0;
+}
+
 void FakeWan::Clear() {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     m_calls.clear();

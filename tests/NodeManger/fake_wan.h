@@ -60,6 +60,7 @@ public:
     std::vector<WanCall> Calls();
     std::vector<WanCall> Calls(WanCall::Kind kind);
     std::vector<u32> Live();  // EPIDs of the transports that exist now, ascending
+    u16 ListenPort(u32 EPID);  // 0 when no transport of EPID lives
     void Clear();             // forgets the recorded calls
 
     // Plays a report of the transport of endpoint EPID; false when none lives.

@@ -1,0 +1,142 @@
+// The server link going up and down while other threads write to the server
+// and peers come and go, all through one router; the WAN callback writes
+// back into the router on every link-up, as the framework does. A watchdog
+// aborts on a deadlock. Meant for the ThreadSanitizer build.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "MeshRelay/MainRouter.h"
+#include "MeshRelay/MeshRelay.h"
+#include "NodeManger/fake_wan.h"
+
+namespace {
+
+constexpr auto kRunFor = std::chrono::milliseconds(1500);
+const char kServerIp[] = "203.0.113.10";
+
+std::atomic<int> g_linkUps{0}, g_answers{0}, g_other{0};
+
+extern "C" void LoginOnLinkUp(u32 id, u16 type, u16 len, char* data) {
+    (void)id;
+    if (data) {
+        if (type == VYTP_OCMD && len >= 2 && static_cast<u8>(data[0]) == (334 & 0xFF)) ++g_answers;
+        else ++g_other;
+        return;
+    }
+    if (type != VYNETS_SUCCESS) return;
+    ++g_linkUps;
+    _VYPacketInfo login{0, 0, 0, VYTP_OCMD, 0};
+    char request[] = "\x4d\x01" "d4:User3:bobe";
+    NetWrite(&login, request, sizeof(request) - 1);
+}
+
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : m_thread([this, limit] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (!m_done.wait_for(lock, limit, [this] { return m_finished; })) {
+                  fprintf(stderr, "watchdog: no progress, deadlock suspected\n");
+                  abort();
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+TEST(WanStressTest, LinkChurnWithConcurrentWrites) {
+    Watchdog watchdog(std::chrono::seconds(120));
+    FakeWan hub;
+    FakeWan::Server server;
+    server.host = kServerIp;
+    server.port = 8080;
+    server.text = "d8:ServerIP9:127.0.0.110:ServerPort4:3478e";
+    hub.SetServer(server);
+    FakeWanFactory factory(hub);
+    std::unique_ptr<MainRouter> router(MainRouter::CreateMainRouter(&factory));
+    g_MainRouter = router.get();
+    ASSERT_EQ(InitWAN(LoginOnLinkUp), 0);
+    SetMonPortInfoList("", 0);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> writes{0}, linkCycles{0};
+    std::vector<std::thread> threads;
+    // The login thread: connect, let the link live a little, lose it.
+    threads.emplace_back([&] {
+        _VYHOSTInfo host;
+        host.SetHost(kServerIp);
+        host.port = 8080;
+        host.protocol = VYNetProto::WANUDP;
+        while (!stop) {
+            ConRemoteHostInfo(&host);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            hub.Status(1, server.id, VYNETS_DISCONNECT);
+            ++linkCycles;
+        }
+    });
+    for (int w = 0; w < 2; ++w) {
+        threads.emplace_back([&, w] {
+            char payload[64] = "\x39\x05" "d7:MainCmd3:101e";
+            _VYPacketInfo toServer{0, 0, 0, VYTP_OCMD, 0};
+            _VYPacketInfo media{0, static_cast<u16>(1 + w), 9000, VYTP_RTP, 2};
+            while (!stop) {
+                NetWrite(&toServer, payload, 18);
+                NetWrite(&media, payload, 40);
+                ++writes;
+            }
+        });
+    }
+    // Peers on the local endpoint: links in and out, warnings, searches, a
+    // public-address answer; the recorded calls are dropped as they pile up.
+    threads.emplace_back([&] {
+        u32 peer = 100000;
+        std::string search = "d7:MainCmd2:264:VYID5:700007:DSTVYID6:100000e";
+        std::string nat = "d5:NATIP12:198.51.100.77:NATPORT4:40005:HPOTO2:14e";
+        while (!stop) {
+            ++peer;
+            hub.Status(1, peer, VYNETS_CONNECTED);
+            hub.Status(1, peer, VYNETS_WARN);
+            hub.Deliver(1, 0, WanFrame(VYTP_IBCMD, peer, U16(101) + search));
+            hub.Deliver(1, 1, WanFrame(VYTP_NATRSP, 0, nat));
+            hub.Status(1, peer, VYNETS_CONOUT);
+            if (peer % 64 == 0) hub.Clear();
+            std::this_thread::yield();
+        }
+    });
+
+    std::this_thread::sleep_for(kRunFor);
+    stop = true;
+    for (std::thread& thread : threads) thread.join();
+    UnInitWAN();
+    g_MainRouter = nullptr;
+    router.reset();
+    printf("link cycles %d, link-ups %d, login answers %d, other reports %d, write rounds %d\n", linkCycles.load(),
+           g_linkUps.load(), g_answers.load(), g_other.load(), writes.load());
+    EXPECT_GT(g_linkUps.load(), 0);
+    EXPECT_GT(g_answers.load(), 0);
+    EXPECT_GT(writes.load(), 0);
+}
+
+}  // namespace
