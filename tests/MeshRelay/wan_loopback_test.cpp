@@ -1,0 +1,240 @@
+// The server link over real sockets on 127.0.0.1: the client's flat API
+// against the test server (tools/wanserver) in a process of its own.
+// Skipped where this build has no WAN UDP transport.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "MeshRelay/MainRouter.h"
+#include "MeshRelay/MeshRelay.h"
+#include "NodeManger/EPWire.h"
+#include "NodeManger/fake_wan.h"
+
+extern char** environ;
+
+namespace {
+
+const int kSkip = 77;
+
+// The test server as a child process, spoken to through its standard input
+// and output. Closing its input stops it.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::vector<std::string>& args) {
+        signal(SIGPIPE, SIG_IGN);
+        int in[2], out[2];
+        if (pipe(in) != 0) return;
+        if (pipe(out) != 0) {
+            close(in[0]), close(in[1]);
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<char*> argv;
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        m_in = in[1];
+        m_out = out[0];
+    }
+    ~ServerProcess() {
+        Stop();
+        if (m_out >= 0) close(m_out);
+    }
+
+    // The next line of output, waiting up to `ms`; false at its end or time-out.
+    bool ReadLine(std::string& line, int ms = 5000) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            size_t end = m_buffer.find('\n');
+            if (end != std::string::npos) {
+                line = m_buffer.substr(0, end);
+                m_buffer.erase(0, end + 1);
+                return true;
+            }
+            int left = static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                    .count());
+            pollfd ready{m_out, POLLIN, 0};
+            if (m_out < 0 || left <= 0 || poll(&ready, 1, left) <= 0) return false;
+            char chunk[512];
+            ssize_t got = read(m_out, chunk, sizeof(chunk));
+            if (got <= 0) return false;
+            m_buffer.append(chunk, static_cast<size_t>(got));
+        }
+    }
+    // Waits for a line that starts with `prefix`.
+    bool WaitFor(const std::string& prefix, std::string& line, int ms = 5000) {
+        while (ReadLine(line, ms))
+            if (line.compare(0, prefix.size(), prefix) == 0) return true;
+        return false;
+    }
+    void Command(const std::string& line) {
+        std::string text = line + "\n";
+        if (m_in >= 0 && write(m_in, text.data(), text.size()) < 0) return;
+    }
+    // Ends the process (its input closed, then killed after 5 s); its exit code.
+    int Stop() {
+        if (m_in >= 0) close(m_in);
+        m_in = -1;
+        if (m_pid <= 0) return m_status;
+        int status = 0;
+        for (int waited = 0; waited < 500 && waitpid(m_pid, &status, WNOHANG) == 0; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (waitpid(m_pid, &status, WNOHANG) == 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, &status, 0);
+        }
+        m_pid = -1;
+        m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return m_status;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_in = -1;
+    int m_out = -1;
+    int m_status = -1;
+    std::string m_buffer;
+};
+
+WanLog* g_wan = nullptr;
+
+extern "C" void RecordWan(u32 id, u16 type, u16 len, char* data) {
+    g_wan->Add(WanEvent{data == nullptr, id, static_cast<u16>(data ? 0 : type), static_cast<u16>(data ? type : 0),
+                        data ? std::string(data, len) : std::string(), std::this_thread::get_id()});
+}
+
+class WanLoopbackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* binaries = getenv("VY_BINARY_DIR");
+        ASSERT_NE(binaries, nullptr);
+        m_serverPath = std::string(binaries) + "/tools/wanserver/vy_wanserver";
+        g_wan = &calls;
+        ASSERT_EQ(NetOpen(), 0);
+        ASSERT_EQ(InitWAN(RecordWan), 0);
+        SetMonPortInfoList("", 0);  // one local endpoint: one candidate, connected at once
+    }
+    void TearDown() override {
+        NetClose();
+        g_systemCallBack = nullptr;
+        g_wan = nullptr;
+    }
+
+    // Starts the server; its port, or 0 (with `skip` set when it cannot run here).
+    u16 StartServer(ServerProcess& server, bool& skip) {
+        std::string line;
+        if (server.ReadLine(line) && line.compare(0, 5, "PORT ") == 0) return static_cast<u16>(atoi(&line[5]));
+        skip = server.Stop() == kSkip;
+        return 0;
+    }
+    bool WaitStatus(u16 status, int ms) {
+        return calls.Wait(
+            [status](const std::vector<WanEvent>& events) {
+                for (const WanEvent& event : events)
+                    if (event.isStatus && event.status == status) return true;
+                return false;
+            },
+            ms);
+    }
+    _VYHOSTInfo Host(u16 port) {
+        _VYHOSTInfo host;
+        host.SetHost("127.0.0.1");
+        host.port = port;
+        host.protocol = VYNetProto::WANUDP;
+        return host;
+    }
+
+    std::string m_serverPath;
+    WanLog calls;
+};
+
+TEST_F(WanLoopbackTest, LinkLoginReportAndLoss) {
+    ServerProcess server({m_serverPath, "--port", "0", "--id", "5", "--first-id", "70000"});
+    bool skip = false;
+    u16 port = StartServer(server, skip);
+    if (skip) GTEST_SKIP() << "this build has no WAN UDP transport";
+    ASSERT_NE(port, 0);
+
+    _VYHOSTInfo host = Host(port);
+    ASSERT_EQ(ConRemoteHostInfo(&host), 1);
+    ASSERT_TRUE(WaitStatus(VYNETS_SUCCESS, 5000));
+
+    _VYPacketInfo login{0, 0, 0, VYTP_OCMD, 0};
+    std::string request = U16(333) + "d3:SEQ1:14:User5:alicee";
+    EXPECT_EQ(NetWrite(&login, &request[0], static_cast<u16>(request.size())), 0);
+    std::string line;
+    ASSERT_TRUE(server.WaitFor("LOGIN ", line));
+    EXPECT_EQ(line.compare(0, 12, "LOGIN 70000 "), 0) << line;
+    ASSERT_TRUE(calls.Wait([](const std::vector<WanEvent>& events) {
+        for (const WanEvent& event : events)
+            if (!event.isStatus && event.data.compare(0, 2, U16(334)) == 0) return true;
+        return false;
+    }));
+    for (const WanEvent& event : calls.Events()) {
+        if (event.isStatus || event.data.compare(0, 2, U16(334)) != 0) continue;
+        EXPECT_EQ(event.id, 0u);
+        EXPECT_EQ(event.data.back(), '\0');
+        VYCmdPacket answer(EPTextAt(event.data.data() + 2, event.data.size() - 2));
+        EXPECT_EQ(static_cast<std::string>(answer.GetParam("SEQ")), "1");
+        EXPECT_FALSE(static_cast<std::string>(answer.GetParam("ValueN0")).empty());
+    }
+
+    // The node reported its local addresses to the router.
+    ASSERT_TRUE(server.WaitFor("ROUTER 70000 ", line));
+    VYCmdPacket report(line.substr(13));
+    EXPECT_EQ(static_cast<int>(report.GetParam("MainCmd")), 16);
+    EXPECT_EQ(static_cast<u32>(report.GetParam("VYID")), 70000u);
+
+    // A router message for another node comes up to the framework.
+    std::string message = "d6:MAINID5:700017:MainCmd3:141e";
+    server.Command("router 70000 " + message);
+    ASSERT_TRUE(calls.Wait([&](const std::vector<WanEvent>& events) {
+        for (const WanEvent& event : events)
+            if (!event.isStatus && event.data == U16(101) + message + std::string(1, '\0')) return true;
+        return false;
+    }));
+
+    // The server goes away: the link is lost.
+    server.Command("quit");
+    EXPECT_EQ(server.Stop(), 0);
+    EXPECT_TRUE(WaitStatus(VYNETS_DISCONNECT, 10000));
+}
+
+TEST_F(WanLoopbackTest, StoppedServerFails) {
+    u16 port = 0;
+    {
+        ServerProcess server({m_serverPath, "--port", "0"});
+        bool skip = false;
+        port = StartServer(server, skip);
+        if (skip) GTEST_SKIP() << "this build has no WAN UDP transport";
+        ASSERT_NE(port, 0);
+        server.Command("quit");
+        EXPECT_EQ(server.Stop(), 0);
+    }
+    _VYHOSTInfo host = Host(port);
+    ASSERT_EQ(ConRemoteHostInfo(&host), 1);
+    // The try is resent about once a second, 30 times, before it fails.
+    EXPECT_TRUE(WaitStatus(VYNETS_FAIL, 45000));
+    EXPECT_FALSE(WaitStatus(VYNETS_SUCCESS, 0));
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// A stand-in for the camera service's account server, for tests over
+// loopback. It runs one WAN UDP endpoint of the project's own transports,
+// accepts nodes, answers a login request with 334 (a new id and a service
+// table) or 335, reports what nodes send it, and sends router messages on
+// command.
+//
+//   vy_wanserver [--host H] [--port P] [--id N] [--first-id N] [--refuse]
+//
+// Standard output, one line per event (flushed):
+//   PORT <port>                     once listening
+//   STATUS <peer> <status>          a link status of the transport
+//   LOGIN <id> <ip>:<port>          a login request answered with <id>
+//   REFUSED <ip>:<port>             a login request answered with 335
+//   ROUTER <id> <text>              a router message (101) from node <id>
+//   PAYLOAD <code> <id>             any other server payload
+// Standard input, one command per line:
+//   router <id> <text>              sends the router message <text> to node <id>
+//   quit                            stops (end of input does the same)
+// Exit 77: this build has no WAN UDP transport.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <condition_variable>
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "NodeManger/EPNode.h"
+#include "NodeManger/EPWire.h"
+#include "Utils/VYCmdPacket.h"
+
+namespace {
+
+struct Options {
+    std::string host = "127.0.0.1";
+    u16 port = 0;
+    u32 id = 1;
+    u32 firstId = 70000;
+    bool refuse = false;
+};
+
+void Say(const std::string& line) {
+    printf("%s\n", line.c_str());
+    fflush(stdout);
+}
+
+std::string Payload(u16 code, const std::string& body) {
+    char bytes[2];
+    EPWriteU16(bytes, code);
+    return std::string(bytes, 2) + body;
+}
+
+// Transport reports are copied here and handled on the server's own
+// thread, never on the transport's.
+class WanTestServer : public EPNodeMessage {
+public:
+    explicit WanTestServer(const Options& options)
+        : m_options(options), m_nextId(options.firstId), m_node(this, options.id, 1) {}
+
+    ~WanTestServer() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        if (m_worker.joinable()) m_worker.join();
+    }
+
+    // False when no transport could be built or run.
+    bool Start() {
+        _VYHOSTInfo local;
+        local.SetHost(m_options.host);
+        local.port = m_options.port;
+        local.protocol = VYNetProto::WANUDP;
+        if (!m_node.RunNetEP(local) || !m_node.HasTransport()) return false;
+        VYCmdPacket self;
+        self.SetParam("VYID", m_options.id);
+        m_node.SetSelVYID(self);
+        m_port = m_node.GetEPListenPort();
+        m_worker = std::thread([this] { Work(); });
+        Say("PORT " + std::to_string(m_port));
+        return true;
+    }
+
+    void SendRouterMessage(u32 node, const std::string& text) { Send(node, Payload(101, text)); }
+
+    void OnUpdateEPStatus(u32 nodeId, u32, u16 status) override {
+        Say("STATUS " + std::to_string(nodeId) + " " + std::to_string(status));
+    }
+
+    void OnReceiveData(u32, u16, _RTSHead& head, char* data, u16 len) override {
+        if (head.type != VYTP_OCMD || !data || len < VY_RTS_HEAD_SIZE + 2) return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_packets.emplace_back(head, std::string(data + VY_RTS_HEAD_SIZE, len - VY_RTS_HEAD_SIZE));
+        m_wake.notify_all();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::pair<_RTSHead, std::string> packet;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping || !m_packets.empty(); });
+                if (m_stopping) return;
+                packet = std::move(m_packets.front());
+                m_packets.pop_front();
+            }
+            Handle(packet.first, packet.second);
+        }
+    }
+
+    void Handle(const _RTSHead& head, const std::string& payload) {
+        u16 code = EPReadU16(payload.data());
+        std::string text = EPTextAt(payload.data() + 2, payload.size() - 2);
+        if (code == 333) return Login(text);
+        if (code == 101) return Say("ROUTER " + std::to_string(head.id) + " " + text);
+        Say("PAYLOAD " + std::to_string(code) + " " + std::to_string(head.id));
+    }
+
+    // The transport hands a request from a node without an id up with the
+    // node's "Ip" and "Prot" added.
+    void Login(const std::string& text) {
+        VYCmdPacket request(text);
+        std::string ip = request.GetParam("Ip");
+        u16 port = request.GetParam("Prot");
+        std::string where = ip + ":" + std::to_string(port);
+        if (m_options.refuse) {
+            VYCmdPacket node;
+            node.SetParam("VYID", 0);
+            node.SetParam("Ip", ip);
+            node.SetParam("Prot", static_cast<int>(port));
+            m_node.ReleaseEP(node);
+            return Say("REFUSED " + where);
+        }
+        u32 id = m_nextId++;
+        VYCmdPacket node;
+        node.SetParam("Prot", static_cast<int>(port));
+        node.SetParam("Ip", ip);
+        m_node.UpdateVYID(id, node);
+
+        VYCmdPacket answer;
+        answer.SetParam("SEQ", static_cast<std::string>(request.GetParam("SEQ")));
+        answer.SetParam("ServerIP", m_options.host);
+        answer.SetParam("ServerPort", static_cast<int>(m_port));
+        VYCmdPacket monitor;
+        monitor.SetParam("AsType", 1);
+        monitor.SetParam("AsCode", 201);
+        monitor.SetParam("AsName", "RAZUVUdurod");
+        answer.SetParam("ValueN0", monitor.PacketToString());
+        char idBytes[4] = {static_cast<char>(id), static_cast<char>(id >> 8), static_cast<char>(id >> 16),
+                           static_cast<char>(id >> 24)};
+        Send(id, Payload(334, std::string(idBytes, 4) + answer.PacketToString()));
+        Say("LOGIN " + std::to_string(id) + " " + where);
+    }
+
+    void Send(u32 node, std::string payload) {
+        if (payload.size() > 0xFFFF - VY_RTS_HEAD_SIZE) return;
+        _RTSHead head;
+        head.type = VYTP_OCMD;
+        head.id = m_options.id;
+        head.length = static_cast<u16>(VY_RTS_HEAD_SIZE + payload.size());
+        m_node.SendNetData(node, 0, head, &payload[0], static_cast<u16>(payload.size()), true);
+    }
+
+    Options m_options;
+    u32 m_nextId;
+    u16 m_port = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::pair<_RTSHead, std::string>> m_packets;
+    bool m_stopping = false;
+    std::thread m_worker;
+    EPNode m_node;  // last: its transport stops before the rest goes
+};
+
+bool Parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (flag == "--refuse") {
+            options.refuse = true;
+        } else if (flag == "--host" && hasValue) {
+            options.host = argv[++i];
+        } else if (flag == "--port" && hasValue) {
+            options.port = static_cast<u16>(strtoul(argv[++i], nullptr, 10));
+        } else if (flag == "--id" && hasValue) {
+            options.id = static_cast<u32>(strtoul(argv[++i], nullptr, 10));
+        } else if (flag == "--first-id" && hasValue) {
+            options.firstId = static_cast<u32>(strtoul(argv[++i], nullptr, 10));
+        } else {
+            return false;
+        }
+    }
+    return options.id != 0 && options.id <= 65534;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) {
+        fprintf(stderr, "usage: %s [--host H] [--port P] [--id 1..65534] [--first-id N] [--refuse]\n", argv[0]);
+        return 2;
+    }
+    WanTestServer server(options);
+    if (!server.Start()) {
+        fprintf(stderr, "no WAN UDP transport could be run in this build\n");
+        return 77;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line == "quit") break;
+        if (line.compare(0, 7, "router ") == 0) {
+            size_t space = line.find(' ', 7);
+            if (space == std::string::npos) continue;
+            server.SendRouterMessage(static_cast<u32>(strtoul(line.c_str() + 7, nullptr, 10)), line.substr(space + 1));
+        }
+    }
+    return 0;
+}
