@@ -56,8 +56,7 @@ public:
     void SetMonHostInfoList(const char* text, u16 len);
     void DelSysConnect();
     bool CreateLocalSrv();
-    u32 CreateTempUDPEP();
-    u32 NewCastEPNode();
+    u32 CreateTempUDPEP();  // a WAN UDP endpoint on any port, outside the local list
     void AddSysConDstIDList(u32 id);
 
     // Connection candidates.

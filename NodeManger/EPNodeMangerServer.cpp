@@ -106,12 +106,6 @@ u32 EPNodeManger::CreateTempUDPEP() {
     return NewEPNode(local);
 }
 
-u32 EPNodeManger::NewCastEPNode() {
-    _VYHOSTInfo local = AnyAddress(0, VYNetProto::Broadcast);
-    local.SetHost("255.255.255.255");
-    return NewEPNode(local);
-}
-
 // ---- server payloads ----
 
 void EPNodeManger::PassUp(_RTSHead& head, char* data, u16 len) {

@@ -8,6 +8,7 @@
 #include "MeshRelay/MeshRelay.h"
 #include "NodeManger/EPLANPresence.h"
 #include "NodeManger/fake_lan.h"
+#include "NodeManger/fake_wan.h"
 #include "NodeManger/lan_recorder.h"
 
 namespace {
@@ -35,17 +36,6 @@ protected:
     }
     LanLog calls;
 };
-
-std::string Packet(u8 type, u32 id, const std::string& payload, u8 level = 0) {
-    _RTSHead head;
-    head.type = type;
-    head.level = level;
-    head.id = id;
-    head.length = static_cast<u16>(VY_RTS_HEAD_SIZE + payload.size());
-    char packed[VY_RTS_HEAD_SIZE];
-    head.Pack(packed);
-    return std::string(packed, VY_RTS_HEAD_SIZE) + payload;
-}
 
 TEST_F(RouterTest, FlatFunctionsWithoutRouterRefuse) {
     _VYPacketInfo info{0, 1, 337, VYTP_OCMD, 0};
@@ -108,7 +98,7 @@ TEST_F(RouterTest, PassUpByTypeAndByteCounter) {
 
     size_t total = 0;
     for (u8 type = 0; type < 16; ++type) {
-        std::string packet = Packet(type, 0x10401, "xyz");
+        std::string packet = OverlayPacket(type, 0x10401, "xyz");
         _RTSHead head;
         head.Unpack(packet.data());
         router->OnReceiveLANPipeData(9, head, &packet[0], static_cast<u16>(packet.size()));
@@ -124,7 +114,7 @@ TEST_F(RouterTest, PassUpByTypeAndByteCounter) {
         EXPECT_EQ(events[i].data, "xyz");
     }
     EXPECT_EQ(events[3].type, VYTP_TEST);
-    EXPECT_EQ(events[3].data, Packet(VYTP_TEST, 0x10401, "xyz")) << "a presence text goes up whole";
+    EXPECT_EQ(events[3].data, OverlayPacket(VYTP_TEST, 0x10401, "xyz")) << "a presence text goes up whole";
     EXPECT_EQ(events[4].who, 7);
     EXPECT_EQ(events[4].status, VYNETS_SUCCESS);
     EXPECT_EQ(GetVYNETPacetketSize(), total) << "dropped types count too";
@@ -132,7 +122,7 @@ TEST_F(RouterTest, PassUpByTypeAndByteCounter) {
 
     // Without a callback nothing is passed or counted.
     g_lanCallBack = nullptr;
-    std::string packet = Packet(VYTP_OCMD, 337, "xyz");
+    std::string packet = OverlayPacket(VYTP_OCMD, 337, "xyz");
     _RTSHead head;
     head.Unpack(packet.data());
     router->OnReceiveLANPipeData(9, head, &packet[0], static_cast<u16>(packet.size()));
@@ -166,7 +156,7 @@ TEST_F(RouterTest, CameraFoundConnectedAndTalkedToThroughTheRouter) {
     char body[] = "VY_RES_REQ";
     EXPECT_GT(router->LANNetWrite(found.who, &request, body, 10), 0);
     ASSERT_TRUE(cameraLog.WaitCount(2));
-    EXPECT_EQ(cameraLog.Events()[1].data, Packet(VYTP_OCMD, 337, "VY_RES_REQ", 1));
+    EXPECT_EQ(cameraLog.Events()[1].data, OverlayPacket(VYTP_OCMD, 337, "VY_RES_REQ", 1));
 
     u16 back = cameraLog.Events()[0].who;
     _RTSHead answer;

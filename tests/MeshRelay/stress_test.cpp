@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "MeshRelay/MainRouter.h"
+#include "MeshRelay/watchdog.h"
 #include "NodeManger/EPLANPresence.h"
 #include "NodeManger/fake_lan.h"
 
@@ -61,33 +62,6 @@ struct Camera : VYUDPLanMessage {
     std::atomic<int> received{0};
     std::atomic<u16> client{0};
     FakeLanUdp udp;
-};
-
-// Aborts the process when the work does not end in time.
-class Watchdog {
-public:
-    explicit Watchdog(int seconds)
-        : m_thread([this, seconds] {
-              std::unique_lock<std::mutex> lock(m_mutex);
-              if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; })) {
-                  fprintf(stderr, "watchdog: no progress after %d s, deadlock?\n", seconds);
-                  abort();
-              }
-          }) {}
-    ~Watchdog() {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_all();
-        m_thread.join();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    std::thread m_thread;
 };
 
 TEST(LanStress, RefreshWritesAndChurnFromSeveralThreads) {

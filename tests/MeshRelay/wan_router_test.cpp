@@ -110,7 +110,7 @@ TEST_F(WanRouterTest, PassUpByStatusAndType) {
     GetVYNETPacetketSize();
     size_t total = 0;
     for (u8 type = 0; type < 16; ++type) {
-        std::string packet = WanFrame(type, 9000, "xyz");
+        std::string packet = OverlayPacket(type, 9000, "xyz");
         _RTSHead head;
         head.Unpack(packet.data());
         router->OnReceivePipeData(head, &packet[0], static_cast<u16>(packet.size()));
@@ -133,7 +133,7 @@ TEST_F(WanRouterTest, PassUpByStatusAndType) {
     EXPECT_EQ(GetVYNETPacetketSize(), total) << "dropped types count too";
 
     g_systemCallBack = nullptr;
-    std::string packet = WanFrame(VYTP_OCMD, 0, "xyz");
+    std::string packet = OverlayPacket(VYTP_OCMD, 0, "xyz");
     _RTSHead head;
     head.Unpack(packet.data());
     router->OnReceivePipeData(head, &packet[0], static_cast<u16>(packet.size()));
@@ -166,15 +166,15 @@ TEST_F(WanRouterTest, LoginThroughTheRouter) {
     EXPECT_EQ(statuses[0].status, VYNETS_SUCCESS);
     std::vector<WanCall> sends = hub.Calls(WanCall::SEND);
     ASSERT_EQ(sends.size(), 2u);
-    EXPECT_EQ(sends[0].text, WanFrame(VYTP_OCMD, 0, U16(333) + "d4:User4:alicee"));
+    EXPECT_EQ(sends[0].text, OverlayPacket(VYTP_OCMD, 0, U16(333) + "d4:User4:alicee"));
     EXPECT_EQ(sends[1].text.substr(VY_RTS_HEAD_SIZE, 2), U16(101)) << "then the local-address report";
 
     // A router message for another node is the framework's to judge.
     std::string message = "d" + B("MAINID", "70001") + B("MainCmd", "141") + "e";
-    hub.Deliver(1, 0, WanFrame(VYTP_OCMD, kServer, U16(101) + message));
+    hub.Deliver(1, 0, OverlayPacket(VYTP_OCMD, kServer, U16(101) + message));
     EXPECT_TRUE(HasData(U16(101) + message + std::string(1, '\0')));
 
-    hub.Deliver(1, 0, WanFrame(VYTP_OCMD, kServer, U16(335)));
+    hub.Deliver(1, 0, OverlayPacket(VYTP_OCMD, kServer, U16(335)));
     EXPECT_TRUE(HasData(U16(335) + std::string(1, '\0')));
     EXPECT_TRUE(hub.Live().empty());
 }

@@ -8,15 +8,14 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "MeshRelay/MainRouter.h"
 #include "MeshRelay/MeshRelay.h"
+#include "MeshRelay/watchdog.h"
 #include "NodeManger/fake_wan.h"
 
 namespace {
@@ -40,34 +39,8 @@ extern "C" void LoginOnLinkUp(u32 id, u16 type, u16 len, char* data) {
     NetWrite(&login, request, sizeof(request) - 1);
 }
 
-class Watchdog {
-public:
-    explicit Watchdog(std::chrono::seconds limit)
-        : m_thread([this, limit] {
-              std::unique_lock<std::mutex> lock(m_mutex);
-              if (!m_done.wait_for(lock, limit, [this] { return m_finished; })) {
-                  fprintf(stderr, "watchdog: no progress, deadlock suspected\n");
-                  abort();
-              }
-          }) {}
-    ~Watchdog() {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_all();
-        m_thread.join();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    std::thread m_thread;
-};
-
 TEST(WanStressTest, LinkChurnWithConcurrentWrites) {
-    Watchdog watchdog(std::chrono::seconds(120));
+    Watchdog watchdog(120);
     FakeWan hub;
     FakeWan::Server server;
     server.host = kServerIp;
@@ -118,8 +91,8 @@ TEST(WanStressTest, LinkChurnWithConcurrentWrites) {
             ++peer;
             hub.Status(1, peer, VYNETS_CONNECTED);
             hub.Status(1, peer, VYNETS_WARN);
-            hub.Deliver(1, 0, WanFrame(VYTP_IBCMD, peer, U16(101) + search));
-            hub.Deliver(1, 1, WanFrame(VYTP_NATRSP, 0, nat));
+            hub.Deliver(1, 0, OverlayPacket(VYTP_IBCMD, peer, U16(101) + search));
+            hub.Deliver(1, 1, OverlayPacket(VYTP_NATRSP, 0, nat));
             hub.Status(1, peer, VYNETS_CONOUT);
             if (peer % 64 == 0) hub.Clear();
             std::this_thread::yield();

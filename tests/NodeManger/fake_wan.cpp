@@ -12,7 +12,7 @@ std::string U16(u16 value) {
     return std::string(bytes, 2);
 }
 
-std::string WanFrame(u8 type, u32 id, const std::string& payload, u8 level) {
+std::string OverlayPacket(u8 type, u32 id, const std::string& payload, u8 level) {
     _RTSHead head;
     head.type = type;
     head.level = level;
@@ -95,7 +95,7 @@ bool FakeWan::Accept(u32 EPID, u32 acceptor, const std::string& ip, u32 dialled)
     if (!transport) return false;
     VYCmdPacket text;
     text.SetParam("Ip", ip);
-    transport->DeliverFrame(static_cast<u16>(EPID), WanFrame(VYTP_OK, acceptor, text.PacketToString()));
+    transport->DeliverFrame(static_cast<u16>(EPID), OverlayPacket(VYTP_OK, acceptor, text.PacketToString()));
     transport->ReportStatus(dialled, VYNETS_SUCCESS);
     return true;
 }
@@ -173,7 +173,7 @@ int FakeWanTransport::VYConnect(_VYHOSTInfo& host, u32 peer) {
     if (m_kind == VYTK_WANUDP) {
         VYCmdPacket text;
         text.SetParam("Ip", server.host);
-        DeliverFrame(static_cast<u16>(m_EPID), WanFrame(VYTP_OK, server.id, text.PacketToString()));
+        DeliverFrame(static_cast<u16>(m_EPID), OverlayPacket(VYTP_OK, server.id, text.PacketToString()));
     }
     ReportStatus(peer, VYNETS_SUCCESS);
     return -1;
@@ -202,7 +202,7 @@ int FakeWanTransport::SendNetData(u32 peer, u16 channel, _RTSHead& head, const c
         const FakeWan::Server& server = m_hub.m_server;
         std::string answer = server.refuse ? U16(VY_SYS_REG_FAIL) + server.text
                                            : LoginAnswer(server.assign, server.text);
-        DeliverFrame(static_cast<u16>(m_EPID), WanFrame(VYTP_OCMD, server.id, answer));
+        DeliverFrame(static_cast<u16>(m_EPID), OverlayPacket(VYTP_OCMD, server.id, answer));
     }
     return length;
 }

@@ -41,7 +41,7 @@ struct WanCall {
 };
 
 // A frame as a transport passes it up: head and payload.
-std::string WanFrame(u8 type, u32 id, const std::string& payload, u8 level = 0);
+std::string OverlayPacket(u8 type, u32 id, const std::string& payload, u8 level = 0);
 // [u16 code][u32 id][text]: the login answer's payload.
 std::string LoginAnswer(u32 id, const std::string& text, u16 code = 334);
 std::string U16(u16 value);

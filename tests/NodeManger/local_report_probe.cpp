@@ -31,7 +31,7 @@ int main() {
     manager.CommitRemoteHostInfo(0, false);
     hub.Accept(1, 7, "203.0.113.10", 0);
     if (!WaitUntil([&] { return manager.FindSYSRouterMap(0) == 1; })) return 1;
-    hub.Deliver(1, 0, WanFrame(VYTP_OCMD, 7, LoginAnswer(70000, "de")));
+    hub.Deliver(1, 0, OverlayPacket(VYTP_OCMD, 7, LoginAnswer(70000, "de")));
     if (!WaitUntil([&] { return !hub.Calls(WanCall::SEND).empty(); })) return 1;
     std::string sent = hub.Calls(WanCall::SEND)[0].text.substr(VY_RTS_HEAD_SIZE);
 

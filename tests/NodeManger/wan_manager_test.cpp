@@ -20,6 +20,14 @@ std::string B(const std::string& key, const std::string& value) {
 }
 std::string B(const std::string& key, long long value) { return B(key, std::to_string(value)); }
 
+_VYHOSTInfo ServerHost(u16 port, u16 protocol) {
+    _VYHOSTInfo host;
+    host.SetHost(kServerIp);
+    host.port = port;
+    host.protocol = protocol;
+    return host;
+}
+
 _VYPacketInfo Descriptor(u16 type, u32 id, u16 level = 0, u16 channel = 0) {
     return _VYPacketInfo{0, level, id, type, channel};
 }
@@ -42,11 +50,7 @@ protected:
         manager->DelSysConnect();
         manager->SetConPriority(1);
         ASSERT_TRUE(manager->CreateLocalSrv());
-        _VYHOSTInfo host;
-        host.SetHost(kServerIp);
-        host.port = 8080;
-        host.protocol = VYNetProto::WANUDP;
-        manager->AddRemoteHostInfo(host, 0, 1, 0, 0);
+        manager->AddRemoteHostInfo(ServerHost(8080, VYNetProto::WANUDP), 0, 1, 0, 0);
         manager->CommitRemoteHostInfo(0, false);
         std::vector<WanCall> connects = hub.Calls(WanCall::CONNECT);
         ASSERT_EQ(connects.size(), 1u) << "a lone candidate is connected at once";
@@ -61,7 +65,7 @@ protected:
     }
 
     void Login(const std::string& text = "de", u32 id = kClient) {
-        hub.Deliver(1, 1, WanFrame(VYTP_OCMD, kServer, LoginAnswer(id, text)));
+        hub.Deliver(1, 1, OverlayPacket(VYTP_OCMD, kServer, LoginAnswer(id, text)));
         Sync(1);
     }
 
@@ -69,7 +73,7 @@ protected:
     // (a service message, passed up) comes out.
     void Sync(u32 EPID) {
         std::string marker = U16(999) + "sync" + std::to_string(++m_syncs);
-        ASSERT_TRUE(hub.Deliver(EPID, 0, WanFrame(VYTP_OCMD, 0, marker)));
+        ASSERT_TRUE(hub.Deliver(EPID, 0, OverlayPacket(VYTP_OCMD, 0, marker)));
         ASSERT_TRUE(recorder.Wait([&](const std::vector<WanEvent>& events) {
             return !events.empty() && events.back().data.find(marker) != std::string::npos;
         }));
@@ -120,7 +124,7 @@ TEST_F(WanManagerTest, ServerLinkComesUpOnceAndCarriesWritesToTheServer) {
     EXPECT_EQ(sends[0].peer, kServer) << "frames to the server go to the server's id";
     EXPECT_EQ(sends[0].channel, 2);
     EXPECT_TRUE(sends[0].block);
-    EXPECT_EQ(sends[0].text, WanFrame(VYTP_OCMD, 0, "login", 1)) << "the head carries the own id, 0 before login";
+    EXPECT_EQ(sends[0].text, OverlayPacket(VYTP_OCMD, 0, "login", 1)) << "the head carries the own id, 0 before login";
 
     // No link to node 500, and no pipe through this node.
     EXPECT_EQ(manager->WritePipeData(Descriptor(VYTP_OCMD, 500), login, 5), -1);
@@ -152,7 +156,7 @@ TEST_F(WanManagerTest, LoginAnswerHandsTheIdOverReportsTheAddressesAndGoesUp) {
     std::string report = "d" + group + B("VYID", kClient) + B("MainCmd", 16) + B("LOCALCNT", 3) + "e";
     EXPECT_EQ(calls[1].kind, WanCall::SEND);
     EXPECT_EQ(calls[1].peer, kServer);
-    EXPECT_EQ(calls[1].text, WanFrame(VYTP_OCMD, kClient, U16(101) + report));
+    EXPECT_EQ(calls[1].text, OverlayPacket(VYTP_OCMD, kClient, U16(101) + report));
 
     EXPECT_EQ(calls[2].kind, WanCall::SET_OPTION);
     EXPECT_EQ(calls[2].code, VYNetOption::SetStunSrv);
@@ -173,13 +177,13 @@ TEST_F(WanManagerTest, LoginAnswerWithoutStunServerNamesTheServerAddress) {
     std::vector<WanCall> sends = hub.Calls(WanCall::SEND);
     ASSERT_EQ(sends.size(), 1u);
     std::string report = "d" + B("VYID", kClient) + B("MainCmd", 16) + B("LOCALCNT", 0) + "e";
-    EXPECT_EQ(sends[0].text, WanFrame(VYTP_OCMD, kClient, U16(101) + report)) << "no address, no group";
+    EXPECT_EQ(sends[0].text, OverlayPacket(VYTP_OCMD, kClient, U16(101) + report)) << "no address, no group";
 }
 
 TEST_F(WanManagerTest, ReleaseDeletesTheEndpointsAndGoesUp) {
     LinkServer();
     Login();
-    ASSERT_TRUE(hub.Deliver(1, 1, WanFrame(VYTP_OCMD, kServer, U16(335) + "bye")));
+    ASSERT_TRUE(hub.Deliver(1, 1, OverlayPacket(VYTP_OCMD, kServer, U16(335) + "bye")));
     ASSERT_TRUE(recorder.Wait([](const std::vector<WanEvent>& events) { return events.size() >= 4; }));
     EXPECT_EQ(Payloads().back(), U16(335) + "bye" + std::string(1, '\0'));
     EXPECT_TRUE(hub.Live().empty());
@@ -194,10 +198,10 @@ TEST_F(WanManagerTest, ServerPayloadsFromAnyOtherEndpointChangeNothing) {
     ASSERT_EQ(peerLink, 2u);
     hub.Clear();
     std::string router = "d" + B("MAINID", 1) + B("MainCmd", 9) + "e";
-    hub.Deliver(peerLink, 0, WanFrame(VYTP_OCMD, 800, LoginAnswer(kClient, "de")));
-    hub.Deliver(peerLink, 0, WanFrame(VYTP_OCMD, 800, U16(101) + router));
-    hub.Deliver(peerLink, 0, WanFrame(VYTP_OCMD, 800, U16(335)));
-    hub.Deliver(peerLink, 0, WanFrame(VYTP_OCMD, 800, U16(337) + "service"));
+    hub.Deliver(peerLink, 0, OverlayPacket(VYTP_OCMD, 800, LoginAnswer(kClient, "de")));
+    hub.Deliver(peerLink, 0, OverlayPacket(VYTP_OCMD, 800, U16(101) + router));
+    hub.Deliver(peerLink, 0, OverlayPacket(VYTP_OCMD, 800, U16(335)));
+    hub.Deliver(peerLink, 0, OverlayPacket(VYTP_OCMD, 800, U16(337) + "service"));
     Sync(1);
     EXPECT_EQ(manager->GetSelfVYID(), 0u);
     EXPECT_TRUE(hub.Calls(WanCall::SET_OPTION).empty());
@@ -209,12 +213,12 @@ TEST_F(WanManagerTest, ServerPayloadsFromAnyOtherEndpointChangeNothing) {
 TEST_F(WanManagerTest, RouterMessagesRunHereOnlyWhenTheyNameThisNode) {
     LinkServer();
     std::string noMainId = "d" + B("MainCmd", 33) + "e";
-    hub.Deliver(1, 0, WanFrame(VYTP_OCMD, kServer, U16(101) + noMainId));
+    hub.Deliver(1, 0, OverlayPacket(VYTP_OCMD, kServer, U16(101) + noMainId));
     Login();
     std::string other = "d" + B("MAINID", kClient + 1) + B("MainCmd", 7) + "e";
     std::string mine = "d" + B("MAINID", kClient) + B("MainCmd", 7) + "e";
-    hub.Deliver(1, 0, WanFrame(VYTP_OCMD, kServer, U16(101) + other));
-    hub.Deliver(1, 0, WanFrame(VYTP_OCMD, kServer, U16(101) + mine));
+    hub.Deliver(1, 0, OverlayPacket(VYTP_OCMD, kServer, U16(101) + other));
+    hub.Deliver(1, 0, OverlayPacket(VYTP_OCMD, kServer, U16(101) + mine));
     Sync(1);
     std::vector<std::string> payloads = Payloads();
     ASSERT_EQ(payloads.size(), 2u) << "the login answer and the message for another node";
@@ -244,7 +248,7 @@ TEST_F(WanManagerTest, ReportsLoopBackBeforeTheLoginAnswerAndGoToTheServerAfter)
     std::vector<WanCall> sends = hub.Calls(WanCall::SEND);
     ASSERT_EQ(sends.size(), 1u);
     warning = "d" + B("MainCmd", 13) + B("VYID", -1294967296) + B("DSTVYID", 500) + "e";
-    EXPECT_EQ(sends[0].text, WanFrame(VYTP_OCMD, 3000000000u, U16(101) + warning));
+    EXPECT_EQ(sends[0].text, OverlayPacket(VYTP_OCMD, 3000000000u, U16(101) + warning));
     EXPECT_EQ(Payloads().size(), 2u) << "the warning and the login answer; nothing more looped back";
 }
 
@@ -303,15 +307,11 @@ TEST_F(WanManagerTest, APeersAcceptanceNeverNamesTheServer) {
     g_NETProi = 1;
     manager->SetMonHostInfoList("", 0);
     ASSERT_TRUE(manager->CreateLocalSrv());
-    _VYHOSTInfo host;
-    host.SetHost(kServerIp);
-    host.port = 81;
-    host.protocol = VYNetProto::TCPDirect;
-    manager->AddRemoteHostInfo(host, 0, 1, 0, 0);
+    manager->AddRemoteHostInfo(ServerHost(81, VYNetProto::TCPDirect), 0, 1, 0, 0);
     ASSERT_TRUE(manager->CommitRemoteHostInfo(0, false));
     ASSERT_EQ(hub.Live(), (std::vector<u32>{1, 2}));
     hub.Status(2, 0, VYNETS_SUCCESS);
-    hub.Deliver(2, 0, WanFrame(VYTP_OCMD, 0, LoginAnswer(kClient, "de")));
+    hub.Deliver(2, 0, OverlayPacket(VYTP_OCMD, 0, LoginAnswer(kClient, "de")));
     Sync(2);
     EXPECT_EQ(g_NETProi, 2) << "the protocol that brought the link up wins";
     hub.Clear();
@@ -324,11 +324,11 @@ TEST_F(WanManagerTest, APeersAcceptanceNeverNamesTheServer) {
     ASSERT_EQ(sends.size(), 2u);
     std::string accepted = "d" + B("Ip", "192.168.5.5") + B("VYID", kClient) + B("EPID", 1) +
                            B("DSTVYID", 800) + B("HPOTO", 14) + B("MainCmd", 11) + B("ConLan", 1) + "e";
-    EXPECT_EQ(sends[0].text, WanFrame(VYTP_OCMD, kClient, U16(101) + accepted));
+    EXPECT_EQ(sends[0].text, OverlayPacket(VYTP_OCMD, kClient, U16(101) + accepted));
     EXPECT_EQ(sends[0].EPID, 2u);
     EXPECT_EQ(sends[0].peer, 0u);
     std::string lost = "d" + B("MainCmd", 10) + B("VYID", kClient) + B("DSTVYID", 800) + "e";
-    EXPECT_EQ(sends[1].text, WanFrame(VYTP_OCMD, kClient, U16(101) + lost)) << "a peer's loss is no link loss";
+    EXPECT_EQ(sends[1].text, OverlayPacket(VYTP_OCMD, kClient, U16(101) + lost)) << "a peer's loss is no link loss";
     EXPECT_EQ(recorder.Statuses().size(), 1u);
 }
 
@@ -338,28 +338,28 @@ TEST_F(WanManagerTest, InbandAndStunTextsBecomeRouterReports) {
     hub.Clear();
     std::string found = "d" + B("MainCmd", 26) + B("VYID", kClient) + B("DSTVYID", 900) + B("Extra", "xyz") + "e";
     std::string stranger = "d" + B("MainCmd", 26) + B("VYID", 5) + B("DSTVYID", 900) + "e";
-    hub.Deliver(1, 0, WanFrame(VYTP_IBCMD, 900, U16(101) + found));
-    hub.Deliver(1, 0, WanFrame(VYTP_IBCMD, 900, U16(101) + stranger));
-    hub.Deliver(1, 0, WanFrame(VYTP_IBCMD, 900, U16(102) + found));
+    hub.Deliver(1, 0, OverlayPacket(VYTP_IBCMD, 900, U16(101) + found));
+    hub.Deliver(1, 0, OverlayPacket(VYTP_IBCMD, 900, U16(101) + stranger));
+    hub.Deliver(1, 0, OverlayPacket(VYTP_IBCMD, 900, U16(102) + found));
     std::string nat = "d" + B("NATIP", "198.51.100.7") + B("NATPORT", 4000) + B("HPOTO", 14) + "e";
-    hub.Deliver(1, 1, WanFrame(VYTP_NATRSP, 0, nat));
+    hub.Deliver(1, 1, OverlayPacket(VYTP_NATRSP, 0, nat));
     Sync(1);
     std::vector<WanCall> sends = hub.Calls(WanCall::SEND);
     ASSERT_EQ(sends.size(), 2u);
     std::string rebuilt = "d" + B("MainCmd", 26) + B("VYID", kClient) + B("DSTVYID", 900) + "e";
-    EXPECT_EQ(sends[0].text, WanFrame(VYTP_OCMD, kClient, U16(101) + rebuilt));
+    EXPECT_EQ(sends[0].text, OverlayPacket(VYTP_OCMD, kClient, U16(101) + rebuilt));
     std::string stun = "d" + B("NATIP", "198.51.100.7") + B("NATPORT", 4000) + B("HPOTO", 14) +
                        B("VYID", kClient) + B("EPID", 1) + B("MainCmd", 15) + "e";
-    EXPECT_EQ(sends[1].text, WanFrame(VYTP_OCMD, kClient, U16(101) + stun));
+    EXPECT_EQ(sends[1].text, OverlayPacket(VYTP_OCMD, kClient, U16(101) + stun));
 }
 
 TEST_F(WanManagerTest, ShortServerPayloadsAreDropped) {
     LinkServer();
     hub.Clear();
-    hub.Deliver(1, 0, WanFrame(VYTP_OCMD, kServer, ""));
-    hub.Deliver(1, 0, WanFrame(VYTP_OCMD, kServer, "\x4E"));
-    hub.Deliver(1, 0, WanFrame(VYTP_OCMD, kServer, U16(334) + std::string("\x70\x11\x01", 3)));
-    hub.Deliver(1, 0, WanFrame(VYTP_NATRSP, 0, ""));
+    hub.Deliver(1, 0, OverlayPacket(VYTP_OCMD, kServer, ""));
+    hub.Deliver(1, 0, OverlayPacket(VYTP_OCMD, kServer, "\x4E"));
+    hub.Deliver(1, 0, OverlayPacket(VYTP_OCMD, kServer, U16(334) + std::string("\x70\x11\x01", 3)));
+    hub.Deliver(1, 0, OverlayPacket(VYTP_NATRSP, 0, ""));
     Sync(1);
     EXPECT_TRUE(Payloads().empty());
     EXPECT_EQ(manager->GetSelfVYID(), 0u);
@@ -369,11 +369,7 @@ TEST_F(WanManagerTest, ShortServerPayloadsAreDropped) {
 TEST_F(WanManagerTest, ATcpCandidateWithoutEndpointFailsAtOnce) {
     g_NETProi = 2;
     hub.tcpRuns = false;
-    _VYHOSTInfo host;
-    host.SetHost(kServerIp);
-    host.port = 80;
-    host.protocol = VYNetProto::TCPDirect;
-    manager->AddRemoteHostInfo(host, 0, 1, 0, 0);
+    manager->AddRemoteHostInfo(ServerHost(80, VYNetProto::TCPDirect), 0, 1, 0, 0);
     EXPECT_TRUE(manager->CommitRemoteHostInfo(0, false));
     ASSERT_TRUE(recorder.WaitCount(1));
     EXPECT_TRUE(recorder.Events()[0].isStatus);
@@ -420,7 +416,7 @@ TEST_F(WanManagerTest, MediaHeaderTakesTheLevelOnChannelsAboveOne) {
     };
     const Case cases[] = {{2, 3, 0xC1}, {3, 2, 0x81}, {1, 3, 0x41}, {0, 2, 0x41}, {2, 1, 0x41}};
     for (const Case& c : cases) {
-        std::string frame = WanFrame(VYTP_RTP, 9000, std::string("\x10\x41xyz", 5), c.level);
+        std::string frame = OverlayPacket(VYTP_RTP, 9000, std::string("\x10\x41xyz", 5), c.level);
         _RTSHead head;
         head.Unpack(frame.data());
         manager->OnReceiveData(1, c.tag, head, &frame[0], static_cast<u16>(frame.size()));
