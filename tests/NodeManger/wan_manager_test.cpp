@@ -302,6 +302,23 @@ TEST_F(WanManagerTest, LosingTheServerSwitchesToTheAlternative) {
     EXPECT_EQ(sends[0].peer, 9u);
 }
 
+TEST_F(WanManagerTest, OnlyThePendingServerLinksAcceptanceNamesTheServer) {
+    manager->SetMonHostInfoList("", 0);
+    manager->SetConPriority(1);
+    ASSERT_TRUE(manager->CreateLocalSrv());
+    manager->AddRemoteHostInfo(ServerHost(8080, VYNetProto::WANUDP), 0, 1, 0, 0);
+    manager->CommitRemoteHostInfo(0, false);
+    u32 peerLink = manager->CreateTempUDPEP();
+    VYCmdPacket from;
+    from.SetParam("Ip", std::string("198.51.100.8"));
+    hub.Deliver(peerLink, 0, OverlayPacket(VYTP_OK, 800, from.PacketToString()));
+    Sync(1);
+    EXPECT_EQ(manager->GetServerID(), 0u) << "the server link is pending, but not on that endpoint";
+    hub.Accept(1, kServer, kServerIp, 0);
+    Sync(1);
+    EXPECT_EQ(manager->GetServerID(), kServer);
+}
+
 TEST_F(WanManagerTest, APeersAcceptanceNeverNamesTheServer) {
     // A TCP server link: no acceptance packet, so the server id stays 0.
     g_NETProi = 1;
