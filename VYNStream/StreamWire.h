@@ -1,0 +1,83 @@
+// What every stream packet shares: sequence numbers and their order, the
+// 16-bit word that follows the sequence (aggregated flag, channel, length),
+// little-endian packing and the control packet that carries a control text.
+#pragma once
+
+#include <stddef.h>
+
+#include <string>
+#include <vector>
+
+#include "Utils/VYTypes.h"
+
+namespace vy_stream {
+
+enum : u32 {
+    kSeqLast = 65500,          // data sequences run 1..65500, then 1 again
+    kSeqNone = 0xFFFFFFFFu,    // "no sequence" in the 32-bit sequence fields
+    kSeqOrderSpan = 10000,     // further apart than this, the smaller one is the later
+    kChannels = 4,
+    kMaxPacket = 4095,         // the 12-bit length field
+    kBodyOffset = 4,           // sequence and length word
+    kSubHeader = 2,
+    kControlOverhead = 14      // sequence, length word, 9-byte head, terminator
+};
+
+inline u16 GetLE16(const char* p) {
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<u16>(b[0] | (b[1] << 8));
+}
+
+inline void PutLE16(char* p, u32 value) {
+    p[0] = static_cast<char>(value & 0xFF);
+    p[1] = static_cast<char>((value >> 8) & 0xFF);
+}
+
+// Successor and predecessor in the data sequence; values past 65500 count
+// as 65500 going forward, so a walk from any u16 reaches 1.
+inline u32 SeqNext(u32 s) { return s >= kSeqLast ? 1 : s + 1; }
+inline u32 SeqPrev(u32 s) { return s <= 1 ? kSeqLast : s - 1; }
+
+// x lies after y: by value when they are at most 10000 apart, otherwise the
+// smaller one lies beyond the wrap.
+inline bool SeqAfter(u32 x, u32 y) {
+    if (x == y) return false;
+    const u32 d = x > y ? x - y : y - x;
+    return d <= kSeqOrderSpan ? x > y : x < y;
+}
+inline bool SeqBefore(u32 x, u32 y) { return SeqAfter(y, x); }
+
+// Successor steps from `from` to `to`; kSeqNone when the walk never meets it.
+inline u32 SeqSteps(u32 from, u32 to) {
+    if (from == to) return 0;
+    if (to == 0 || to > kSeqLast) return kSeqNone;
+    const u32 first = SeqNext(from);  // 1..65500
+    return 1 + (to + kSeqLast - first) % kSeqLast;
+}
+
+// The word after the sequence, also the sub-header of an aggregated packet.
+struct RedBody {
+    bool aggregated;
+    u16 channel;  // 0..7; 4..7 name no channel
+    u16 length;   // 12 bits
+};
+
+inline u16 PackRedBody(bool aggregated, u32 channel, u32 length) {
+    return static_cast<u16>((aggregated ? 1u : 0u) | ((channel & 0x7u) << 1) | ((length & 0xFFFu) << 4));
+}
+
+inline RedBody UnpackRedBody(u16 word) {
+    RedBody r;
+    r.aggregated = (word & 1u) != 0;
+    r.channel = static_cast<u16>((word >> 1) & 0x7u);
+    r.length = static_cast<u16>(word >> 4);
+    return r;
+}
+
+// Writes the control packet that carries `text` (sequence 0, an event head
+// with the writer's id, the text and its terminator, the last two scrambled
+// under the link key for a peer of version 2 or more) into out. Returns its
+// length, 0 when the text cannot fit the 12-bit length.
+size_t BuildControlPacket(const std::string& text, u32 ownId, u16 peerVersion, std::vector<char>& out);
+
+}  // namespace vy_stream
