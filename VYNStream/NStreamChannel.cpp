@@ -71,7 +71,10 @@ void NStreamChannel::Append(u16 channel, char* data, u32 n, VYNStreamInMsg* sink
         m_held = 0;
         m_state = kFrameStart;
         HandUp(sink, channel, m_buffer.get(), frame);
-        if (n == missing) return;
+        if (n == missing) {
+            Release();
+            return;
+        }
         data += missing;
         n -= missing;
     }

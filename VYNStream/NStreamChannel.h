@@ -1,7 +1,7 @@
 // Reassembly of one channel: its slices arrive in stream order and are split
 // into frames by the length field of each frame's head. A frame that lies
 // wholly in a slice is handed up from the slice; only the bytes of a frame
-// that spans slices are held, in a buffer that exists while they wait.
+// that spans slices are held, in a buffer that exists only while they wait.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
-// What every stream packet shares: sequence numbers and their order, the
-// 16-bit word that follows the sequence (aggregated flag, channel, length),
-// little-endian packing and the control packet that carries a control text.
+// Sequence numbers and their order, and the control packet that carries a
+// stream control text. The packet prefix (sequence, red body) is the
+// transport packet's.
 #pragma once
 
 #include <stddef.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Utils/VYTypes.h"
+#include "netfactory/VYTransportPacket.h"
 
 namespace vy_stream {
 
@@ -17,21 +18,8 @@ enum : u32 {
     kSeqNone = 0xFFFFFFFFu,    // "no sequence" in the 32-bit sequence fields
     kSeqOrderSpan = 10000,     // further apart than this, the smaller one is the later
     kChannels = 4,
-    kMaxPacket = 4095,         // the 12-bit length field
-    kBodyOffset = 4,           // sequence and length word
-    kSubHeader = 2,
-    kControlOverhead = 14      // sequence, length word, 9-byte head, terminator
+    kSubHeader = 2             // a sub-block's red body
 };
-
-inline u16 GetLE16(const char* p) {
-    const unsigned char* b = reinterpret_cast<const unsigned char*>(p);
-    return static_cast<u16>(b[0] | (b[1] << 8));
-}
-
-inline void PutLE16(char* p, u32 value) {
-    p[0] = static_cast<char>(value & 0xFF);
-    p[1] = static_cast<char>((value >> 8) & 0xFF);
-}
 
 // Successor and predecessor in the data sequence; values past 65500 count
 // as 65500 going forward, so a walk from any u16 reaches 1.
@@ -55,22 +43,13 @@ inline u32 SeqSteps(u32 from, u32 to) {
     return 1 + (to + kSeqLast - first) % kSeqLast;
 }
 
-// The word after the sequence, also the sub-header of an aggregated packet.
-struct RedBody {
-    bool aggregated;
-    u16 channel;  // 0..7; 4..7 name no channel
-    u16 length;   // 12 bits
-};
-
-inline u16 PackRedBody(bool aggregated, u32 channel, u32 length) {
-    return static_cast<u16>((aggregated ? 1u : 0u) | ((channel & 0x7u) << 1) | ((length & 0xFFFu) << 4));
+inline u16 RedBodyWord(bool aggregated, u32 channel, u32 length) {
+    return _VYRedBody(aggregated ? 1 : 0, static_cast<u8>(channel), static_cast<u16>(length)).Pack();
 }
 
-inline RedBody UnpackRedBody(u16 word) {
-    RedBody r;
-    r.aggregated = (word & 1u) != 0;
-    r.channel = static_cast<u16>((word >> 1) & 0x7u);
-    r.length = static_cast<u16>(word >> 4);
+inline _VYRedBody RedBodyOf(u16 word) {
+    _VYRedBody r;
+    r.Unpack(word);
     return r;
 }
 

@@ -15,9 +15,6 @@ using namespace vy_stream;
 
 namespace {
 
-const u16 kStatusPacketError = 1;
-const u16 kStatusBroken = 12;
-const u16 kStatusAlive = 16;
 const int kCmdAck = 1;
 const int kCmdLoss = 2;
 const u16 kCmdQuery = 29;
@@ -52,8 +49,8 @@ bool VYNStreamIn::SetDataBuf(char* packet, u16 len) {
 }
 
 bool VYNStreamIn::SetDataBuf(char* packet, u16 len, u32 tick) {
-    const u16 length = (packet && len >= kBodyOffset) ? UnpackRedBody(GetLE16(packet + 2)).length : 0;
-    if (!m_running || length < kBodyOffset || length > len) {
+    const u16 length = (packet && len >= VY_TP_PREFIX_SIZE) ? RedBodyOf(VYGetU16(packet + 2)).length : 0;
+    if (!m_running || length < VY_TP_PREFIX_SIZE || length > len) {
         IN_LOG(LOG_LEVEL_ERROR, "Err VYNStreamIn::SetDataBuf len = %d\n", len);
         return false;
     }
@@ -62,11 +59,11 @@ bool VYNStreamIn::SetDataBuf(char* packet, u16 len, u32 tick) {
 }
 
 void VYNStreamIn::PushReceDataBuf(char* packet, u16 len, u32 tick) {
-    const u16 seq = GetLE16(packet);
-    const u16 word = GetLE16(packet + 2);
-    const RedBody rb = UnpackRedBody(word);
-    char* body = packet + kBodyOffset;
-    const u16 bodyLen = static_cast<u16>(len - kBodyOffset);
+    const u16 seq = VYGetU16(packet);
+    const u16 word = VYGetU16(packet + 2);
+    const _VYRedBody rb = RedBodyOf(word);
+    char* body = packet + VY_TP_PREFIX_SIZE;
+    const u16 bodyLen = static_cast<u16>(len - VY_TP_PREFIX_SIZE);
 
     if (seq == 0) {
         // One frame outside the sequence; its head must lie inside the packet.
@@ -159,7 +156,7 @@ u32 VYNStreamIn::PopBackSeq(u32 from) {
         }
         held.used = false;
         flag.state = kUnknown;
-        const RedBody rb = UnpackRedBody(held.redBody);
+        const _VYRedBody rb = RedBodyOf(held.redBody);
         PushValidata(held.seq, rb.channel, held.data.get(), held.size, rb.aggregated);
     }
     return kSeqNone;
@@ -217,7 +214,7 @@ void VYNStreamIn::LostPacket(u32 from) {
 void VYNStreamIn::AckPacket(u32 seq) {
     if (m_tcp) return;
     if (m_ackSteps++ % kAckEvery != 0) {
-        RaiseStatus(kStatusAlive);
+        RaiseStatus(VYNETS_KEEPLIVE);
         return;
     }
     VYCmdPacket ack;
@@ -231,7 +228,7 @@ void VYNStreamIn::AckPacket(u32 seq) {
     ack.SetParam("SEQ", static_cast<int>(seq));
     ack.SetParam("TIME", GetSeqTime(seq));
     NotifyStreamInMessage(ack);
-    RaiseStatus(kStatusAlive);
+    RaiseStatus(VYNETS_KEEPLIVE);
 }
 
 void VYNStreamIn::SetSeqTime(u32 seq, u32 tick) {
@@ -272,10 +269,10 @@ void VYNStreamIn::PushValidata(u16 seq, u16 channel, char* data, u16 len, bool a
         return;
     }
     for (u32 off = 0; off < len;) {
-        const RedBody sub = len - off >= kSubHeader ? UnpackRedBody(GetLE16(data + off)) : RedBody{true, 0, 0};
+        const _VYRedBody sub = len - off >= kSubHeader ? RedBodyOf(VYGetU16(data + off)) : _VYRedBody();
         if (sub.length <= kSubHeader || sub.length > len - off || sub.channel >= m_channels) {
             IN_LOG(LOG_LEVEL_ERROR, " MCUReceiver::OnPacketError \n");
-            RaiseStatus(kStatusPacketError);
+            RaiseStatus(VYNETS_STREAMERR);
             return;
         }
         m_chan[sub.channel].Append(sub.channel, data + off + kSubHeader, sub.length - kSubHeader, m_session);
@@ -309,7 +306,7 @@ void VYNStreamIn::DoEventMessage(const VYCmdPacket& message) {
     if (guard != 0 && m_nBTSeq != kSeqNone && SeqAfter(guard, m_nBTSeq)) {
         // The sender has given up packets that are still missing here.
         IN_LOG(LOG_LEVEL_ERROR, "SO WARING.[%d:%u]", guard, m_nBTSeq);
-        RaiseStatus(kStatusBroken);
+        RaiseStatus(VYNETS_WARN);
         return;
     }
     if (SeqAfter(current, last)) {

@@ -16,7 +16,6 @@ using namespace vy_stream;
 
 namespace {
 
-const u16 kStatusBroken = 12;
 const u16 kCmdAck = 1;
 const u16 kCmdLoss = 2;
 const u16 kCmdQuery = 29;
@@ -134,7 +133,7 @@ bool VYNStreamOut::CheckNStreamOut(u32 now) {
         m_nStallTime = 0;
     }
     m_lock.Unlock();
-    if (broken) RaiseStatus(kStatusBroken);
+    if (broken) RaiseStatus(VYNETS_WARN);
     return result;
 }
 
@@ -147,7 +146,7 @@ void VYNStreamOut::BuildPackets() {
     for (u16 start = 0; start < m_channels; ++start) {
         u32 sliceBudget = std::min(aryNetCap[start], budget);
         i32 allowance = static_cast<i32>(budget);
-        u32 pos = kBodyOffset;
+        u32 pos = VY_TP_PREFIX_SIZE;
         u32 slices = 0;
         u16 lastChannel = 0;
         for (u32 visit = 0; visit < 2u * m_channels && pos < budget; ++visit) {
@@ -155,7 +154,7 @@ void VYNStreamOut::BuildPackets() {
             if (sliceBudget == 0) continue;
             const u32 n = m_rings[channel]->CutDataBuf(buffer + pos + kSubHeader, sliceBudget);
             if (n == 0) continue;
-            PutLE16(buffer + pos, PackRedBody(true, channel, n + kSubHeader));
+            VYPutU16(buffer + pos, RedBodyWord(true, channel, n + kSubHeader));
             pos += n + kSubHeader;
             ++slices;
             lastChannel = channel;
@@ -165,13 +164,13 @@ void VYNStreamOut::BuildPackets() {
         if (slices == 0) continue;
         m_nSeq = static_cast<u16>(SeqNext(m_nSeq));
         if (slices > 1) {
-            PutLE16(buffer, m_nSeq);
-            PutLE16(buffer + 2, PackRedBody(true, lastChannel, pos));
+            VYPutU16(buffer, m_nSeq);
+            VYPutU16(buffer + 2, RedBodyWord(true, lastChannel, pos));
             FinishPacket(buffer, static_cast<u16>(pos));
         } else {
             // One slice: its sub-header gives way to the packet's own word.
-            PutLE16(buffer + 2, m_nSeq);
-            PutLE16(buffer + 4, PackRedBody(false, lastChannel, pos - 2));
+            VYPutU16(buffer + 2, m_nSeq);
+            VYPutU16(buffer + 4, RedBodyWord(false, lastChannel, pos - 2));
             FinishPacket(buffer + 2, static_cast<u16>(pos - 2));
         }
     }
@@ -193,7 +192,7 @@ void VYNStreamOut::BackRTSData(const char* packet, u16 length) {
     slot.lost = false;
     if (slot.capacity < length) {
         // Sized once for the largest packet the builder writes.
-        const u16 capacity = std::max<u16>(length, static_cast<u16>(kPacketBudget + kBodyOffset));
+        const u16 capacity = std::max<u16>(length, static_cast<u16>(kPacketBudget + VY_TP_PREFIX_SIZE));
         slot.data.reset(new (std::nothrow) char[capacity]);
         slot.capacity = slot.data ? capacity : 0;
         if (!slot.data) {
@@ -219,7 +218,7 @@ void VYNStreamOut::SendLostPacket() {
         slot.lost = false;
         if (!slot.held || slot.seq != s) {
             OUT_LOG(LOG_LEVEL_ERROR, "SO -- Warning....<%u:%d>.", s, slot.seq);
-            RaiseStatus(kStatusBroken);
+            RaiseStatus(VYNETS_WARN);
             break;
         }
         if (m_pause) m_pause(kResendPauseMs);

@@ -191,7 +191,7 @@ private:
         std::vector<char> packet;
         while (m_bToA.PopDue(m_now, packet)) TakeControl(packet, nullptr);
         while (m_aToB.PopDue(m_now, packet)) {
-            if (vy_stream::GetLE16(packet.data()) == 0 && packet.size() >= 13)
+            if (VYGetU16(packet.data()) == 0 && packet.size() >= 13)
                 TakeControl(packet, &m_in);
             else
                 m_in.SetDataBuf(packet.data(), static_cast<u16>(packet.size()), m_now);
@@ -233,7 +233,7 @@ private:
 
     // Data and queries leave the sender for side B.
     void SenderOut(char* data, u16 len) {
-        const u16 seq = vy_stream::GetLE16(data);
+        const u16 seq = VYGetU16(data);
         if (seq == 0) {
             ++m_stats.controlSent;
         } else if (seq == vy_stream::SeqNext(m_lastNewSeq)) {
