@@ -84,13 +84,13 @@ inline u32 DrawFrameSize(std::mt19937_64& rng) {
 
 inline void FillPayload(std::vector<char>& payload, u64 seed) {
     u64 x = seed * 0x9E3779B97F4A7C15ull + 1;
-    for (size_t i = 0; i < payload.size(); ++i) {
-        if (i % 8 == 0) {
-            x ^= x << 13;
-            x ^= x >> 7;
-            x ^= x << 17;
-        }
-        payload[i] = static_cast<char>(x >> (8 * (i % 8)));
+    char* p = payload.data();
+    const size_t n = payload.size();
+    for (size_t i = 0; i < n; i += 8) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        memcpy(p + i, &x, n - i < 8 ? n - i : 8);
     }
 }
 
