@@ -5,9 +5,12 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "netfactory/VYNetCodes.h"
 
-VYSocket::VYSocket() : m_fd(-1) {}
+VYSocket::VYSocket() : m_fd(-1), m_users(0) {}
 
 VYSocket::~VYSocket() {}
 
@@ -25,7 +28,10 @@ int VYSocket::GetClass() { return VYCLASS_SOCKET; }
 
 void VYSocket::Close() {}
 
-bool VYSocket::SetNoneBlocking(bool on) { return fcntl(m_fd, F_SETFL, on ? O_NONBLOCK : 0) != -1; }
+bool VYSocket::SetNoneBlocking(bool on) {
+    Pin pin(*this);
+    return fcntl(pin.fd(), F_SETFL, on ? O_NONBLOCK : 0) != -1;
+}
 
 int VYSocket::SetOptions(int fd, int level, int option, const void* value, int length) {
     return setsockopt(fd, level, option, value, static_cast<socklen_t>(length));
@@ -35,6 +41,10 @@ void VYSocket::ShutAndClose() {
     const int fd = m_fd.exchange(-1);
     if (fd == -1) return;
     shutdown(fd, SHUT_RDWR);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (m_users.load() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     close(fd);
 }
 

@@ -32,7 +32,27 @@ public:
     static int SetOptions(int fd, int level, int option, const void* value, int length);
 
 protected:
-    // Wakes any thread blocked on the descriptor (shutdown), then closes it.
+    // Holds the descriptor for the length of one call. Close waits until no
+    // call holds it before closing, so a thread that is still in a call never
+    // uses a descriptor number the system has already handed out again.
+    class Pin {
+    public:
+        explicit Pin(VYSocket& socket) : m_socket(socket) {
+            ++m_socket.m_users;
+            m_fd = m_socket.m_fd.load();
+        }
+        ~Pin() { --m_socket.m_users; }
+        Pin(const Pin&) = delete;
+        Pin& operator=(const Pin&) = delete;
+        int fd() const { return m_fd; }
+
+    private:
+        VYSocket& m_socket;
+        int m_fd;
+    };
+
+    // Wakes any thread blocked on the descriptor (shutdown), waits until no
+    // call holds it (2 s at most) and closes it. Never call it under a Pin.
     void ShutAndClose();
     // The local address for a bind: any when ip is empty or "0.0.0.0";
     // false when ip is no dotted IPv4 address.
@@ -42,4 +62,5 @@ protected:
 
     // Read by a receiving thread while another thread may close it.
     std::atomic<int> m_fd;
+    std::atomic<int> m_users;  // calls holding a Pin
 };

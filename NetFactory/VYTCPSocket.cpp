@@ -60,23 +60,24 @@ bool VYTCPSocket::Create(const std::string& ip, u16 port) {
     sockaddr_in local;
     const bool addressOk = LocalAddress(ip, port, local);
     InitSock();
-    const int fd = m_fd;
-    bool bound = false;
-    if (addressOk && fd != -1) {
+    {
+        Pin pin(*this);
+        const int fd = pin.fd();
+        bool bound = false;
         const int first = port != 0 ? port : int{kFirstAutoPort};
         const int last = port != 0 ? port : int{kLastAutoPort};
-        for (int candidate = first; candidate <= last && !bound; ++candidate) {
+        for (int candidate = first; addressOk && fd != -1 && candidate <= last && !bound; ++candidate) {
             local.sin_port = htons(static_cast<u16>(candidate));
             bound = bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) == 0;
         }
+        if (bound) {
+            SetTCPOptions(fd);
+            return true;
+        }
     }
-    if (!bound) {
-        Close();
-        TCP_LOG(LOG_LEVEL_INFO, "Socket Bind fail!");
-        return false;
-    }
-    SetTCPOptions(fd);
-    return true;
+    Close();
+    TCP_LOG(LOG_LEVEL_INFO, "Socket Bind fail!");
+    return false;
 }
 
 void VYTCPSocket::SetTCPOptions(int fd) {
@@ -112,22 +113,26 @@ bool VYTCPSocket::Connect(const std::string& host, u16 port) {
     memset(&peer, 0, sizeof(peer));
     peer.sin_family = AF_INET;
     peer.sin_port = htons(port);
-    const int fd = m_fd;
-    if (fd == -1) {
-        TCP_LOG(LOG_LEVEL_ERROR, "TCP Socket Invalid !\n");
-        return false;
+    {
+        Pin pin(*this);
+        const int fd = pin.fd();
+        if (fd == -1) {
+            TCP_LOG(LOG_LEVEL_ERROR, "TCP Socket Invalid !\n");
+            return false;
+        }
+        if (inet_pton(AF_INET, dotted.c_str(), &peer.sin_addr) == 1 &&
+            connect(fd, reinterpret_cast<const sockaddr*>(&peer), sizeof(peer)) == 0) {
+            return true;
+        }
     }
-    if (inet_pton(AF_INET, dotted.c_str(), &peer.sin_addr) != 1 ||
-        connect(fd, reinterpret_cast<const sockaddr*>(&peer), sizeof(peer)) != 0) {
-        Close();
-        TCP_LOG(LOG_LEVEL_INFO, "TCP Connect Error!\n");
-        return false;
-    }
-    return true;
+    Close();
+    TCP_LOG(LOG_LEVEL_INFO, "TCP Connect Error!\n");
+    return false;
 }
 
 bool VYTCPSocket::Listen(int backlog) {
-    const int fd = m_fd;
+    Pin pin(*this);
+    const int fd = pin.fd();
     if (fd == -1) {
         TCP_LOG(LOG_LEVEL_ERROR, "%s", kNotCreated);
         return false;
@@ -140,7 +145,8 @@ bool VYTCPSocket::Listen(int backlog) {
 }
 
 bool VYTCPSocket::Accept(int& fd, std::string& ip, u16& port) {
-    const int listening = m_fd;
+    Pin pin(*this);
+    const int listening = pin.fd();
     if (listening == -1) {
         TCP_LOG(LOG_LEVEL_ERROR, "%s", kNotCreated);
         return false;
@@ -167,7 +173,8 @@ bool VYTCPSocket::Accept(int& fd, std::string& ip, u16& port) {
 }
 
 int VYTCPSocket::Send(const char* data, int length) {
-    const int fd = m_fd;
+    Pin pin(*this);
+    const int fd = pin.fd();
     if (fd == -1) {
         TCP_LOG(LOG_LEVEL_ERROR, "TCP Send Socket Invalid ,Please Create Socket First!\n");
         return -1;
@@ -177,7 +184,8 @@ int VYTCPSocket::Send(const char* data, int length) {
 }
 
 int VYTCPSocket::Receive(char* buffer, int size) {
-    const int fd = m_fd;
+    Pin pin(*this);
+    const int fd = pin.fd();
     if (fd == -1) {
         TCP_LOG(LOG_LEVEL_ERROR, "TCP Socket Invalid ,Check SYS!\n");
         return -1;
@@ -187,9 +195,10 @@ int VYTCPSocket::Receive(char* buffer, int size) {
 }
 
 bool VYTCPSocket::PeerAddress(sockaddr_in& peer) {
+    Pin pin(*this);
     socklen_t size = sizeof(peer);
     memset(&peer, 0, sizeof(peer));
-    return getpeername(m_fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0;
+    return getpeername(pin.fd(), reinterpret_cast<sockaddr*>(&peer), &size) == 0;
 }
 
 std::string VYTCPSocket::GetDstAddr() {

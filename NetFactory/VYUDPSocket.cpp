@@ -38,32 +38,32 @@ void VYUDPSocket::Close() { ShutAndClose(); }
 bool VYUDPSocket::Create(const std::string& ip, u16 port) {
     sockaddr_in local;
     const bool addressOk = LocalAddress(ip, port, local);
-    const int fd = m_fd;
-    if (fd == -1) {
-        UDP_LOG(LOG_LEVEL_ERROR, "UDP SOCKET INVALID!\n");
-        return false;
-    }
-    bool bound = false;
-    const int tries = port != 0 ? 1 : kRandomPortTries;
-    if (addressOk) {
-        for (int attempt = 0; attempt < tries && !bound; ++attempt) {
+    {
+        Pin pin(*this);
+        const int fd = pin.fd();
+        if (fd == -1) {
+            UDP_LOG(LOG_LEVEL_ERROR, "UDP SOCKET INVALID!\n");
+            return false;
+        }
+        bool bound = false;
+        const int tries = port != 0 ? 1 : kRandomPortTries;
+        for (int attempt = 0; addressOk && attempt < tries && !bound; ++attempt) {
             if (port == 0) local.sin_port = htons(static_cast<u16>(VYRandomRange(kRandomPortLow, kRandomPortHigh)));
             bound = bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) == 0;
         }
+        if (bound) {
+            m_bindPort = BoundPort(fd);
+            SetUDPOptions(fd);
+            const linger off = {1, 0};
+            SetOptions(fd, SOL_SOCKET, SO_LINGER, &off, sizeof(off));
+            const int size = kUDPBufferSize;
+            SetOptions(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof(size));
+            SetOptions(fd, SOL_SOCKET, SO_SNDBUF, &size, sizeof(size));
+            return true;
+        }
     }
-    if (!bound) {
-        Close();
-        return false;
-    }
-    m_bindPort = BoundPort(fd);
-
-    SetUDPOptions(fd);
-    const linger off = {1, 0};
-    SetOptions(fd, SOL_SOCKET, SO_LINGER, &off, sizeof(off));
-    const int size = kUDPBufferSize;
-    SetOptions(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof(size));
-    SetOptions(fd, SOL_SOCKET, SO_SNDBUF, &size, sizeof(size));
-    return true;
+    Close();
+    return false;
 }
 
 bool VYUDPSocket::Connect(std::string& host, u16 /*port*/) {
@@ -78,7 +78,8 @@ bool VYUDPSocket::Connect(std::string& host, u16 /*port*/) {
 }
 
 int VYUDPSocket::SendTo(const std::string& ip, u16 port, const char* data, int length) {
-    const int fd = m_fd;
+    Pin pin(*this);
+    const int fd = pin.fd();
     if (fd == -1) {
         UDP_LOG(LOG_LEVEL_ERROR, "%s", kInvalid);
         return -1;
@@ -93,7 +94,8 @@ int VYUDPSocket::SendTo(const std::string& ip, u16 port, const char* data, int l
 }
 
 int VYUDPSocket::ReceiveFrom(std::string& ip, u16& port, char* buffer, int size) {
-    const int fd = m_fd;
+    Pin pin(*this);
+    const int fd = pin.fd();
     if (fd == -1) {
         UDP_LOG(LOG_LEVEL_ERROR, "%s", kInvalid);
         return -1;
@@ -118,7 +120,8 @@ u16 VYUDPSocket::ReturnBindPort() { return m_bindPort; }
 u16 VYUDPSocket::GetListenPort() { return m_bindPort; }
 
 bool VYUDPSocket::SetBroadcast(int on) {
-    const int fd = m_fd;
+    Pin pin(*this);
+    const int fd = pin.fd();
     if (fd == -1) {
         UDP_LOG(LOG_LEVEL_ERROR, "%s", kInvalid);
         return false;
@@ -131,7 +134,8 @@ bool VYUDPSocket::EnableBroadcast() { return SetBroadcast(1); }
 bool VYUDPSocket::DisableBroadcast() { return SetBroadcast(0); }
 
 bool VYUDPSocket::IsBroadcast() {
-    const int fd = m_fd;
+    Pin pin(*this);
+    const int fd = pin.fd();
     if (fd == -1) return false;
     int on = 0;
     socklen_t size = sizeof(on);
@@ -140,7 +144,8 @@ bool VYUDPSocket::IsBroadcast() {
 }
 
 void VYUDPSocket::EnableReuse() {
-    const int fd = m_fd;
+    Pin pin(*this);
+    const int fd = pin.fd();
     if (fd == -1) {
         UDP_LOG(LOG_LEVEL_ERROR, "%s", kInvalid);
         return;
@@ -150,7 +155,8 @@ void VYUDPSocket::EnableReuse() {
 }
 
 int VYUDPSocket::SetIntOptions(int level, int option, const void* value, int length) {
-    const int fd = m_fd;
+    Pin pin(*this);
+    const int fd = pin.fd();
     if (fd == -1) {
         UDP_LOG(LOG_LEVEL_ERROR, "%s", kInvalid);
         return -1;

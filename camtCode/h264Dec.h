@@ -1,0 +1,124 @@
+#pragma once
+// Video decoders over libavcodec: each turns compressed frames into packed
+// red-green-blue pictures held in a buffer of its own.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct AVCodec;
+struct AVCodecContext;
+struct AVCodecParserContext;
+struct AVFrame;
+struct AVPacket;
+struct SwsContext;
+class FF_SWSScale;
+
+// Larger pictures are refused by the decoder, whatever the stream claims.
+constexpr int64_t kMaxDecodePixels = 8192LL * 8192;
+
+class CVideoDecodeBase {
+public:
+    virtual ~CVideoDecodeBase() = default;
+    // Decodes one input. On a picture, output points at it (valid until the
+    // next call or the decoder's end) and width, height and stride (bytes per
+    // row) describe it; when the call yields no picture they are all cleared.
+    virtual int decode(int, char* input, unsigned int length, char** output,
+                       unsigned int& width, unsigned int& height, unsigned int& stride);
+
+protected:
+    std::unique_ptr<char[]> m_output;
+};
+
+// What libavcodec, its parser and the output buffer need, shared by the
+// three decoders. Each input is fed whole: the parser splits it into
+// pictures and every picture is converted, the last one delivered.
+class VYFFVideoDec : public CVideoDecodeBase {
+public:
+    explicit VYFFVideoDec(int codecId);
+    ~VYFFVideoDec() override;
+    VYFFVideoDec(const VYFFVideoDec&) = delete;
+    VYFFVideoDec& operator=(const VYFFVideoDec&) = delete;
+
+    int open_dec();  // 1, or -1
+    int close_dec(); // frees the codec context; later decodes fail
+
+protected:
+    struct FeedResult {
+        int lastSize = 0;            // bytes of the last packet sent, 0 when none
+        bool lastHadPicture = false; // that packet gave a converted picture
+        bool delivered = false;      // the output holds this call's last picture
+    };
+
+    // -1 when the decoder refuses a packet, else 0.
+    int feed(const char* input, unsigned int length, FeedResult& result);
+    // Converts one decoded picture into the output buffer.
+    virtual bool takePicture(const AVFrame* frame);
+    // Output buffer for a w x h picture of size bytes with rows of stride
+    // bytes; a new buffer whenever the size changes. Null without memory.
+    char* prepareOutput(int w, int h, size_t size, size_t stride);
+    // Feeds the input and hands out the picture. The result is the byte count
+    // of the last packet, or -1 when the decoder refused the input or, with
+    // needPicture, when that packet gave no picture.
+    int run(bool needPicture, char* input, unsigned int length, char** output,
+            unsigned int& width, unsigned int& height, unsigned int& stride);
+
+    // Frees the output buffer, if any, with a one-line trace.
+    void freeOutput(const char* trace);
+
+    unsigned int m_width = 0;
+    unsigned int m_height = 0;
+    size_t m_stride = 0;
+    size_t m_outputSize = 0;
+
+private:
+    int sendPacket(const uint8_t* data, int size, FeedResult& result);
+
+    int m_codecId;
+    const AVCodec* m_codec = nullptr;
+    AVCodecContext* m_ctx = nullptr;
+    AVFrame* m_frame = nullptr;
+    AVPacket* m_packet = nullptr;
+    AVCodecParserContext* m_parser = nullptr;
+    std::vector<uint8_t> m_input; // the input with zeroed padding for FFmpeg's readers
+};
+
+// H.264: the byte count of the last packet when it gave a picture, else -1.
+class VY264Dec : public VYFFVideoDec {
+public:
+    explicit VY264Dec(int codecId) : VYFFVideoDec(codecId) {}
+    ~VY264Dec() override;
+    int decode(int, char* input, unsigned int length, char** output, unsigned int& width,
+               unsigned int& height, unsigned int& stride) override;
+};
+
+// MPEG-4 part 2: the byte count of the last packet (0 for none), picture or
+// not; -1 only when the decoder refuses the input.
+class VYMP4Dec : public VYFFVideoDec {
+public:
+    explicit VYMP4Dec(int codecId) : VYFFVideoDec(codecId) {}
+    ~VYMP4Dec() override;
+    int decode(int, char* input, unsigned int length, char** output, unsigned int& width,
+               unsigned int& height, unsigned int& stride) override;
+};
+
+// Motion-JPEG: full-range 4:2:2 goes through FF_SWSScale, any other layout
+// straight through libswscale; rows are exactly 3 x width bytes. Returns as
+// the H.264 decoder does.
+class VYMJPEGDec : public VYFFVideoDec {
+public:
+    explicit VYMJPEGDec(int codecId);
+    ~VYMJPEGDec() override;
+    int decode(int, char* input, unsigned int length, char** output, unsigned int& width,
+               unsigned int& height, unsigned int& stride) override;
+
+protected:
+    bool takePicture(const AVFrame* frame) override;
+
+private:
+    std::vector<uint8_t> m_planar; // the 4:2:2 picture as one contiguous block
+    std::unique_ptr<FF_SWSScale> m_scaler;
+    SwsContext* m_otherLayouts = nullptr;
+    AVFrame* m_rgb = nullptr;
+};
