@@ -111,6 +111,7 @@ public:
         u32 framesPerChannel = 25000;
         u16 channels = 4;
         u16 peerVersion = 2;
+        bool digest = true;  // MD5 of both sides; frames are checked by index either way
         std::function<u32(std::mt19937_64&)> frameSize = DrawFrameSize;
     };
 
@@ -221,10 +222,12 @@ private:
                 head.length = static_cast<u16>(tx.payload.size() + VY_RTS_HEAD_SIZE);
                 head.id = tx.next;
                 if (!m_out.PushDataBuf(c, head, tx.payload.data(), static_cast<int>(tx.payload.size()))) break;
-                char packed[VY_RTS_HEAD_SIZE];
-                head.Pack(packed);
-                md5_update(&tx.digest, sizeof packed, reinterpret_cast<const u8*>(packed));
-                md5_update(&tx.digest, tx.payload.size(), reinterpret_cast<const u8*>(tx.payload.data()));
+                if (m_opt.digest) {
+                    char packed[VY_RTS_HEAD_SIZE];
+                    head.Pack(packed);
+                    md5_update(&tx.digest, sizeof packed, reinterpret_cast<const u8*>(packed));
+                    md5_update(&tx.digest, tx.payload.size(), reinterpret_cast<const u8*>(tx.payload.data()));
+                }
                 tx.ready = false;
                 ++tx.next;
             }
@@ -268,7 +271,7 @@ private:
         if (head.id != rx.next || head.length != len)
             return Fail("channel " + std::to_string(channel) + ": frame " + std::to_string(head.id) +
                         " where " + std::to_string(rx.next) + " was due");
-        md5_update(&rx.digest, len, reinterpret_cast<const u8*>(frame));
+        if (m_opt.digest) md5_update(&rx.digest, len, reinterpret_cast<const u8*>(frame));
         m_bytesDelivered += len;
         ++rx.next;
     }
