@@ -39,7 +39,6 @@ public:
 
     u16 GetLastSeq() const { return m_nLastSeq; }
     u32 GetGapStart() const { return m_nBTSeq; }  // kSeqNone when no gap is open
-    u16 GetValidSeq() const { return m_nValidSeq; }
 
 private:
     enum : u16 { kUnknown = 0, kMissing = 1, kHeld = 2 };

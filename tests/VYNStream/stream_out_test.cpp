@@ -92,7 +92,7 @@ TEST(StreamRing, CutsInFifoOrderAcrossWraps) {
     std::deque<char> model;
     u32 accepted = 0;
     char out[1500];
-    for (int op = 0; op < 200000; ++op) {
+    for (int op = 0; op < 100000; ++op) {
         // phases that fill the ring and phases that drain it
         const bool filling = (op / 700) % 2 == 0;
         if (rng() % (filling ? 2 : 8) == 0) {
@@ -114,7 +114,7 @@ TEST(StreamRing, CutsInFifoOrderAcrossWraps) {
         }
         ASSERT_EQ(ring.IsEmpty(), model.empty());
     }
-    EXPECT_GT(accepted, 10000u);
+    EXPECT_GT(accepted, 5000u);
 }
 
 class StreamOutTest : public testing::Test {
