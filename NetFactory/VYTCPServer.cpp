@@ -163,7 +163,7 @@ void ValiateTCPConnect::ThreadMain() {
 bool ValiateTCPConnect::Validate(Pending& pending) {
     const ssize_t got = recv(pending.fd, pending.id + pending.have, sizeof(pending.id) - pending.have, MSG_DONTWAIT);
     if (got > 0) pending.have += static_cast<u32>(got);
-    const bool waiting = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+    const bool waiting = got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR));
     if (pending.have < sizeof(pending.id)) {
         if (waiting && VYMSGetTick() < pending.deadline) return true;
         if (waiting) SERVER_LOG(LOG_LEVEL_INFO, "no id within %u ms, connection closed\n", m_timeoutMs);

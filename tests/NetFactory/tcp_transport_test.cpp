@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "NetFactory/VYTCPExchange.h"
 #include "tcp_transport_util.h"
 
 using namespace tcptest;
@@ -282,4 +283,30 @@ TEST_F(TCPTransportTest, RawFramesBothWays) {
     ASSERT_TRUE(WaitFor([&] { return listener.RawCount() == 1; }));
     EXPECT_EQ(listener.raw[0], "back");
     EXPECT_EQ(listener.rawPeer, 7u);
+}
+
+// The server reads a client's id even when it comes in pieces, and closes
+// a connection that never sends it.
+TEST_F(TCPTransportTest, ValidationTakesIdsInPiecesAndDropsSilentConnections) {
+    ServerListener listener;
+    VYTCPServer server(&listener, 7, 3);
+    server.SetValidationTimeout(200);
+    _VYHOSTInfo local = Record("127.0.0.1", 0, VYNetProto::TCPServer);
+    ASSERT_TRUE(server.Run(local));
+
+    const int slow = ConnectLoopback(server.GetListenPort());
+    ASSERT_EQ(send(slow, "\x64\x00", 2, MSG_NOSIGNAL), 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_EQ(send(slow, "\x00\x00", 2, MSG_NOSIGNAL), 2);
+    char answer[8];
+    ASSERT_EQ(recv(slow, answer, sizeof(answer), MSG_WAITALL), 8);
+    EXPECT_EQ(std::string(answer, 8), std::string(kVYTCPHandshakeMarker, 4) + std::string("\x07\0\0\0", 4));
+
+    const int silent = ConnectLoopback(server.GetListenPort());
+    const auto start = std::chrono::steady_clock::now();
+    char byte;
+    EXPECT_LE(recv(silent, &byte, 1, 0), 0);  // closed by the server
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    close(silent);
+    close(slow);
 }
