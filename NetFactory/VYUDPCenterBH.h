@@ -157,6 +157,9 @@ public:
     bool IsStunAddr(const std::string& host, u16 port);
 
     VYCritSection* TableLock() { return &m_table; }
+    // Held across each handling of the control and timer threads and its
+    // reports; whoever holds it acts between two of them.
+    VYCritSection* DispatchLock() { return &m_dispatch; }
     VYClock& Clock() { return m_clock; }
 
 protected:
