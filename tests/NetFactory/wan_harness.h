@@ -134,6 +134,13 @@ public:
             if (wanwire::Parse(std::string(buffer, static_cast<size_t>(n)), out) && out.type == type) return true;
         }
     }
+    // Any one datagram within ms.
+    bool ReceiveRaw(int ms) {
+        pollfd p = {m_fd, POLLIN, 0};
+        if (poll(&p, 1, ms) <= 0) return false;
+        char buffer[65536];
+        return recv(m_fd, buffer, sizeof(buffer), 0) > 0;
+    }
     // True when no control packet of this type comes within ms.
     bool Quiet(unsigned type, int ms) {
         wanwire::Control ignored;
