@@ -169,25 +169,19 @@ public:
     }
 
     // The peer's session queues the frame; -1 when the peer has none.
+    // The index lock is held while the manager takes it, also while a
+    // waiting send waits.
     int SendNetData(u32 peerId, u16 channel, _RTSHead& head, const char* data, u16 length, bool block) {
-        VYAutoRWLock read(&m_lock, 1);
-        u32 slot = 0;
-        Manager* manager = FindByIdLocked(peerId, slot);
-        if (!manager) {
+        int result = -1;
+        if (!WithPeer(peerId, [&](Manager& m) { result = m.PushOutRTSData(peerId, channel, head, data, length, block); }))
             HOSTING_LOG(LOG_LEVEL_ERROR, "Send Data no found RTS.");
-            return -1;
-        }
-        return manager->PushOutRTSData(peerId, channel, head, data, length, block);
+        return result;
     }
     int SendNetData(u32 peerId, u16 channel, const char* data, u16 length, bool block) {
-        VYAutoRWLock read(&m_lock, 1);
-        u32 slot = 0;
-        Manager* manager = FindByIdLocked(peerId, slot);
-        if (!manager) {
+        int result = -1;
+        if (!WithPeer(peerId, [&](Manager& m) { result = m.PushOutRTSData(peerId, channel, data, length, block); }))
             HOSTING_LOG(LOG_LEVEL_ERROR, "Send Data no found RTS.");
-            return -1;
-        }
-        return manager->PushOutRTSData(peerId, channel, data, length, block);
+        return result;
     }
 
     // A received stream packet (cmd 4) or stream control text (cmd 1) for
@@ -204,28 +198,17 @@ public:
     // Lets a pipe through the peer's session, or stops it; false when the
     // peer has no session.
     bool AddPipe(u32 peerId, u32 pipeId) {
-        VYAutoRWLock read(&m_lock, 1);
-        u32 slot = 0;
-        Manager* manager = FindByIdLocked(peerId, slot);
-        if (!manager) return false;
-        manager->AddPipeToDstID(peerId, pipeId);
-        return true;
+        return WithPeer(peerId, [&](Manager& m) { m.AddPipeToDstID(peerId, pipeId); });
     }
     bool RemPipe(u32 peerId, u32 pipeId) {
-        VYAutoRWLock read(&m_lock, 1);
-        u32 slot = 0;
-        Manager* manager = FindByIdLocked(peerId, slot);
-        if (!manager) return false;
-        manager->RemovePipeFormDstID(peerId, pipeId);
-        return true;
+        return WithPeer(peerId, [&](Manager& m) { m.RemovePipeFormDstID(peerId, pipeId); });
     }
 
     // The address of the peer's session; false when it has none.
     bool GetSessionAddress(u32 peerId, std::string& ip, u16& port) {
-        VYAutoRWLock read(&m_lock, 1);
-        u32 slot = 0;
-        Manager* manager = FindByIdLocked(peerId, slot);
-        return manager && manager->GetIPAndPortByDstID(peerId, ip, port);
+        bool found = false;
+        WithPeer(peerId, [&](Manager& m) { found = m.GetIPAndPortByDstID(peerId, ip, port); });
+        return found;
     }
 
     // Every manager, and those made later, build sessions with this own id.
@@ -284,6 +267,18 @@ private:
     bool DeferIfInCallback(Job job) {
         if (!InSessionCallback() || !m_defer) return false;
         m_defer(std::function<void()>(std::move(job)));
+        return true;
+    }
+
+    // Runs use on the manager that serves the peer, under the index lock
+    // for reading; false when no manager does.
+    template <class Use>
+    bool WithPeer(u32 peerId, Use use) {
+        VYAutoRWLock read(&m_lock, 1);
+        u32 slot = 0;
+        Manager* manager = FindByIdLocked(peerId, slot);
+        if (!manager) return false;
+        use(*manager);
         return true;
     }
 

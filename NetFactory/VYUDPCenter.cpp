@@ -193,8 +193,8 @@ int VYUDPCenter::SetNetBaseOption(u16 code, VYCmdPacket& packet) {
     case VYNetOption::SetStunSrv: SetStunSrv(packet); break;
     case VYNetOption::ReleaseEP: InTurn([this, packet]() mutable { DoSYSFail(packet); }); break;
     case VYNetOption::DoTryNAT: DoTryNat(packet); break;
-    case VYNetOption::DoAddPipe: DoAddPipe(packet); break;
-    case VYNetOption::DoRemPipe: DoRemPipe(packet); break;
+    case VYNetOption::DoAddPipe: ChangePipe(packet, true); break;
+    case VYNetOption::DoRemPipe: ChangePipe(packet, false); break;
     case VYNetOption::SetSelVYID:
         m_ownId = static_cast<u32>(packet.GetParam("VYID"));
         WAN_LOG(LOG_LEVEL_INFO, "Init My ID = <%u,%u>", static_cast<u32>(m_ownId), m_endpointId);
@@ -274,24 +274,16 @@ void VYUDPCenter::DoTryNat(VYCmdPacket& p) {
     VYSendCmdPacketB(*this, m_ownId, ip, port, VYTP_TRY);
 }
 
-void VYUDPCenter::DoAddPipe(VYCmdPacket& p) {
+// Options 23 and 24: let a pipe through the peer's stream session, or stop it.
+void VYUDPCenter::ChangePipe(VYCmdPacket& p, bool add) {
     const u32 id = p.GetParam("VYID");
     const u32 pipe = p.GetParam("PIPEID");
     if (id == 0 || pipe == 0) {
-        WAN_LOG(LOG_LEVEL_ERROR, "DoAddPipe nVYID = %u,nPipeID = %u.", id, pipe);
+        WAN_LOG(LOG_LEVEL_ERROR, "%s nVYID = %u,nPipeID = %u.", add ? "DoAddPipe" : "DoRemPipe", id, pipe);
         return;
     }
-    if (!m_hosting.AddPipe(id, pipe)) WAN_LOG(LOG_LEVEL_ERROR, "DoAddPipe RTS NOT FOUND.");
-}
-
-void VYUDPCenter::DoRemPipe(VYCmdPacket& p) {
-    const u32 id = p.GetParam("VYID");
-    const u32 pipe = p.GetParam("PIPEID");
-    if (id == 0 || pipe == 0) {
-        WAN_LOG(LOG_LEVEL_ERROR, "DoRemPipe nVYID = %u,nPipeID = %u.", id, pipe);
-        return;
-    }
-    if (!m_hosting.RemPipe(id, pipe)) WAN_LOG(LOG_LEVEL_ERROR, "DoAddPipe RTS NOT FOUND.");
+    if (!(add ? m_hosting.AddPipe(id, pipe) : m_hosting.RemPipe(id, pipe)))
+        WAN_LOG(LOG_LEVEL_ERROR, "DoAddPipe RTS NOT FOUND.");
 }
 
 // ---------------------------------------------------------------- stream hosting

@@ -90,8 +90,7 @@ private:
     void SetStunSrv(VYCmdPacket& p);
     void DoSYSFail(VYCmdPacket& p);
     void DoTryNat(VYCmdPacket& p);
-    void DoAddPipe(VYCmdPacket& p);
-    void DoRemPipe(VYCmdPacket& p);
+    void ChangePipe(VYCmdPacket& p, bool add);
 
     // The link to a system server of the service, known by its address.
     bool IsServerLinked();

@@ -469,14 +469,19 @@ void VYUDPCenterBH::Flush() {
 
 // ---------------------------------------------------------------- control packets
 
-void VYUDPCenterBH::DowithUDPData(VYUDPData* item) {
-    if (!item) return;
+// One handling under the table lock, then its reports without it.
+template <class Handling>
+void VYUDPCenterBH::InTurn(Handling handling) {
     VYAutoLock dispatch(&m_dispatch);
     {
         VYAutoLock lock(&m_table);
-        HandlePacket(*item);
+        handling();
     }
     Flush();
+}
+
+void VYUDPCenterBH::DowithUDPData(VYUDPData* item) {
+    if (item) InTurn([&] { HandlePacket(*item); });
 }
 
 void VYUDPCenterBH::HandlePacket(const VYUDPData& item) {
@@ -799,12 +804,7 @@ void VYUDPCenterBH::OnNatReq(const Packet& p) {
 // ---------------------------------------------------------------- timer passes
 
 void VYUDPCenterBH::CheckLeqPacket() {
-    VYAutoLock dispatch(&m_dispatch);
-    {
-        VYAutoLock lock(&m_table);
-        RunLeqPass();
-    }
-    Flush();
+    InTurn([&] { RunLeqPass(); });
 }
 
 void VYUDPCenterBH::RunLeqPass() {
@@ -855,12 +855,7 @@ void VYUDPCenterBH::RunLeqPass() {
 }
 
 void VYUDPCenterBH::CheckChildren(u16) {
-    VYAutoLock dispatch(&m_dispatch);
-    {
-        VYAutoLock lock(&m_table);
-        RunKeepAlivePass();
-    }
-    Flush();
+    InTurn([&] { RunKeepAlivePass(); });
 }
 
 void VYUDPCenterBH::RunKeepAlivePass() {
@@ -899,13 +894,7 @@ void VYUDPCenterBH::RunKeepAlivePass() {
 // ---------------------------------------------------------------- commands
 
 void VYUDPCenterBH::DowithUDPCmd(VYUDPData* item) {
-    if (!item) return;
-    VYAutoLock dispatch(&m_dispatch);
-    {
-        VYAutoLock lock(&m_table);
-        HandleCommand(*item);
-    }
-    Flush();
+    if (item) InTurn([&] { HandleCommand(*item); });
 }
 
 void VYUDPCenterBH::HandleCommand(const VYUDPData& item) {

@@ -195,6 +195,8 @@ private:
         std::vector<char> bytes;
     };
 
+    template <class Handling>
+    void InTurn(Handling handling);
     void HandlePacket(const VYUDPData& item);
     void HandleCommand(const VYUDPData& item);
     void RunLeqPass();

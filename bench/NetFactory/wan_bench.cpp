@@ -30,9 +30,7 @@ void BM_WanStream(benchmark::State& state) {
     u16 aPort = 0, bPort = 0;
     auto a = StartCenter(&aRec, 11, aPort);
     auto b = StartCenter(&bRec, 22, bPort);
-    _VYHOSTInfo target = Loopback(bPort);
-    a->VYConnect(target, 22);
-    if (!aRec.WaitStatus(22, VYNETS_SUCCESS) || !bRec.WaitStatus(11, VYNETS_CONNECTED)) {
+    if (!Link(*a, aRec, 11, bPort, bRec, 22)) {
         state.SkipWithError("no link");
         return;
     }

@@ -67,6 +67,12 @@ protected:
         _WANEPInfo node;
         return bh.FindUDPNode(host, port, node) ? node.state : 0xFFFF;
     }
+    // Nothing sent, nothing reported, the node at the address as it was.
+    void ExpectIgnored(const std::string& host, u16 port, u16 state) {
+        EXPECT_TRUE(owner.TakeSent().empty());
+        EXPECT_TRUE(owner.TakeStatuses().empty());
+        EXPECT_EQ(State(host, port), state);
+    }
     bool Exists(const std::string& host, u16 port) {
         _WANEPInfo node;
         return bh.FindUDPNode(host, port, node);
@@ -158,10 +164,8 @@ TEST_F(WanControl, OkNeverOpensALinkThePeerTried) {
     Feed(VYTP_TRY, 0x30, 61, kB, 5000);
     Reset();
     Feed(VYTP_OK, 0x30, 61, kB, 5000);
-    EXPECT_TRUE(owner.TakeSent().empty());
-    EXPECT_TRUE(owner.TakeStatuses().empty());
+    ExpectIgnored(kB, 5000, WANNODE_ACCEPTED);
     EXPECT_TRUE(owner.TakeUps().empty());
-    EXPECT_EQ(State(kB, 5000), WANNODE_ACCEPTED);
 }
 
 TEST_F(WanControl, OkFromAnotherAddressMovesTheNodeThere) {
@@ -178,8 +182,7 @@ TEST_F(WanControl, RetriedTryOfAConnectedPeerCountsOnlyAfterTwoMinutes) {
     AcceptConnected(60, 0x222, kB, 5000);
     clock.Advance(120000);
     Feed(VYTP_TRY, 0x222, 60, kB, 5000);
-    EXPECT_TRUE(owner.TakeSent().empty());
-    EXPECT_TRUE(owner.TakeStatuses().empty());
+    ExpectIgnored(kB, 5000, WANNODE_CONNECTED);
 
     clock.Advance(1);
     Feed(VYTP_TRY, 0x222, 60, kB, 5000);
@@ -220,9 +223,7 @@ TEST_F(WanControl, QuitCountsOnlyFromTheLinksAddressWithItsIndex) {
 
     Feed(VYTP_QUIT, 0x124, 50, kA, 4000);      // another index
     Feed(VYTP_QUIT, 0x123, 50, kOther, 4000);  // another address, naming the peer
-    EXPECT_TRUE(owner.TakeStatuses().empty());
-    EXPECT_TRUE(owner.TakeSent().empty());
-    EXPECT_EQ(State(kA, 4000), WANNODE_OPENED);
+    ExpectIgnored(kA, 4000, WANNODE_OPENED);
 
     Feed(VYTP_QUIT, 0x123, 50, kA, 4000);
     auto statuses = owner.TakeStatuses();
@@ -249,9 +250,7 @@ TEST_F(WanControl, QuitOfALinkNotYetUpDropsItSilently) {
 TEST_F(WanControl, ProbeIsAnsweredOnlyAtTheLinksAddress) {
     OpenConnected(50, 0x123, kA, 4000);
     Feed(VYTP_STATUS, 0x123, 50, kOther, 4000);  // a "moved" peer tears nothing down
-    EXPECT_TRUE(owner.TakeSent().empty());
-    EXPECT_TRUE(owner.TakeStatuses().empty());
-    EXPECT_EQ(State(kA, 4000), WANNODE_OPENED);
+    ExpectIgnored(kA, 4000, WANNODE_OPENED);
 
     Feed(VYTP_STATUS, 0x123, 50, kA, 4000);
     auto sent = owner.TakeSent();
@@ -291,6 +290,22 @@ TEST_F(WanControl, TestRequestIsEchoedToAnyoneWithOneMoreByte) {
     ASSERT_EQ(sent.size(), 1u);
     ExpectSent(sent[0], kOther, 6000, VYTP_TEST, 0);
     EXPECT_EQ(sent[0].packet.payload, std::string("d7:DSTVYIDi5ee", 14) + '\0');
+}
+
+TEST_F(WanControl, EchoEndsTheTestNodeButNoLinkThatHasIndexOne) {
+    OpenConnected(50, 1, kA, 4000);  // a link whose drawn index happens to be 1
+    Feed(VYTP_TEST, 0, 0, kA, 4000, std::string("d1:ai1ee") + '\0');
+    EXPECT_EQ(State(kA, 4000), WANNODE_OPENED);
+    EXPECT_EQ(owner.TakeUps().size(), 1u);  // the echo still goes up
+
+    _WANEPInfo test;
+    test.host = kB;
+    test.port = 5000;
+    test.index = 1;
+    test.state = WANNODE_TESTING;
+    bh.AddUDPNode(test);
+    Feed(VYTP_TEST, 0, 0, kB, 5000, std::string("d1:ai1ee") + '\0');
+    EXPECT_FALSE(Exists(kB, 5000));
 }
 
 TEST_F(WanControl, ReachabilityTestEndsWithItsAnswerOrRunsOut) {

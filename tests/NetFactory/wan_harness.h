@@ -174,6 +174,15 @@ inline _VYHOSTInfo Loopback(u16 port) {
     return host;
 }
 
+// Opens a link from `from` (own id fromId) to the transport at toPort, asked
+// for as peer connectAs; true once both ends report it up.
+inline bool Link(VYUDPCenter& from, Recorder& fromRec, u32 fromId, u16 toPort, Recorder& toRec, u32 connectAs,
+                 int ms = 3000) {
+    _VYHOSTInfo target = Loopback(toPort);
+    from.VYConnect(target, connectAs);
+    return fromRec.WaitStatus(connectAs, VYNETS_SUCCESS, ms) && toRec.WaitStatus(fromId, VYNETS_CONNECTED, ms);
+}
+
 // A frame of type 4 with its head.
 inline int SendFrame(VYUDPCenter& wan, u32 peer, const std::string& frame, bool block = true) {
     _RTSHead head;

@@ -131,10 +131,7 @@ TEST(WanLoad, TenMegabytesCrossALossyReorderingRelay) {
     auto a = StartCenter(&aRec, 11, aPort);
     auto b = StartCenter(&bRec, 22, bPort);
     LossyRelay relay(bPort, 0.05, 0.10, 20240501);
-    _VYHOSTInfo target = Loopback(relay.portForA);
-    a->VYConnect(target, 22);
-    ASSERT_TRUE(aRec.WaitStatus(22, VYNETS_SUCCESS, 10000));
-    ASSERT_TRUE(bRec.WaitStatus(11, VYNETS_CONNECTED, 10000));
+    ASSERT_TRUE(Link(*a, aRec, 11, relay.portForA, bRec, 22, 10000));
 
     const size_t total = 10 * 1024 * 1024;
     const size_t frameSize = 8000;

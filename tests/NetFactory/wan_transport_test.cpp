@@ -207,7 +207,7 @@ TEST(WanTransport, AddressAnswersCountOnlyFromTheAddressServer) {
     EXPECT_EQ(query.index, 0u);
 
     const std::string answer = "d5:NATIP7:1.2.3.47:NATPORTi999e5:HPOTOi14ee";
-    other.Send(port, wanwire::Datagram(VYTP_NATRSP, 0, 0, answer));
+    other.Send(port, wanwire::Datagram(VYTP_NATRSP, 0, 0, "d5:NATIP7:6.6.6.67:NATPORTi666ee"));
     stun.Send(port, wanwire::Datagram(VYTP_NATRSP, 0, 0, answer));
     stun.Send(port, wanwire::Datagram(VYTP_NATRSP, 0, 0, answer));  // the same again: not passed
     stun.Send(port, wanwire::Datagram(VYTP_NATRSP, 0, 0, "d5:NATIP7:1.2.3.47:NATPORTi998ee"));
@@ -216,6 +216,7 @@ TEST(WanTransport, AddressAnswersCountOnlyFromTheAddressServer) {
     auto answers = rec.Of(VYTP_NATRSP);
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0].tag, 3);
+    EXPECT_EQ(wanwire::Bdict(answers[0].bytes.substr(9))["NATPORT"], "999");
     EXPECT_EQ(wan->GetMyNatPort(), 998);
 }
 
@@ -273,10 +274,7 @@ TEST(WanTransport, RegistrationThroughTheServersStream) {
     u16 clientPort = 0, serverPort = 0;
     auto server = StartCenter(&serverRec, 100, serverPort);
     auto client = StartCenter(&clientRec, 500, clientPort);
-    _VYHOSTInfo target = Loopback(serverPort);
-    client->VYConnect(target, 0);
-    ASSERT_TRUE(clientRec.WaitStatus(0, VYNETS_SUCCESS));
-    ASSERT_TRUE(serverRec.WaitStatus(500, VYNETS_CONNECTED));
+    ASSERT_TRUE(Link(*client, clientRec, 500, serverPort, serverRec, 0));
 
     auto command = [&](unsigned subCode, const std::string& body) {
         const std::string payload = SubCode(subCode, body);
@@ -313,10 +311,7 @@ TEST(WanTransport, DisconnectFromInsideAFrameCallback) {
     auto a = StartCenter(&aRec, 11, aPort);
     auto b = StartCenter(&bRec, 22, bPort);
     self = b.get();
-    _VYHOSTInfo target = Loopback(bPort);
-    a->VYConnect(target, 22);
-    ASSERT_TRUE(aRec.WaitStatus(22, VYNETS_SUCCESS));
-    ASSERT_TRUE(bRec.WaitStatus(11, VYNETS_CONNECTED));
+    ASSERT_TRUE(Link(*a, aRec, 11, bPort, bRec, 22));
     for (int i = 0; i < 20; ++i) SendFrame(*a, 22, WanTestFrame(1, i, 1000), false);
     EXPECT_TRUE(aRec.WaitStatus(22, VYNETS_DISCONNECT, 5000));
     EXPECT_GE(seen.load(), 1);
@@ -333,10 +328,7 @@ TEST(WanTransport, StreamFramesBothWays) {
     u16 aPort = 0, bPort = 0;
     auto a = StartCenter(&aRec, 11, aPort);
     auto b = StartCenter(&bRec, 22, bPort);
-    _VYHOSTInfo target = Loopback(bPort);
-    a->VYConnect(target, 22);
-    ASSERT_TRUE(aRec.WaitStatus(22, VYNETS_SUCCESS));
-    ASSERT_TRUE(bRec.WaitStatus(11, VYNETS_CONNECTED));
+    ASSERT_TRUE(Link(*a, aRec, 11, bPort, bRec, 22));
 
     WanFrameDigest toB, toA;
     for (u32 i = 0; i < 300; ++i) {
