@@ -10,3 +10,5 @@ if(NOT VY_SANITIZE STREQUAL "thread")
   vy_gtest(netfactory_wan_process_test SOURCES wan_process_test.cpp DEPS NetFactory TIMEOUT 120)
   add_dependencies(netfactory_wan_process_test vy_wanpeer)
 endif()
+vy_fuzzer(netfactory_wan_control_fuzz SOURCES wan_control_fuzz.cpp DEPS NetFactory
+          SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/wan_control_seeds)
