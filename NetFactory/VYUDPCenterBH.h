@@ -160,7 +160,6 @@ public:
     // Held across each handling of the control and timer threads and its
     // reports; whoever holds it acts between two of them.
     VYCritSection* DispatchLock() { return &m_dispatch; }
-    VYClock& Clock() { return m_clock; }
 
 protected:
     void ThreadMain() override;
