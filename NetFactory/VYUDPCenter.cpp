@@ -53,6 +53,8 @@ VYUDPCenter::~VYUDPCenter() {
     m_hosting.Shutdown();
     Close();
     WaitForVYThread();
+    // A job on the control thread may still read m_bh: join it first.
+    if (m_bh) m_bh->JoinBH();
     m_bh.reset();
 }
 

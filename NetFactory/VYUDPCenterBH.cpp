@@ -134,8 +134,15 @@ VYUDPCenterBH::~VYUDPCenterBH() {
     ClearNodeMap();
     ClearLeqMap();
     m_timer.reset();
+    JoinBH();
+}
+
+void VYUDPCenterBH::JoinBH() {
+    if (m_joined) return;
+    m_running = false;
     m_work.SetVYEvent();
     WaitForVYThread();
+    m_joined = true;
 }
 
 bool VYUDPCenterBH::StartBH() {

@@ -110,6 +110,9 @@ public:
     // Stops the timer, drops what is queued, sends QUIT to every connected
     // peer and forgets every node and request.
     void StopBH();
+    // Waits until the control thread has left its loop (after StopBH). The
+    // owner calls it before it drops the pointer a running job may still use.
+    void JoinBH();
 
     // Queue items for the control thread: a received control packet (from
     // its head on), an internal command (12 or 16) for an address, or a job.
@@ -233,6 +236,7 @@ private:
     VYClock& m_clock;
     u32 m_tickMs;
     std::atomic<bool> m_running;
+    bool m_joined = false;
 
     VYCritSection m_table;  // the tables, the STUN address and m_upcalls
     std::map<u32, Address> m_ids;
