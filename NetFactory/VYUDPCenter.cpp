@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "NetFactory/VYInband.h"
 #include "NetFactory/VYWanResolve.h"
 #include "Utils/VYAutoLock.h"
 #include "Utils/VYLog.h"
@@ -20,12 +21,6 @@ enum : u32 {
     kIndexHigh = 4095,
     kIbcmdTextOffset = 11,  // head and sub-code
 };
-
-// A text in place, up to its NUL or the end of the bytes.
-std::string TextAt(const char* data, size_t count, size_t offset) {
-    if (count <= offset) return std::string();
-    return std::string(data + offset, strnlen(data + offset, count - offset));
-}
 
 }  // namespace
 
@@ -393,7 +388,7 @@ void VYUDPCenter::PassUpNatAnswer(_RTSHead& head, char* data, u16 count, const s
         WAN_LOG(LOG_LEVEL_WARNING, "NATRSP not from the address server <%s:%u>", ip.c_str(), port);
         return;
     }
-    const VYCmdPacket answer(TextAt(data, count, VY_RTS_HEAD_SIZE));
+    const VYCmdPacket answer(VYTextAt(data, count, VY_RTS_HEAD_SIZE));
     const std::string natIp = answer.GetParam("NATIP");
     const u16 natPort = answer.GetParam("NATPORT");
     {
@@ -414,25 +409,13 @@ void VYUDPCenter::DoEventRTSession(_RTSHead&, const std::string& ip, u16 port, c
 
 void VYUDPCenter::DoIBCmd(_RTSHead& head, char* data, u16 count, const std::string& ip, u16 port) {
     if (count <= kIbcmdTextOffset) return;  // no room for the sub-code and a text
-    VYCmdPacket text(TextAt(data, count, kIbcmdTextOffset));
-    const u32 mainCmd = text.GetParam("MainCmd");
-    const u32 sender = text.GetParam("VYID");
-    if (sender == 0 || sender == m_ownId) return;  // anonymous, or our own echo
-    switch (mainCmd) {
-    case VYIB_EXIT: break;
-    case VYIB_ANSWER:
-    case VYIB_FOUND: text.SetParam("MainCmd", static_cast<int>(VYIB_FOUND)); break;
-    case VYIB_SEARCH:
-        text.SetParam("VYID", static_cast<unsigned int>(m_ownId));
-        text.SetParam("MainCmd", static_cast<int>(VYIB_ANSWER));
-        SendCmdPacketB(ip, port, VYTP_IBCMD, VY_SRV_ROUTER, text);
-        text.SetParam("MainCmd", static_cast<int>(VYIB_FOUND));
-        break;
-    default: return;
+    VYCmdPacket answer, up;
+    switch (VYInbandCommand(VYTextAt(data, count, kIbcmdTextOffset), m_ownId, answer, up)) {
+    case VYIB_IGNORE: return;
+    case VYIB_ANSWER_PASS_UP: SendCmdPacketB(ip, port, VYTP_IBCMD, VY_SRV_ROUTER, answer); break;
+    case VYIB_PASS_UP: break;
     }
-    text.SetParam("VYID", static_cast<unsigned int>(m_ownId));
-    text.SetParam("DSTVYID", sender);
-    PassUpRebuilt(0, head, data, kIbcmdTextOffset, text);
+    PassUpRebuilt(0, head, data, kIbcmdTextOffset, up);
 }
 
 void VYUDPCenter::DoOCommand(_RTSHead& head, char* data, u16 count, const std::string& ip, u16 port) {
@@ -467,7 +450,7 @@ void VYUDPCenter::DoOCommand(_RTSHead& head, char* data, u16 count, const std::s
             WAN_LOG(LOG_LEVEL_ERROR, "vyid != 0.");
             return;
         }
-        VYCmdPacket text(TextAt(data, count, kIbcmdTextOffset));
+        VYCmdPacket text(VYTextAt(data, count, kIbcmdTextOffset));
         text.SetParam("Ip", ip);
         text.SetParam("Prot", static_cast<int>(port));
         text.SetParam("EPID", static_cast<unsigned int>(m_endpointId));
@@ -485,9 +468,7 @@ void VYUDPCenter::DoOCommand(_RTSHead& head, char* data, u16 count, const std::s
 void VYUDPCenter::PassUpRebuilt(u16 tag, _RTSHead& head, const char* prefix, size_t prefixLength,
                                 const VYCmdPacket& text) {
     if (!m_listener) return;
-    const std::string body = text.PacketToString();
-    std::vector<char> run(prefix, prefix + prefixLength);
-    run.insert(run.end(), body.begin(), body.end());
+    std::vector<char> run = VYPrefixedText(prefix, prefixLength, text.PacketToString());
     if (run.size() > 0xFFFF) {
         WAN_LOG(LOG_LEVEL_ERROR, "malloc buf fail.!");
         return;

@@ -1,6 +1,5 @@
 #include "NetFactory/VYUDPCenterBH.h"
 
-#include <arpa/inet.h>
 #include <string.h>
 
 #include <limits>
@@ -31,18 +30,6 @@ enum : u16 {
     kTestIndex = 1,
     kHpoto = 14,
 };
-
-}  // namespace
-
-bool VYIsLanIP(const std::string& host) {
-    in_addr a;
-    if (inet_pton(AF_INET, host.c_str(), &a) != 1) return false;
-    const u32 ip = ntohl(a.s_addr);
-    return (ip & 0xFF000000u) == 0x0A000000u || (ip & 0xFFFF0000u) == 0xAC100000u ||
-           (ip & 0xFFFF0000u) == 0xC0A80000u;
-}
-
-namespace {
 
 // The text of a stored request, up to its NUL.
 std::string StoredText(const std::vector<char>& payload) {
@@ -123,10 +110,10 @@ void VYUDPCenterBHTime::ThreadMain() {
 // ---------------------------------------------------------------- life
 
 VYUDPCenterBH::VYUDPCenterBH(VYUDPCenterBHOwner* owner, VYClock* clock, u32 tickMs)
-    : m_owner(owner),
+    : VYUDPControl(owner),
+      m_wanOwner(owner),
       m_clock(clock ? *clock : VYClock::Monotonic()),
       m_tickMs(tickMs),
-      m_running(false),
       m_stunPort(0) {}
 
 VYUDPCenterBH::~VYUDPCenterBH() {
@@ -135,14 +122,6 @@ VYUDPCenterBH::~VYUDPCenterBH() {
     ClearLeqMap();
     m_timer.reset();
     JoinBH();
-}
-
-void VYUDPCenterBH::JoinBH() {
-    if (m_joined) return;
-    m_running = false;
-    m_work.SetVYEvent();
-    WaitForVYThread();
-    m_joined = true;
 }
 
 bool VYUDPCenterBH::StartBH() {
@@ -172,29 +151,8 @@ void VYUDPCenterBH::ThreadMain() {
         }
         std::unique_ptr<VYUDPData> item(m_queue.PopUDPData());
         if (!item || !m_running) continue;
-        if (item->GetCmd() == VYUDPCMD_PACKET) {
-            DowithUDPData(item.get());
-        } else if (item->GetCmd() == VYUDPCMD_TASK) {
-            VYAutoLock dispatch(&m_dispatch);
-            item->RunTask();
-        } else {
-            DowithUDPCmd(item.get());
-        }
+        RunQueued(*item);
     }
-}
-
-void VYUDPCenterBH::PushUDPDataBH(const char* data, u16 length, const std::string& host, u16 port) {
-    if (m_queue.PushUDPData(new VYUDPData(data, length, host, port, VYUDPCMD_PACKET))) m_work.SetVYEvent();
-}
-
-void VYUDPCenterBH::DoBHCmd(u16 command, const std::string& host, u16 port) {
-    m_queue.PushUDPData(new VYUDPData(nullptr, 0, host, port, command));
-    m_work.SetVYEvent();
-}
-
-void VYUDPCenterBH::DoBHTask(std::function<void()> task) {
-    m_queue.PushUDPData(new VYUDPData(std::move(task)));
-    m_work.SetVYEvent();
 }
 
 // ---------------------------------------------------------------- tables
@@ -388,38 +346,15 @@ bool VYUDPCenterBH::IsStunAddr(const std::string& host, u16 port) {
 // ---------------------------------------------------------------- sends and upcalls
 
 void VYUDPCenterBH::SendA(const _WANEPInfo& node, u8 type, const VYControlPayload& payload) {
-    VYSendCmdPacketA(*m_owner, m_owner->GetOwnVYID(), node.host, node.port, node.index, type, payload);
+    SendFormA(node.host, node.port, node.index, type, payload);
 }
 
 void VYUDPCenterBH::SendB(const std::string& host, u16 port, u8 type, const VYControlPayload& payload) {
-    VYSendCmdPacketB(*m_owner, m_owner->GetOwnVYID(), host, port, type, payload);
-}
-
-void VYUDPCenterBH::Report(u32 fallbackId, u32 peerId, u16 status, const std::string& host, u16 port,
-                           u32 version) {
-    Upcall call;
-    call.kind = Upcall::STATUS;
-    call.fallbackId = fallbackId;
-    call.peerId = peerId;
-    call.status = status;
-    call.version = version;
-    call.host = host;
-    call.port = port;
-    m_upcalls.push_back(std::move(call));
+    SendFormB(host, port, type, payload);
 }
 
 void VYUDPCenterBH::ReportLost(const _WANEPInfo& node, u32 peerId) {
     Report(1, peerId, node.accepted ? VYNETS_CONOUT : VYNETS_DISCONNECT, node.host, node.port, 0);
-}
-
-void VYUDPCenterBH::PassUp(const Packet& p) {
-    Upcall call;
-    call.kind = Upcall::PASSUP;
-    call.host = p.host;
-    call.port = p.port;
-    call.head = p.head;
-    call.bytes.assign(p.bytes, p.bytes + p.count);
-    m_upcalls.push_back(std::move(call));
 }
 
 // The result of a reachability test: a type-11 head with index 0 and id 0,
@@ -430,82 +365,28 @@ void VYUDPCenterBH::PassUpTestResult(VYCmdPacket& text) {
         BH_LOG(LOG_LEVEL_ERROR, "error 1265593.");
         return;
     }
-    Upcall call;
-    call.kind = Upcall::PASSUP;
-    call.host = "0.0.0.0";
-    call.port = 0;
-    call.head.version = VY_PROTO_VERSION;
-    call.head.level = 0;
-    call.head.type = VYTP_TEST;
-    call.head.seq = 0;
-    call.head.length = static_cast<u16>(VY_RTS_HEAD_SIZE + body.size());
-    call.head.id = 0;
-    call.bytes.resize(VY_RTS_HEAD_SIZE + body.size());
-    call.head.Pack(call.bytes.data());
-    memcpy(call.bytes.data() + VY_RTS_HEAD_SIZE, body.data(), body.size());
-    m_upcalls.push_back(std::move(call));
-}
-
-void VYUDPCenterBH::DropSession(const std::string& host, u16 port) {
-    Upcall call;
-    call.kind = Upcall::DROP_SESSION;
-    call.host = host;
-    call.port = port;
-    m_upcalls.push_back(std::move(call));
-}
-
-void VYUDPCenterBH::Flush() {
-    std::vector<Upcall> calls;
-    {
-        VYAutoLock lock(&m_table);
-        calls.swap(m_upcalls);
-    }
-    for (Upcall& call : calls) {
-        switch (call.kind) {
-        case Upcall::STATUS:
-            m_owner->StatusUpdate(call.fallbackId, call.peerId, call.status, call.host, call.port, call.version);
-            break;
-        case Upcall::PASSUP:
-            m_owner->DoSelfMsg(call.head, call.bytes.data(), static_cast<u16>(call.bytes.size()), call.host,
-                               call.port);
-            break;
-        case Upcall::DROP_SESSION: m_owner->RemoveRTSession(call.host, call.port); break;
-        }
-    }
+    _RTSHead head;
+    head.version = VY_PROTO_VERSION;
+    head.level = 0;
+    head.type = VYTP_TEST;
+    head.seq = 0;
+    head.length = static_cast<u16>(VY_RTS_HEAD_SIZE + body.size());
+    head.id = 0;
+    std::vector<char> bytes(VY_RTS_HEAD_SIZE + body.size());
+    head.Pack(bytes.data());
+    memcpy(bytes.data() + VY_RTS_HEAD_SIZE, body.data(), body.size());
+    PassUp(head, bytes.data(), bytes.size(), "0.0.0.0", 0);
 }
 
 // ---------------------------------------------------------------- control packets
-
-// One handling under the table lock, then its reports without it.
-template <class Handling>
-void VYUDPCenterBH::InTurn(Handling handling) {
-    VYAutoLock dispatch(&m_dispatch);
-    {
-        VYAutoLock lock(&m_table);
-        handling();
-    }
-    Flush();
-}
 
 void VYUDPCenterBH::DowithUDPData(VYUDPData* item) {
     if (item) InTurn([&] { HandlePacket(*item); });
 }
 
 void VYUDPCenterBH::HandlePacket(const VYUDPData& item) {
-    if (item.GetBuf() == nullptr || item.GetBufSize() < VY_RTS_HEAD_SIZE + 1) {
-        BH_LOG(LOG_LEVEL_INFO, "Some thing wrong!.");
-        return;
-    }
     Packet p;
-    p.head.Unpack(item.GetBuf());
-    p.type = p.head.type;
-    p.index = p.head.seq;
-    p.sender = p.head.id;
-    p.version = p.head.version;
-    p.host = item.GetIP();
-    p.port = item.GetPort();
-    p.bytes = item.GetBuf();
-    p.count = item.GetBufSize();
+    if (!Decode(item, p)) return;
 
     switch (p.type) {
     case VYTP_EVENT:
@@ -879,7 +760,7 @@ void VYUDPCenterBH::RunKeepAlivePass() {
                     SendA(node, VYTP_STATUS);
                 } else {
                     stunServed = true;
-                    SendA(node, m_owner->GetMyNatPort() == 0 ? VYTP_NATREQ : VYTP_STATUS);
+                    SendA(node, m_wanOwner->GetMyNatPort() == 0 ? VYTP_NATREQ : VYTP_STATUS);
                 }
                 if (node.idle == kProbePendingOpened) {
                     BH_LOG(LOG_LEVEL_INFO, "CLI Add Leq BH TimeOut Check[%u]<%s:%u>", node.vyid, node.host.c_str(),

@@ -14,13 +14,11 @@
 #include <vector>
 
 #include "NetFactory/VYClock.h"
-#include "NetFactory/VYUDPDataPool.h"
+#include "NetFactory/VYUDPControl.h"
 #include "Utils/VYCmdPacket.h"
-#include "Utils/VYCritSection.h"
 #include "Utils/VYEvent.h"
 #include "Utils/VYRTSHead.h"
 #include "Utils/VYThread.h"
-#include "netfactory/VYNetBase.h"
 #include "netfactory/VYTransportPacket.h"
 
 // Link states of a WAN peer node; 9 and above count as connected.
@@ -31,9 +29,6 @@ enum VYWanNodeState : u16 {
     WANNODE_OPENED = 9,    // opened here and up
     WANNODE_CONNECTED = 10,  // opened by the peer and up
 };
-
-// True for 10.x.x.x, 172.16.x.x (that /16 only) and 192.168.x.x.
-bool VYIsLanIP(const std::string& host);
 
 // One peer node.
 struct _WANEPInfo {
@@ -54,26 +49,9 @@ struct _WANEPInfo {
     bool IsConnected() const { return state >= WANNODE_OPENED; }
 };
 
-// One request that must be answered; resent by the timer until it is.
-struct _LeqPacket {
-    u16 type;                  // 6, 8, 9 or 11
-    std::vector<char> payload;  // the request's text and one NUL, or empty
-    std::string host;
-    u16 port;
-    u16 sends;  // resends made
-    u16 limit;  // resends allowed
-    bool nodeBound;  // resent through the node at host:port (form A), else form B
-};
-
-// What the control half needs of its transport. The raw send and the status
-// entry are those of VYNetInter.
-class VYUDPCenterBHOwner : public VYNetInter {
+// What the WAN control half needs of its transport beyond the shared owner.
+class VYUDPCenterBHOwner : public VYUDPControlOwner {
 public:
-    virtual u32 GetOwnVYID() = 0;
-    // The transport's own handling of a control packet the state machine
-    // does not consume; count includes the trailing NUL of received packets.
-    virtual void DoSelfMsg(_RTSHead& head, char* data, u16 count, const std::string& ip, u16 port) = 0;
-    virtual void RemoveRTSession(const std::string& ip, u16 port) = 0;
     // This node's public port as a public-address server reported it; 0 while unknown.
     virtual u16 GetMyNatPort() = 0;
 };
@@ -98,7 +76,7 @@ private:
     VYEvent m_wake;
 };
 
-class VYUDPCenterBH : public VYThread {
+class VYUDPCenterBH : public VYUDPControl {
 public:
     // clock null: the monotonic tick. tickMs: how long the timer sleeps
     // between looks at the clock.
@@ -110,15 +88,6 @@ public:
     // Stops the timer, drops what is queued, sends QUIT to every connected
     // peer and forgets every node and request.
     void StopBH();
-    // Waits until the control thread has left its loop (after StopBH). The
-    // owner calls it before it drops the pointer a running job may still use.
-    void JoinBH();
-
-    // Queue items for the control thread: a received control packet (from
-    // its head on), an internal command (12 or 16) for an address, or a job.
-    void PushUDPDataBH(const char* data, u16 length, const std::string& host, u16 port);
-    void DoBHCmd(u16 command, const std::string& host, u16 port);
-    void DoBHTask(std::function<void()> task);
 
     // Raw finders: the caller holds TableLock(); the node lives while it does.
     _WANEPInfo* FindUDPNode(u32 id);
@@ -151,18 +120,12 @@ public:
     // One pending pass and one keep-alive pass (the timer's work).
     void CheckLeqPacket();
     void CheckChildren(u16 unused);
-    // The control thread's handling of one received packet or command.
-    void DowithUDPData(VYUDPData* item);
-    void DowithUDPCmd(VYUDPData* item);
+    void DowithUDPData(VYUDPData* item) override;
+    void DowithUDPCmd(VYUDPData* item) override;
 
     // The public-address server; asked at once.
     void SetStunAddr(const std::string& host, u16 port);
     bool IsStunAddr(const std::string& host, u16 port);
-
-    VYCritSection* TableLock() { return &m_table; }
-    // Held across each handling of the control and timer threads and its
-    // reports; whoever holds it acts between two of them.
-    VYCritSection* DispatchLock() { return &m_dispatch; }
 
 protected:
     void ThreadMain() override;
@@ -170,40 +133,10 @@ protected:
 private:
     typedef std::pair<std::string, u16> Address;
 
-    // A received control packet, decoded.
-    struct Packet {
-        _RTSHead head;
-        u8 type;
-        u16 index;
-        u32 sender;
-        u8 version;
-        std::string host;
-        u16 port;
-        char* bytes;  // head, payload and one NUL
-        u16 count;
-    };
-
-    // Status reports, pass ups and session drops wait until the table lock
-    // is released, so the listener may call back into the transport.
-    struct Upcall {
-        enum Kind { STATUS, PASSUP, DROP_SESSION } kind;
-        u32 fallbackId;
-        u32 peerId;
-        u16 status;
-        u32 version;
-        std::string host;
-        u16 port;
-        _RTSHead head;
-        std::vector<char> bytes;
-    };
-
-    template <class Handling>
-    void InTurn(Handling handling);
     void HandlePacket(const VYUDPData& item);
     void HandleCommand(const VYUDPData& item);
     void RunLeqPass();
     void RunKeepAlivePass();
-    void Flush();
 
     void OnTouch(const Packet& p);
     void OnCommand(const Packet& p);
@@ -226,31 +159,19 @@ private:
     void SendA(const _WANEPInfo& node, u8 type, const VYControlPayload& payload = VYControlPayload());
     void SendB(const std::string& host, u16 port, u8 type, const VYControlPayload& payload = VYControlPayload());
 
-    void Report(u32 fallbackId, u32 peerId, u16 status, const std::string& host, u16 port, u32 version);
     void ReportLost(const _WANEPInfo& node, u32 peerId);
-    void PassUp(const Packet& p);
     void PassUpTestResult(VYCmdPacket& text);
-    void DropSession(const std::string& host, u16 port);
 
-    VYUDPCenterBHOwner* m_owner;
+    VYUDPCenterBHOwner* m_wanOwner;
     VYClock& m_clock;
     u32 m_tickMs;
-    std::atomic<bool> m_running;
-    bool m_joined = false;
 
-    VYCritSection m_table;  // the tables, the STUN address and m_upcalls
+    // Under the table lock: the tables and the STUN address.
     std::map<u32, Address> m_ids;
     std::map<Address, _WANEPInfo> m_nodes;
     std::map<Address, _LeqPacket> m_leqs;
     std::string m_stunHost;
     u16 m_stunPort;
-    std::vector<Upcall> m_upcalls;
 
-    // Held by the control and timer threads across one handling and its
-    // upcalls, so reports reach the transport in the order they were made.
-    VYCritSection m_dispatch;
-
-    VYEvent m_work;
-    VYUDPDataPool m_queue;
     std::unique_ptr<VYUDPCenterBHTime> m_timer;
 };
