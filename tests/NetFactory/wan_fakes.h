@@ -1,5 +1,5 @@
-// A fake owner and clocks for driving the WAN connection control without
-// sockets or real time.
+// A fake owner and clocks for driving the connection controls of the UDP
+// transports without sockets or real time.
 #pragma once
 
 #include <atomic>
@@ -42,6 +42,7 @@ public:
         std::string host;
         u16 port;
         wanwire::Control packet;
+        std::string raw;  // the datagram as handed to the raw send
     };
     struct Status {
         u32 fallbackId;
@@ -70,7 +71,8 @@ public:
         Sent s;
         s.host = ip;
         s.port = port;
-        const bool ok = wanwire::Parse(std::string(data, length), s.packet);
+        s.raw.assign(data, length);
+        const bool ok = wanwire::Parse(s.raw, s.packet);
         Record([&] {
             if (!ok) ++malformed;
             sent.push_back(s);

@@ -1,5 +1,6 @@
-// Loopback helpers for the WAN transport tests: a recording listener, a peer
-// on a plain UDP socket and a transport bound to 127.0.0.1.
+// Loopback helpers for the UDP transport tests: a recording listener (of
+// every UDP transport kind), a peer on a plain UDP socket and a WAN transport
+// bound to 127.0.0.1.
 #pragma once
 
 #include <arpa/inet.h>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +24,10 @@
 #include "tools/wanpeer/wanpeer_frames.h"
 #include "wan_wire.h"
 
-class Recorder : public VYUDPCenterMessage {
+class Recorder : public VYUDPCenterMessage,
+                 public VYUDPLanMessage,
+                 public VYBroadcastMsg,
+                 public VYMulticastMsg {
 public:
     struct Packet {
         u16 tag;
@@ -35,16 +40,34 @@ public:
     std::function<void(u16 tag, _RTSHead& head, char* data, int length)> onData;
 
     void OnUDPReceiveDataBuf(u16 tag, _RTSHead& head, char* data, int length) override {
+        Record(tag, head, data, length);
+    }
+    void OnUDPLanReceiveDataBuf(u16 tag, _RTSHead& head, char* data, int length) override {
+        Record(tag, head, data, length);
+    }
+    void OnBDReceiveDataBuf(u16 tag, _RTSHead& head, char* data, int length) override {
+        Record(tag, head, data, length);
+    }
+    void OnMULReceiveDataBuf(u16 tag, _RTSHead& head, char* data, int length) override {
+        Record(tag, head, data, length);
+    }
+    void UpdateUDPStatus(u32 peerId, u32 endpointId, u16 status) override { RecordStatus(peerId, endpointId, status); }
+    void UpdateUDPLanStatus(u16 lanIndex, u32 endpointId, u16 status) override {
+        RecordStatus(lanIndex, endpointId, status);
+    }
+
+    void Record(u16 tag, _RTSHead& head, char* data, int length) {
         if (onData) onData(tag, head, data, length);
         std::lock_guard<std::mutex> lock(m_mutex);
         if (head.type == VYTP_RTP && length >= VY_RTS_HEAD_SIZE) {
             digest.Add(data + VY_RTS_HEAD_SIZE, static_cast<size_t>(length - VY_RTS_HEAD_SIZE));
+            frameTags.insert(tag);
         } else {
             packets.push_back(Packet{tag, head.type, head.id, std::string(data, static_cast<size_t>(length))});
         }
         m_changed.notify_all();
     }
-    void UpdateUDPStatus(u32 peerId, u32 endpointId, u16 status) override {
+    void RecordStatus(u32 peerId, u32 endpointId, u16 status) {
         std::lock_guard<std::mutex> lock(m_mutex);
         statuses.push_back(std::make_pair(peerId, status));
         lastEndpoint = endpointId;
@@ -63,6 +86,12 @@ public:
             if (s.first == peer && s.second == status) return true;
         return false;
     }
+    // For WaitFor's predicates, which run with the lock held.
+    size_t Count(unsigned type) const {
+        size_t n = 0;
+        for (const auto& p : packets) n += p.type == type;
+        return n;
+    }
     // The packets of a type recorded so far.
     std::vector<Packet> Of(unsigned type) {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -79,6 +108,7 @@ public:
     std::vector<std::pair<u32, u16>> statuses;
     std::vector<Packet> packets;
     WanFrameDigest digest;
+    std::set<u16> frameTags;  // the tags media frames came with
     u32 lastEndpoint = 0;
 
 private:
@@ -136,10 +166,17 @@ public:
     }
     // Any one datagram within ms.
     bool ReceiveRaw(int ms) {
+        std::string ignored;
+        return Receive(ignored, ms);
+    }
+    bool Receive(std::string& out, int ms) {
         pollfd p = {m_fd, POLLIN, 0};
         if (poll(&p, 1, ms) <= 0) return false;
         char buffer[65536];
-        return recv(m_fd, buffer, sizeof(buffer), 0) > 0;
+        const ssize_t n = recv(m_fd, buffer, sizeof(buffer), 0);
+        if (n <= 0) return false;
+        out.assign(buffer, static_cast<size_t>(n));
+        return true;
     }
     // True when no control packet of this type comes within ms.
     bool Quiet(unsigned type, int ms) {
