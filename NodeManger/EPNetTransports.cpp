@@ -1,18 +1,48 @@
 // The factory of the real socket transports.
-//
-// Not wired yet: the transport classes and the net factory's reactor come
-// with their own libraries. Until then this factory builds nothing, so an
-// endpoint runs without a transport and every send through it returns -1.
+#include <arpa/inet.h>
+#include <stdlib.h>
+
+#include "NetFactory/VYBroadcast.h"
+#include "NetFactory/VYMulticast.h"
+#include "NetFactory/VYUDPLan.h"
 #include "NodeManger/EPNode.h"
 #include "NodeManger/EPTransportFactory.h"
 
 namespace {
 
+u16 PortFromEnvironment(const char* name, u16 fallback) {
+    const char* text = getenv(name);
+    if (!text || !*text) return fallback;
+    char* end = nullptr;
+    const unsigned long port = strtoul(text, &end, 10);
+    return *end == '\0' && port >= 1 && port <= 0xFFFF ? static_cast<u16>(port) : fallback;
+}
+
+// The LAN broadcast address and ports; tests of a whole client move them off
+// the host's network through the environment, read once.
+const VYBroadcastConfig& LanBroadcastConfig() {
+    static const VYBroadcastConfig config = [] {
+        VYBroadcastConfig c;
+        in_addr dotted;
+        const char* address = getenv("VY_LAN_BCAST_ADDR");
+        if (address && inet_pton(AF_INET, address, &dotted) == 1) c.address = address;
+        c.listenPort = PortFromEnvironment("VY_LAN_BCAST_RECV_PORT", c.listenPort);
+        c.sendPort = PortFromEnvironment("VY_LAN_BCAST_SEND_PORT", c.sendPort);
+        return c;
+    }();
+    return config;
+}
+
 class EPNetTransports : public EPTransportFactory {
 public:
     VYNetBase* CreateTransport(VYTransportKind kind, EPNode& node, u32 ownId, u32 EPID) override {
-        (void)kind, (void)node, (void)ownId, (void)EPID;
-        return nullptr;
+        switch (kind) {
+        case VYTK_BROADCAST:
+            return new VYBroadcast(static_cast<VYBroadcastMsg*>(&node), ownId, EPID, LanBroadcastConfig());
+        case VYTK_MULTICAST: return new VYMulticast(static_cast<VYMulticastMsg*>(&node), ownId, EPID, 0);
+        case VYTK_LANUDP: return new VYUDPLan(static_cast<VYUDPLanMessage*>(&node), ownId, EPID);
+        default: return nullptr;
+        }
     }
 };
 
