@@ -1,6 +1,8 @@
-// The server link over real sockets on 127.0.0.1: the client's flat API
-// against the test server (tools/wanserver) in a process of its own.
-// Skipped where this build has no WAN UDP transport.
+// The server link over real sockets on 127.0.0.1, inside a private network
+// namespace (so that the plan's fixed TCP ports find nothing of the host's):
+// the client's flat API with the default plan against the test server
+// (tools/wanserver) in a process of its own. Skipped where this build has
+// not the server's transport.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -17,6 +19,7 @@
 
 #include "MeshRelay/MainRouter.h"
 #include "MeshRelay/MeshRelay.h"
+#include "MeshRelay/private_network.h"
 #include "NodeManger/EPWire.h"
 #include "NodeManger/fake_wan.h"
 
@@ -125,13 +128,14 @@ extern "C" void RecordWan(u32 id, u16 type, u16 len, char* data) {
 class WanLoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!PrivateNetworkProblem().empty()) GTEST_SKIP() << "no private network namespace: " << PrivateNetworkProblem();
         const char* binaries = getenv("VY_BINARY_DIR");
         ASSERT_NE(binaries, nullptr);
         m_serverPath = std::string(binaries) + "/tools/wanserver/vy_wanserver";
         g_wan = &calls;
+        g_NETProi = 0;
         ASSERT_EQ(NetOpen(), 0);
         ASSERT_EQ(InitWAN(RecordWan), 0);
-        SetMonPortInfoList("", 0);  // one local endpoint: one candidate, connected at once
     }
     void TearDown() override {
         NetClose();
@@ -147,13 +151,12 @@ protected:
         return 0;
     }
     bool WaitStatus(u16 status, int ms) {
-        return calls.Wait(
-            [status](const std::vector<WanEvent>& events) {
-                for (const WanEvent& event : events)
-                    if (event.isStatus && event.status == status) return true;
-                return false;
-            },
-            ms);
+        return calls.Wait([this, status](const std::vector<WanEvent>&) { return Count(status) > 0; }, ms);
+    }
+    size_t Count(u16 status) {
+        size_t n = 0;
+        for (const WanEvent& event : calls.Events()) n += event.isStatus && event.status == status;
+        return n;
     }
     _VYHOSTInfo Host(u16 port) {
         _VYHOSTInfo host;
@@ -167,7 +170,11 @@ protected:
     WanLog calls;
 };
 
-TEST_F(WanLoopbackTest, LinkLoginReportAndLoss) {
+// Untested UDP candidates wait for their tests: the transport gives a test
+// up after its 30 resends, about 30 s.
+const int kTestsExpireMs = 45000;
+
+TEST_F(WanLoopbackTest, DefaultPlanLinksOverUdpLogsInReportsAndLosesTheLink) {
     ServerProcess server({m_serverPath, "--port", "0", "--id", "5", "--first-id", "70000"});
     bool skip = false;
     u16 port = StartServer(server, skip);
@@ -177,6 +184,7 @@ TEST_F(WanLoopbackTest, LinkLoginReportAndLoss) {
     _VYHOSTInfo host = Host(port);
     ASSERT_EQ(ConRemoteHostInfo(&host), 1);
     ASSERT_TRUE(WaitStatus(VYNETS_SUCCESS, 5000));
+    EXPECT_EQ(g_NETProi, 1) << "the link came up over UDP";
 
     _VYPacketInfo login{0, 0, 0, VYTP_OCMD, 0};
     std::string request = U16(333) + "d3:SEQ1:14:User5:alicee";
@@ -217,9 +225,24 @@ TEST_F(WanLoopbackTest, LinkLoginReportAndLoss) {
     server.Command("quit");
     EXPECT_EQ(server.Stop(), 0);
     EXPECT_TRUE(WaitStatus(VYNETS_DISCONNECT, 10000));
+    EXPECT_EQ(Count(VYNETS_SUCCESS), 1u);
 }
 
-TEST_F(WanLoopbackTest, StoppedServerFails) {
+TEST_F(WanLoopbackTest, UdpBlockedFallsBackToTcp) {
+    ServerProcess server({m_serverPath, "--port", "0", "--transport", "tcp"});
+    bool skip = false;
+    u16 port = StartServer(server, skip);
+    if (skip) GTEST_SKIP() << "this build has no TCP server transport";
+    ASSERT_NE(port, 0);
+
+    _VYHOSTInfo host = Host(port);
+    ASSERT_EQ(ConRemoteHostInfo(&host), 1);
+    ASSERT_TRUE(WaitStatus(VYNETS_SUCCESS, kTestsExpireMs));
+    EXPECT_EQ(g_NETProi, 2) << "the link came up over TCP";
+    EXPECT_EQ(Count(VYNETS_FAIL), 0u);
+}
+
+TEST_F(WanLoopbackTest, NothingListeningFailsOnce) {
     u16 port = 0;
     {
         ServerProcess server({m_serverPath, "--port", "0"});
@@ -232,9 +255,10 @@ TEST_F(WanLoopbackTest, StoppedServerFails) {
     }
     _VYHOSTInfo host = Host(port);
     ASSERT_EQ(ConRemoteHostInfo(&host), 1);
-    // The try is resent about once a second, 30 times, before it fails.
-    EXPECT_TRUE(WaitStatus(VYNETS_FAIL, 45000));
-    EXPECT_FALSE(WaitStatus(VYNETS_SUCCESS, 0));
+    ASSERT_TRUE(WaitStatus(VYNETS_FAIL, kTestsExpireMs + 5000));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_EQ(Count(VYNETS_FAIL), 1u);
+    EXPECT_EQ(Count(VYNETS_SUCCESS), 0u);
 }
 
 }  // namespace
