@@ -60,3 +60,9 @@ std::string VYServiceFallbackFor(const std::string& host) {
     if (host.find(g_domainFragment) == std::string::npos) return std::string();
     return g_fallbackServer;
 }
+
+std::string VYTCPConnectAddress(const std::string& host, bool& fallback) {
+    const std::string dotted = VYResolveIPv4(host);
+    fallback = VYIsUnusableAddress(dotted);
+    return fallback ? VYServiceFallbackFor(host) : dotted;
+}

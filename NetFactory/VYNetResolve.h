@@ -21,3 +21,8 @@ void VYSetServiceFallback(const std::string& domainFragment, const std::string& 
 // The fallback server address when host contains the domain fragment and a
 // fallback is set; otherwise empty.
 std::string VYServiceFallbackFor(const std::string& host);
+
+// Where a TCP connect to host goes: its address, or the fallback server
+// when it does not resolve to a usable address but carries the domain
+// fragment (fallback is then true); empty when neither.
+std::string VYTCPConnectAddress(const std::string& host, bool& fallback);

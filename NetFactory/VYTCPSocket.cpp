@@ -99,16 +99,14 @@ void VYTCPSocket::SetTCPOptions(int fd) {
 }
 
 bool VYTCPSocket::Connect(const std::string& host, u16 port) {
-    std::string dotted = VYResolveIPv4(host);
-    if (VYIsUnusableAddress(dotted)) {
-        dotted = VYServiceFallbackFor(host);
-        if (dotted.empty()) {
-            TCP_LOG(LOG_LEVEL_ERROR, "Dst host ip invalidate.");
-            Close();
-            return false;
-        }
-        TCP_LOG(LOG_LEVEL_ERROR, "Dst host ip. use default");
+    bool fallback = false;
+    const std::string dotted = VYTCPConnectAddress(host, fallback);
+    if (dotted.empty()) {
+        TCP_LOG(LOG_LEVEL_ERROR, "Dst host ip invalidate.");
+        Close();
+        return false;
     }
+    if (fallback) TCP_LOG(LOG_LEVEL_ERROR, "Dst host ip. use default");
     sockaddr_in peer;
     memset(&peer, 0, sizeof(peer));
     peer.sin_family = AF_INET;

@@ -1,0 +1,269 @@
+#include "NetFactory/RTSManger.h"
+
+#include "Utils/VYAutoLock.h"
+#include "Utils/VYAutoRWLock.h"
+#include "Utils/VYLog.h"
+#include "Utils/VYUtilAPI.h"
+
+namespace {
+
+#define MGR_LOG(level, ...) LOG_Print(level, __FILE__, __func__, __LINE__, __VA_ARGS__)
+
+enum { kRead = 1, kWrite = 0 };
+// The manager thread looks at its queue at least this often.
+const u32 kIdleWaitMs = 100;
+
+}  // namespace
+
+void RTSData::Assign(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length) {
+    m_ip = ip;
+    m_port = port;
+    m_cmd = cmd;
+    m_payload.clear();
+    if (!data || length == 0) return;
+    m_payload.assign(data, data + length);
+    if (cmd == kControl) m_payload.push_back('\0');
+}
+
+bool RTSDataPool::PushRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length) {
+    VYAutoLock guard(&m_lock);
+    const size_t queued = m_queue.size();
+    if (queued >= kLimit || (cmd != RTSData::kControl && queued >= kStreamLimit)) return false;
+    RTSData* item;
+    if (m_spare.empty()) {
+        item = new RTSData(ip, port, cmd, data, length);
+    } else {
+        item = m_spare.back();
+        m_spare.pop_back();
+        item->Assign(ip, port, cmd, data, length);
+    }
+    m_queue.push_back(item);
+    return true;
+}
+
+RTSData* RTSDataPool::PopRTSUDPData() {
+    VYAutoLock guard(&m_lock);
+    if (m_queue.empty()) return nullptr;
+    RTSData* item = m_queue.front();
+    m_queue.pop_front();
+    return item;
+}
+
+void RTSDataPool::Recycle(RTSData* item) {
+    if (!item) return;
+    VYAutoLock guard(&m_lock);
+    if (m_spare.size() < kSpare)
+        m_spare.push_back(item);
+    else
+        delete item;
+}
+
+int RTSDataPool::GetRTSPoolSize() {
+    VYAutoLock guard(&m_lock);
+    return m_queue.empty() ? 0 : 1;
+}
+
+int RTSDataPool::GetRTSPoolRealSize() {
+    VYAutoLock guard(&m_lock);
+    return static_cast<int>(m_queue.size());
+}
+
+void RTSDataPool::ClearRTSPool() {
+    VYAutoLock guard(&m_lock);
+    for (RTSData* item : m_queue) delete item;
+    for (RTSData* item : m_spare) delete item;
+    m_queue.clear();
+    m_spare.clear();
+}
+
+RTSMangerHelpr::~RTSMangerHelpr() {
+    m_run.store(false);
+    WaitForVYThread();
+}
+
+bool RTSMangerHelpr::RunHelpr() {
+    m_run.store(true);
+    return StartVYThread();
+}
+
+void RTSMangerHelpr::ThreadMain() {
+    while (m_run.load()) {
+        (m_manager->*m_check)();
+        VYSleep(1);
+    }
+}
+
+RTSManger::RTSManger(VYNetInter* transport, u32 ownId, u16 index, bool lan)
+    : m_transport(transport), m_running(true), m_lan(lan), m_ownId(ownId), m_index(index) {
+    m_checker.reset(new RTSMangerHelpr(this, &RTSManger::CheckRTSSession));
+    m_checkerEx.reset(new RTSMangerHelpr(this, &RTSManger::CheckRTSSessionEx));
+    m_checker->RunHelpr();
+    m_checkerEx->RunHelpr();
+    StartVYThread();
+}
+
+RTSManger::~RTSManger() {
+    m_running.store(false);
+    ClearRTSPool();
+    m_checker->StopHelpr();
+    m_checker.reset();
+    m_checkerEx->StopHelpr();
+    m_checkerEx.reset();
+    m_wake.SetVYEvent();
+    WaitForVYThread();
+    ClearRTSession();
+}
+
+void RTSManger::ThreadMain() {
+    while (m_running.load()) {
+        RTSData* item = PopRTSUDPData();
+        if (!item) {
+            m_wake.WaitVYEvent(kIdleWaitMs);
+            continue;
+        }
+        DoRTSData(item);
+        Recycle(item);
+    }
+}
+
+void RTSManger::DoRTSData(RTSData* item) {
+    VYAutoRWLock guard(&m_tables, kRead);
+    VYRTSSession* session = FindRTSession(item->GetIP(), item->GetPort());
+    if (item->GetCmd() == RTSData::kControl) {
+        if (session)
+            session->DoEventMessage(item->GetBuf(), item->GetBufSize());
+        else
+            MGR_LOG(LOG_LEVEL_ERROR, "Receive Event Data No found RTS.<%s:%d>", item->GetIP().c_str(), item->GetPort());
+    } else if (item->GetCmd() == RTSData::kStream) {
+        if (session)
+            session->ReceNetData(item->GetBuf(), item->GetBufSize());
+        else
+            MGR_LOG(LOG_LEVEL_ERROR, "Lan Send Error.<%s:%d>", item->GetIP().c_str(), item->GetPort());
+    }
+}
+
+int RTSManger::PushInRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length) {
+    const bool queued = PushRTSData(ip, port, cmd, data, length);
+    m_wake.SetVYEvent();
+    return queued ? 0 : -1;
+}
+
+VYRTSSession* RTSManger::FindRTSession(u32 id) {
+    auto it = m_byId.find(id);
+    return it == m_byId.end() ? nullptr : it->second;
+}
+
+VYRTSSession* RTSManger::FindRTSession(const std::string& ip, u16 port) {
+    auto it = m_byAddress.find(Address(ip, port));
+    return it == m_byAddress.end() ? nullptr : it->second.get();
+}
+
+// Removes whatever id entry points at the session.
+void RTSManger::EraseId(VYRTSSession* session) {
+    auto it = m_byId.find(session->GetDstID());
+    if (it != m_byId.end() && it->second == session) m_byId.erase(it);
+}
+
+bool RTSManger::NewRTSession(const std::string& ip, u16 port, u32 dstId, u16 peerVersion) {
+    if (dstId == 0) {
+        MGR_LOG(LOG_LEVEL_ERROR, "ADD vyid =0 ep.");
+        return false;
+    }
+    VYAutoRWLock guard(&m_tables, kWrite);
+    auto old = m_byAddress.find(Address(ip, port));
+    if (old != m_byAddress.end()) {
+        EraseId(old->second.get());
+        m_byAddress.erase(old);
+        MGR_LOG(LOG_LEVEL_WARNING, "clear rtsession.");
+    }
+    MGR_LOG(LOG_LEVEL_INFO, "Add RTSSession [%u]<%s:%d>", dstId, ip.c_str(), port);
+    std::unique_ptr<VYRTSSession> session(new VYRTSSession(m_transport, dstId, m_ownId.load(), ip.c_str(), port, m_lan));
+    session->SetDstProtoVer(peerVersion);
+    session->Run(4, 0, false);
+    if (dstId > 1) m_byId[dstId] = session.get();
+    m_byAddress[Address(ip, port)] = std::move(session);
+    return true;
+}
+
+void RTSManger::DelRTSession(const std::string& ip, u16 port) {
+    VYAutoRWLock guard(&m_tables, kWrite);
+    auto it = m_byAddress.find(Address(ip, port));
+    if (it == m_byAddress.end()) return;
+    EraseId(it->second.get());
+    m_byAddress.erase(it);
+    MGR_LOG(LOG_LEVEL_WARNING, "clear rtsession.<%s:%d>", ip.c_str(), port);
+}
+
+void RTSManger::ClearRTSession() {
+    VYAutoRWLock guard(&m_tables, kWrite);
+    m_byId.clear();
+    m_byAddress.clear();
+}
+
+bool RTSManger::BindIDtoIPANDPort(u32 id, const std::string& ip, u16 port) {
+    VYAutoRWLock guard(&m_tables, kWrite);
+    VYRTSSession* session = FindRTSession(ip, port);
+    if (!session) {
+        MGR_LOG(LOG_LEVEL_ERROR, "Bind ID to IPAND Port Fail.");
+        return false;
+    }
+    EraseId(session);
+    session->SetDstID(id);
+    if (id > 1) m_byId[id] = session;
+    return true;
+}
+
+bool RTSManger::GetIPAndPortByDstID(u32 id, std::string& ip, u16& port) {
+    VYAutoRWLock guard(&m_tables, kRead);
+    VYRTSSession* session = FindRTSession(id);
+    return session && session->GetDstAddrInfo(ip, port);
+}
+
+u32 RTSManger::GetDstIDByIPAndPort(const std::string& ip, u16 port) {
+    VYAutoRWLock guard(&m_tables, kRead);
+    VYRTSSession* session = FindRTSession(ip, port);
+    return session ? session->GetDstID() : 0;
+}
+
+int RTSManger::AddPipeToDstID(u32 id, u32 pipe) {
+    VYAutoRWLock guard(&m_tables, kRead);
+    VYRTSSession* session = FindRTSession(id);
+    if (!session) return -1;
+    session->AddPipe(pipe);
+    return 0;
+}
+
+void RTSManger::RemovePipeFormDstID(u32 id, u32 pipe) {
+    VYAutoRWLock guard(&m_tables, kRead);
+    if (VYRTSSession* session = FindRTSession(id)) session->RemPipe(pipe);
+}
+
+int RTSManger::PushOutRTSData(u32 dstId, u16 channel, _RTSHead& head, const char* data, u16 length, bool wait) {
+    VYAutoRWLock guard(&m_tables, kRead);
+    VYRTSSession* session = FindRTSession(dstId);
+    if (!session) {
+        MGR_LOG(LOG_LEVEL_ERROR, "Lan Send Error.<%u>", dstId);
+        return -1;
+    }
+    return session->SendNetData(channel, head, data, length, wait);
+}
+
+int RTSManger::PushOutRTSData(u32 dstId, u16 channel, const char* data, u16 length, bool wait) {
+    VYAutoRWLock guard(&m_tables, kRead);
+    VYRTSSession* session = FindRTSession(dstId);
+    if (!session) {
+        MGR_LOG(LOG_LEVEL_ERROR, "error...");
+        return -1;
+    }
+    return session->SendNetData(channel, data, length, wait);
+}
+
+void RTSManger::CheckRTSSession() {
+    VYAutoRWLock guard(&m_tables, kRead);
+    for (auto& entry : m_byAddress) entry.second->CheckSession();
+}
+
+void RTSManger::CheckRTSSessionEx() {
+    VYAutoRWLock guard(&m_tables, kRead);
+    for (auto& entry : m_byAddress) entry.second->CheckSessionEx();
+}

@@ -1,0 +1,137 @@
+// A group of real-time stream sessions of one UDP transport and the threads
+// that serve them: its own thread takes received stream packets and control
+// texts from a bounded queue to their sessions; two checker threads run, every
+// millisecond, each session's queue hand-over and its sender's periodic step.
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "NetFactory/VYRTSSession.h"
+#include "Utils/VYCritSection.h"
+#include "Utils/VYCritSectionEX.h"
+#include "Utils/VYEvent.h"
+#include "Utils/VYThread.h"
+#include "Utils/VYTypes.h"
+#include "netfactory/VYNetBase.h"
+
+// One received item for a session: a stream packet (cmd 4) or a stream
+// control text (cmd 1, which gets a NUL appended and counted).
+class RTSData {
+public:
+    enum : u16 { kControl = 1, kStream = 4 };
+
+    RTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length) { Assign(ip, port, cmd, data, length); }
+    virtual ~RTSData() {}
+
+    void Assign(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length);
+    u16 GetCmd() const { return m_cmd; }
+    const std::string& GetIP() const { return m_ip; }
+    u16 GetPort() const { return m_port; }
+    char* GetBuf() { return m_payload.empty() ? nullptr : m_payload.data(); }
+    u16 GetBufSize() const { return static_cast<u16>(m_payload.size()); }
+
+private:
+    std::string m_ip;
+    u16 m_port = 0;
+    u16 m_cmd = 0;
+    std::vector<char> m_payload;
+};
+
+// Locked FIFO of received items. Bounded: past kStreamLimit items stream
+// packets are dropped (the stream resends them), past kLimit everything.
+// Handled items come back through Recycle, so a busy queue allocates nothing.
+class RTSDataPool {
+public:
+    enum : u32 { kStreamLimit = 2048, kLimit = 2560, kSpare = 64 };
+
+    RTSDataPool() {}
+    virtual ~RTSDataPool() { ClearRTSPool(); }
+    RTSDataPool(const RTSDataPool&) = delete;
+    RTSDataPool& operator=(const RTSDataPool&) = delete;
+
+    // Queues a copy of the item; false when the queue is too long for it.
+    bool PushRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length);
+    virtual RTSData* PopRTSUDPData();  // null when empty
+    void Recycle(RTSData* item);       // hands a popped item back
+    virtual int GetRTSPoolSize();      // 1 when anything is queued, else 0
+    virtual int GetRTSPoolRealSize();
+    virtual void ClearRTSPool();
+
+private:
+    std::deque<RTSData*> m_queue;
+    std::vector<RTSData*> m_spare;
+    VYCritSection m_lock;
+};
+
+class RTSManger;
+
+// Runs one of the manager's periodic checks every millisecond.
+class RTSMangerHelpr : public VYThread {
+public:
+    RTSMangerHelpr(RTSManger* manager, void (RTSManger::*check)()) : m_manager(manager), m_check(check), m_run(false) {}
+    ~RTSMangerHelpr() override;
+    bool RunHelpr();
+    void StopHelpr() { m_run.store(false); }
+
+protected:
+    void ThreadMain() override;
+
+private:
+    RTSManger* m_manager;
+    void (RTSManger::*m_check)();
+    std::atomic<bool> m_run;
+};
+
+class RTSManger : public VYThread, public RTSDataPool {
+public:
+    RTSManger(VYNetInter* transport, u32 ownId, u16 index, bool lan);
+    ~RTSManger() override;
+
+    bool NewRTSession(const std::string& ip, u16 port, u32 dstId, u16 peerVersion);
+    void DelRTSession(const std::string& ip, u16 port);
+    void ClearRTSession();
+    bool BindIDtoIPANDPort(u32 id, const std::string& ip, u16 port);
+    bool GetIPAndPortByDstID(u32 id, std::string& ip, u16& port);
+    u32 GetDstIDByIPAndPort(const std::string& ip, u16 port);
+    int AddPipeToDstID(u32 id, u32 pipe);
+    void RemovePipeFormDstID(u32 id, u32 pipe);
+    int PushOutRTSData(u32 dstId, u16 channel, _RTSHead& head, const char* data, u16 length, bool wait);
+    int PushOutRTSData(u32 dstId, u16 channel, const char* data, u16 length, bool wait);
+    // From the transport's receive path; 0, or -1 when the queue is full.
+    int PushInRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length);
+    void CheckRTSSession();
+    void CheckRTSSessionEx();
+    void SetMySelfVYID(u32 id) { m_ownId.store(id); }
+    u16 GetIndexID() const { return m_index; }
+
+    // Plain look-ups for callers that hold the table lock.
+    VYRTSSession* FindRTSession(u32 id);
+    VYRTSSession* FindRTSession(const std::string& ip, u16 port);
+
+protected:
+    void ThreadMain() override;
+
+private:
+    using Address = std::pair<std::string, u16>;
+
+    void DoRTSData(RTSData* item);
+    void EraseId(VYRTSSession* session);
+
+    VYNetInter* m_transport;
+    std::atomic<bool> m_running;
+    bool m_lan;
+    std::atomic<u32> m_ownId;
+    u16 m_index;
+    VYEvent m_wake;
+    VYCritSectionEX m_tables;
+    std::map<Address, std::unique_ptr<VYRTSSession>> m_byAddress;
+    std::map<u32, VYRTSSession*> m_byId;
+    std::unique_ptr<RTSMangerHelpr> m_checker;
+    std::unique_ptr<RTSMangerHelpr> m_checkerEx;
+};

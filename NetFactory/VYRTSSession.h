@@ -1,0 +1,94 @@
+// The sequenced media stream between this node and one peer over one
+// transport: owns the stream's sending and receiving ends, listens to both
+// and reaches the wire only through the transport's VYNetInter. Its own
+// queue takes sends that must not block; the manager's checker threads move
+// them into the sender and run the sender's periodic step.
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "Utils/VYCritSection.h"
+#include "Utils/VYRTSBufferPool.h"
+#include "Utils/VYRTSHead.h"
+#include "Utils/VYTypes.h"
+#include "VYNStream/VYNStreamIn.h"
+#include "VYNStream/VYNStreamMsg.h"
+#include "VYNStream/VYNStreamOut.h"
+#include "netfactory/VYNetBase.h"
+
+// Where a session takes its time from. Tests drive sessions with a clock of
+// their own; everything else uses System(): VYMSGetTick and VYSleep.
+class VYSessionClock {
+public:
+    virtual ~VYSessionClock() {}
+    virtual u32 NowMs() = 0;
+    virtual void SleepMs(int ms) = 0;
+    static VYSessionClock* System();
+};
+
+class VYRTSSession : public VYNStreamInMsg, public VYNStreamOutMsg, public VYRTSBufferPool {
+public:
+    enum : u32 {
+        kMaxControlText = 2048,
+        kRetryPauseMs = 10,
+        kGiveUpMs = 4000,
+        kMediaQueueLimit = 101,  // key and dependent frames wait no longer than this
+        kQueueLimit = 2000       // levels 0 and 1; the overlay may relay what it received
+    };
+
+    VYRTSSession(VYNetInter* transport, u32 dstId, u32 ownId, const char* ip, u16 port, bool lan);
+    virtual ~VYRTSSession();
+    VYRTSSession(const VYRTSSession&) = delete;
+    VYRTSSession& operator=(const VYRTSSession&) = delete;
+
+    // Set before Run.
+    void SetClock(VYSessionClock* clock) { m_clock = clock ? clock : VYSessionClock::System(); }
+    void SetDstProtoVer(u16 version) { m_peerVersion = version; }
+    bool Run(u16 unused, u16 startArg, bool tcp);
+
+    int SendNetData(u32 channel, _RTSHead& head, const char* data, u16 length, bool wait);
+    int SendNetData(u32 channel, const char* data, u16 length, bool wait);  // -1: data travels with a head
+    int PushData(u16 channel, const _RTSHead& head, const char* data, u16 length, bool wait);
+    void CheckSession();
+    void CheckSessionEx();
+    int ReceNetData(char* data, u16 length);
+    void DoEventMessage(char* text, u16 length);
+
+    void OnInStatusUpdate(u16 status) override;
+    void OnOutStatusUpdate(u16 status) override;
+    void OnTranslateData(char* data, u16 length) override;
+    void OnReachOnePacket(u16 channel, _RTSHead& head, char* data, u16 length) override;
+
+    void AddPipe(u32 id);
+    void RemPipe(u32 id);
+    bool IsUsePipe(u32 id);
+    bool GetDstAddrInfo(std::string& ip, u16& port);
+    u32 GetDstID() const { return m_dstId.load(std::memory_order_relaxed); }
+    void SetDstID(u32 id) { m_dstId.store(id, std::memory_order_relaxed); }
+    bool IsRunning() const { return m_running.load(std::memory_order_acquire); }
+
+private:
+    void ReportStatus(u16 status);
+    int SendDirect(const _RTSHead& head, const char* data, u16 length);
+
+    std::map<u32, u16> m_pipes;
+    std::string m_ip;
+    u16 m_port;
+    u32 m_ownId;
+    std::atomic<u32> m_dstId;
+    u16 m_channels;
+    std::unique_ptr<VYNStreamOut> m_out;
+    std::unique_ptr<VYNStreamIn> m_in;
+    VYNetInter* m_transport;
+    VYCritSection m_lock;  // the pipe set
+    std::mutex m_drain;    // one thread at a time moves queued packets, so they keep their order
+    bool m_lan;
+    std::atomic<bool> m_keyFrameLost;
+    std::atomic<bool> m_running;
+    u16 m_peerVersion;
+    VYSessionClock* m_clock;
+};

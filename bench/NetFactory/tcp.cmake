@@ -1,0 +1,1 @@
+vy_bench(netfactory_tcp_bench SOURCES tcp_bench.cpp DEPS NetFactory)

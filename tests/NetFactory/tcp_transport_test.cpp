@@ -1,0 +1,312 @@
+// The TCP client and server on 127.0.0.1: the id handshake, streams in both
+// directions, registration and release, reconnects, failed attempts, the
+// tunnel mode and raw frames.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "NetFactory/VYTCPExchange.h"
+#include "tcp_transport_util.h"
+
+using namespace tcptest;
+
+namespace {
+
+// Sends `total` bytes as media frames of up to 4000 bytes on the pipe,
+// cycling through the four channels; what went out on each channel.
+std::map<u16, std::string> SendMedia(VYNetBase& transport, u32 peerId, u32 pipe, size_t total, u32 seed) {
+    std::mt19937 random(seed);
+    std::map<u16, std::string> sent;
+    for (size_t done = 0, n = 0; done < total; ++n) {
+        std::string payload(std::min<size_t>(total - done, 1 + random() % 4000), '\0');
+        for (char& c : payload) c = static_cast<char>(random());
+        const u16 channel = static_cast<u16>(n % 4);
+        _RTSHead head = Head(VYTP_RTP, pipe, payload.size());
+        if (transport.SendNetData(peerId, channel, head, payload.data(), static_cast<u16>(payload.size()), true) != 0)
+            return {};
+        sent[channel] += payload;
+        done += payload.size();
+    }
+    return sent;
+}
+
+class TCPTransportTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(scope_.started()); }
+    FactoryScope scope_;
+};
+
+}  // namespace
+
+TEST_F(TCPTransportTest, DirectLinkCarriesStreamsBothWays) {
+    RunningServer server(7);
+    ASSERT_NE(server.port, 0);
+    ClientListener listener;
+    VYTCPClient client(&listener, 100, 2, 0);
+    _VYHOSTInfo target = Record("127.0.0.1", server.port, VYNetProto::TCPDirect);
+    EXPECT_EQ(client.VYConnect(target, 55), 1);
+
+    // Success names the id the caller gave; afterwards the server's id is the peer.
+    ASSERT_TRUE(listener.WaitEvents("success:55 "));
+    Received ok;
+    ASSERT_TRUE(listener.log.Find(VYTP_OK, ok));
+    EXPECT_EQ(ok.head.id, 7u);
+    EXPECT_EQ(ok.Payload(), "d2:Ip9:127.0.0.1e");
+    EXPECT_EQ(client.GetPeerID(), 7u);
+    EXPECT_EQ(client.GetState(), VYTCPClient::kConnected);
+    EXPECT_EQ(client.VYConnect(target, 55), 1);  // refused while connected
+    EXPECT_EQ(client.GetState(), VYTCPClient::kConnected);
+
+    // The claimed id leads to the session once the overlay confirms it.
+    EXPECT_EQ(SendCommand(server.server, 100, 7, VY_SRV_ROUTER, "x"), -1);
+    VYCmdPacket confirm = Keys({{"VYID", 100}, {"Prot", 1}});
+    server.server.SetNetBaseOption(VYNetOption::UpdateVYID, confirm);
+    EXPECT_TRUE(server.listener.WaitStatuses("100:10 "));
+
+    VYCmdPacket clientPipe = Keys({{"VYID", 7}, {"PIPEID", 77}});
+    VYCmdPacket serverPipe = Keys({{"VYID", 100}, {"PIPEID", 78}});
+    client.SetNetBaseOption(VYNetOption::DoAddPipe, clientPipe);
+    server.server.SetNetBaseOption(VYNetOption::DoAddPipe, serverPipe);
+
+    const size_t kUp = 10u << 20, kDown = 1u << 20;
+    std::map<u16, std::string> down;
+    std::thread back([&] {
+        // The server's side of the stream starts once the client's VYTP_OK is in.
+        WaitFor([&] { return server.listener.log.MediaSize() > 0; });
+        down = SendMedia(server.server, 100, 78, kDown, 2);
+    });
+    const std::map<u16, std::string> up = SendMedia(client, 7, 77, kUp, 1);
+    back.join();
+    ASSERT_EQ(up.size(), 4u);
+    ASSERT_EQ(down.size(), 4u);
+    ASSERT_TRUE(WaitFor([&] { return server.listener.log.MediaSize() == kUp; }, 60000))
+        << server.listener.log.MediaSize();
+    ASSERT_TRUE(WaitFor([&] { return listener.log.MediaSize() == kDown; }, 60000)) << listener.log.MediaSize();
+    EXPECT_TRUE(server.listener.log.Media() == up);
+    EXPECT_TRUE(listener.log.Media() == down);
+
+    // A closed pipe lets nothing more through.
+    client.SetNetBaseOption(VYNetOption::DoRemPipe, clientPipe);
+    SendMedia(client, 7, 77, 100, 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(server.listener.log.MediaSize(), kUp);
+
+    client.VYDisConnect(0);  // no report
+    EXPECT_TRUE(server.listener.WaitStatuses("100:10 100:8 "));
+    EXPECT_EQ(client.GetState(), VYTCPClient::kDisconnected);
+    EXPECT_EQ(listener.Events(), "success:55 ");
+    EXPECT_TRUE(WaitFor([&] { return SendCommand(server.server, 100, 7, VY_SRV_ROUTER, "x") == -1; }));
+}
+
+// A peer that connects again with its id keeps the new session, whatever
+// order the old connection's clean-up and the confirmation come in.
+TEST_F(TCPTransportTest, ReconnectWithTheSameIdKeepsTheNewSession) {
+    RunningServer server(7);
+    ClientListener firstListener, secondListener;
+    VYTCPClient first(&firstListener, 100, 2, 0);
+    VYTCPClient second(&secondListener, 100, 2, 0);
+    _VYHOSTInfo target = Record("127.0.0.1", server.port, VYNetProto::TCPDirect);
+    first.VYConnect(target, 7);
+    ASSERT_TRUE(firstListener.WaitEvents("success:7 "));
+    VYCmdPacket confirmFirst = Keys({{"VYID", 100}, {"Prot", 1}});
+    server.server.SetNetBaseOption(VYNetOption::UpdateVYID, confirmFirst);
+
+    // A second connection claiming the same id displaces nothing by itself.
+    second.VYConnect(target, 7);
+    ASSERT_TRUE(secondListener.WaitEvents("success:7 "));
+    ASSERT_EQ(SendCommand(server.server, 100, 7, VY_SRV_ROUTER, "one"), 0);
+    Received got;
+    ASSERT_TRUE(firstListener.log.Find(VYTP_OCMD, got));
+    EXPECT_EQ(got.Payload().substr(2), "one");
+
+    // Once confirmed, it does: the older connection is closed.
+    VYCmdPacket confirmSecond = Keys({{"VYID", 100}, {"Prot", 2}});
+    server.server.SetNetBaseOption(VYNetOption::UpdateVYID, confirmSecond);
+    EXPECT_TRUE(firstListener.WaitEvents("success:7 lost:7 "));
+    // The old connection's late clean-up spares the new session.
+    server.server.ClearIIDSession(1, 100);
+    ASSERT_EQ(SendCommand(server.server, 100, 7, VY_SRV_ROUTER, "two"), 0);
+    ASSERT_TRUE(secondListener.log.Find(VYTP_OCMD, got));
+    EXPECT_EQ(got.Payload().substr(2), "two");
+    EXPECT_EQ(server.listener.Statuses(), "100:10 100:10 ");
+}
+
+// A node without an id registers over the link, is given one, and is
+// released again: first keeping the connection, then losing it.
+TEST_F(TCPTransportTest, RegistrationLoginAndRelease) {
+    RunningServer server(7);
+    ClientListener listener;
+    VYTCPClient client(&listener, 0, 2, 0);
+    _VYHOSTInfo target = Record("127.0.0.1", server.port, VYNetProto::TCPDirect);
+    client.VYConnect(target, 0);
+    ASSERT_TRUE(listener.WaitEvents("success:0 "));
+
+    // Only the registration request of a node without id goes up, stamped.
+    ASSERT_EQ(SendCommand(client, 0, 0, VY_SRV_ROUTER, "d1:ai1ee"), 0);
+    ASSERT_EQ(SendCommand(client, 0, 0, VY_SYS_REG, "d4:Name3:abce"), 0);
+    Received request;
+    ASSERT_TRUE(server.listener.log.Find(VYTP_OCMD, request));
+    EXPECT_EQ(server.listener.log.Count(), 1u);
+    EXPECT_EQ(request.head.id, 7u);
+    EXPECT_EQ(VYGetU32(request.bytes.data() + 5), 0u);  // the wire head keeps id 0
+    EXPECT_EQ(VYGetU16(request.bytes.data() + 9), VY_SYS_REG);
+    const VYCmdPacket stamped(request.bytes.substr(11));
+    EXPECT_EQ(static_cast<std::string>(stamped.GetParam("Name")), "abc");
+    EXPECT_EQ(static_cast<u32>(stamped.GetParam("EPID")), 3u);
+    const u32 number = stamped.GetParam("Prot");
+    EXPECT_EQ(number, 1u);
+
+    // The overlay gives it id 555 and answers; the client starts its stream.
+    VYCmdPacket confirm = Keys({{"VYID", 555}, {"Prot", number}});
+    server.server.SetNetBaseOption(VYNetOption::UpdateVYID, confirm);
+    std::string id(4, '\0');
+    VYPutU32(&id[0], 555);
+    ASSERT_EQ(SendCommand(server.server, 555, 7, VY_SYS_REG_OK, id), 0);
+    Received answer;
+    ASSERT_TRUE(listener.log.Find(VYTP_OCMD, answer));
+    EXPECT_EQ(answer.tag, 0);
+    EXPECT_EQ(VYGetU16(answer.bytes.data() + 9), VY_SYS_REG_OK);
+    VYCmdPacket pipe = Keys({{"VYID", 7}, {"PIPEID", 9}});
+    client.SetNetBaseOption(VYNetOption::DoAddPipe, pipe);
+    const std::map<u16, std::string> sent = SendMedia(client, 7, 9, 5000, 4);
+    ASSERT_TRUE(WaitFor([&] { return server.listener.log.MediaSize() == 5000; }));
+    EXPECT_TRUE(server.listener.log.Media() == sent);
+    EXPECT_EQ(server.listener.Statuses(), "");  // no claim was confirmed
+
+    // Released by id: told so, connection kept.
+    VYCmdPacket release = Keys({{"VYID", 555}});
+    server.server.SetNetBaseOption(VYNetOption::ReleaseEP, release);
+    // The log holds the link's VYTP_OK and the 334 before it.
+    ASSERT_TRUE(WaitFor([&] { return listener.log.Count() == 3; }));
+    EXPECT_EQ(VYGetU16(listener.log.At(2).bytes.data() + 9), VY_SYS_REG_FAIL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(listener.Events(), "success:0 ");
+
+    // Released by session number: told so before the connection goes.
+    VYCmdPacket drop = Keys({{"VYID", 0}, {"Prot", number}});
+    server.server.SetNetBaseOption(VYNetOption::ReleaseEP, drop);
+    ASSERT_TRUE(listener.WaitEvents("success:0 lost:7 "));
+    ASSERT_EQ(listener.log.Count(), 4u);
+    EXPECT_EQ(VYGetU16(listener.log.At(3).bytes.data() + 9), VY_SYS_REG_FAIL);
+}
+
+TEST_F(TCPTransportTest, FailedAttemptsAndRetries) {
+    ClientListener listener;
+    VYTCPClient client(&listener, 100, 2, 0);
+    client.SetTimeouts(2000, 300);
+
+    // A protocol code without a method fails at once.
+    _VYHOSTInfo none = Record("127.0.0.1", 1, VYNetProto::TCPFail);
+    client.VYConnect(none, 9);
+    ASSERT_TRUE(listener.WaitEvents("fail:9 "));
+    EXPECT_EQ(client.GetState(), VYTCPClient::kFailed);
+
+    // A server that answers without the marker.
+    u16 port = 0;
+    const int impostor = ListenLoopback(port);
+    std::thread answer([&] {
+        const int fd = accept(impostor, nullptr, nullptr);
+        char id[4];
+        if (recv(fd, id, 4, MSG_WAITALL) == 4) send(fd, "XXXX\x07\x00\x00\x00", 8, MSG_NOSIGNAL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        close(fd);
+    });
+    _VYHOSTInfo wrong = Record("127.0.0.1", port, VYNetProto::TCPDirect);
+    client.VYConnect(wrong, 9);
+    ASSERT_TRUE(listener.WaitEvents("fail:9 fail:9 "));
+    answer.join();
+
+    // A server that accepts and stays silent: the handshake runs out of time.
+    const auto start = std::chrono::steady_clock::now();
+    client.VYReConnect(9);
+    ASSERT_TRUE(listener.WaitEvents("fail:9 fail:9 fail:9 "));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    close(impostor);
+
+    // The next attempt goes to a real server.
+    RunningServer server(7);
+    _VYHOSTInfo good = Record("127.0.0.1", server.port, VYNetProto::TCPDirect);
+    client.VYConnect(good, 9);
+    EXPECT_TRUE(listener.WaitEvents("fail:9 fail:9 fail:9 success:9 "));
+}
+
+TEST_F(TCPTransportTest, TunnelModeCarriesPackets) {
+    RunningServer server(7, VYNetProto::TCPServerTunnel);
+    ASSERT_NE(server.port, 0);
+    ClientListener listener;
+    VYTCPClient client(&listener, 100, 2, 0);
+    _VYHOSTInfo target = Record("127.0.0.1", server.port, VYNetProto::TCPTunnel);
+    client.VYConnect(target, 55);
+    ASSERT_TRUE(listener.WaitEvents("success:55 "));
+    EXPECT_EQ(client.GetPeerID(), 55u);  // the tunnel does not name the server
+    ASSERT_EQ(SendCommand(client, 0, 100, VY_SRV_ROUTER, "d1:ai1ee"), 0);
+    Received got;
+    ASSERT_TRUE(server.listener.log.Find(VYTP_OCMD, got));
+    EXPECT_EQ(got.head.id, 100u);
+
+    // A plain client is not let in.
+    ClientListener plainListener;
+    VYTCPClient plain(&plainListener, 101, 2, 0);
+    plain.SetTimeouts(2000, 500);
+    _VYHOSTInfo direct = Record("127.0.0.1", server.port, VYNetProto::TCPDirect);
+    plain.VYConnect(direct, 56);
+    EXPECT_TRUE(plainListener.WaitEvents("fail:56 "));
+}
+
+TEST_F(TCPTransportTest, RawFramesBothWays) {
+    ServerListener serverListener;
+    VYTCPServer server(&serverListener, 7, 3);
+    server.EnableSegAB();
+    _VYHOSTInfo local = Record("127.0.0.1", 0, VYNetProto::TCPServer);
+    ASSERT_TRUE(server.Run(local));
+    ClientListener listener;
+    VYTCPClient client(&listener, 100, 2, 0);
+    client.EnableSegAB();
+    _VYHOSTInfo target = Record("127.0.0.1", server.GetListenPort(), VYNetProto::TCPDirect);
+    client.VYConnect(target, 55);
+    ASSERT_TRUE(listener.WaitEvents("success:55 "));
+
+    VYCmdPacket text = Keys({{"a", 1}});
+    ASSERT_EQ(client.SendASCmdPacket(11, 22, 101, text), 0);
+    ASSERT_TRUE(WaitFor([&] { return serverListener.RawCount() == 1; }));
+    const std::string body = serverListener.raw[0];
+    EXPECT_EQ(body, std::string("\x0B\x00\x00\x00\x65\x00\x00\x00\x16\x00\x00\x00", 12) + "d1:a1:1e");
+    VYCmdPacket confirm = Keys({{"VYID", 100}, {"Prot", 1}});
+    server.SetNetBaseOption(VYNetOption::UpdateVYID, confirm);
+    ASSERT_EQ(server.SendCmdData(100, "back", 4), 0);
+    ASSERT_TRUE(WaitFor([&] { return listener.RawCount() == 1; }));
+    EXPECT_EQ(listener.raw[0], "back");
+    EXPECT_EQ(listener.rawPeer, 7u);
+}
+
+// The server reads a client's id even when it comes in pieces, and closes
+// a connection that never sends it.
+TEST_F(TCPTransportTest, ValidationTakesIdsInPiecesAndDropsSilentConnections) {
+    ServerListener listener;
+    VYTCPServer server(&listener, 7, 3);
+    server.SetValidationTimeout(200);
+    _VYHOSTInfo local = Record("127.0.0.1", 0, VYNetProto::TCPServer);
+    ASSERT_TRUE(server.Run(local));
+
+    const int slow = ConnectLoopback(server.GetListenPort());
+    ASSERT_EQ(send(slow, "\x64\x00", 2, MSG_NOSIGNAL), 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_EQ(send(slow, "\x00\x00", 2, MSG_NOSIGNAL), 2);
+    char answer[8];
+    ASSERT_EQ(recv(slow, answer, sizeof(answer), MSG_WAITALL), 8);
+    EXPECT_EQ(std::string(answer, 8), std::string(kVYTCPHandshakeMarker, 4) + std::string("\x07\0\0\0", 4));
+
+    const int silent = ConnectLoopback(server.GetListenPort());
+    const auto start = std::chrono::steady_clock::now();
+    char byte;
+    EXPECT_LE(recv(silent, &byte, 1, 0), 0);  // closed by the server
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    close(silent);
+    close(slow);
+}
