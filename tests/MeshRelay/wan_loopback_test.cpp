@@ -150,14 +150,15 @@ protected:
         skip = server.Stop() == kSkip;
         return 0;
     }
-    bool WaitStatus(u16 status, int ms) {
-        return calls.Wait([this, status](const std::vector<WanEvent>&) { return Count(status) > 0; }, ms);
-    }
-    size_t Count(u16 status) {
+    static size_t CountIn(const std::vector<WanEvent>& events, u16 status) {
         size_t n = 0;
-        for (const WanEvent& event : calls.Events()) n += event.isStatus && event.status == status;
+        for (const WanEvent& event : events) n += event.isStatus && event.status == status;
         return n;
     }
+    bool WaitStatus(u16 status, int ms) {
+        return calls.Wait([status](const std::vector<WanEvent>& events) { return CountIn(events, status) > 0; }, ms);
+    }
+    size_t Count(u16 status) { return CountIn(calls.Events(), status); }
     _VYHOSTInfo Host(u16 port) {
         _VYHOSTInfo host;
         host.SetHost("127.0.0.1");
@@ -240,20 +241,23 @@ TEST_F(WanLoopbackTest, UdpBlockedFallsBackToTcp) {
     ASSERT_TRUE(WaitStatus(VYNETS_SUCCESS, kTestsExpireMs));
     EXPECT_EQ(g_NETProi, 2) << "the link came up over TCP";
     EXPECT_EQ(Count(VYNETS_FAIL), 0u);
+
+    // The login goes over the same link.
+    _VYPacketInfo login{0, 0, 0, VYTP_OCMD, 0};
+    std::string request = U16(333) + "d3:SEQ1:74:User3:bobe";
+    EXPECT_EQ(NetWrite(&login, &request[0], static_cast<u16>(request.size())), 0);
+    std::string line;
+    ASSERT_TRUE(server.WaitFor("LOGIN ", line));
+    EXPECT_TRUE(calls.Wait([](const std::vector<WanEvent>& events) {
+        for (const WanEvent& event : events)
+            if (!event.isStatus && event.data.compare(0, 2, U16(334)) == 0) return true;
+        return false;
+    }));
 }
 
 TEST_F(WanLoopbackTest, NothingListeningFailsOnce) {
-    u16 port = 0;
-    {
-        ServerProcess server({m_serverPath, "--port", "0"});
-        bool skip = false;
-        port = StartServer(server, skip);
-        if (skip) GTEST_SKIP() << "this build has no WAN UDP transport";
-        ASSERT_NE(port, 0);
-        server.Command("quit");
-        EXPECT_EQ(server.Stop(), 0);
-    }
-    _VYHOSTInfo host = Host(port);
+    // Nothing of this private namespace listens anywhere.
+    _VYHOSTInfo host = Host(7000);
     ASSERT_EQ(ConRemoteHostInfo(&host), 1);
     ASSERT_TRUE(WaitStatus(VYNETS_FAIL, kTestsExpireMs + 5000));
     std::this_thread::sleep_for(std::chrono::seconds(3));

@@ -23,9 +23,13 @@
 //   router <id> <text>              sends the router message <text> to node <id>
 //   quit                            stops (end of input does the same)
 // Exit 77: this build has not the transport asked for.
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <deque>
@@ -36,6 +40,7 @@
 #include <thread>
 
 #include "NodeManger/EPNode.h"
+#include "NodeManger/EPTransportFactory.h"
 #include "NodeManger/EPWire.h"
 #include "Utils/VYCmdPacket.h"
 
@@ -54,6 +59,22 @@ struct Options {
 void Say(const std::string& line) {
     printf("%s\n", line.c_str());
     fflush(stdout);
+}
+
+// A TCP port nothing listens on at the moment; 0 when none can be had.
+u16 FreeTcpPort(const std::string& host) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    socklen_t size = sizeof(address);
+    u16 port = 0;
+    if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) == 1 &&
+        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        port = ntohs(address.sin_port);
+    close(fd);
+    return port;
 }
 
 std::string Payload(u16 code, const std::string& body) {
@@ -89,8 +110,9 @@ public:
             port = m_udp.GetEPListenPort();
         }
         if (m_options.tcp) {
-            if (!Listen(m_tcp, VYNetProto::TCPServer, port)) return false;
-            if (port == 0) port = m_tcp.GetEPListenPort();
+            // The TCP server does not tell the port it bound: pick a free one first.
+            if (port == 0) port = FreeTcpPort(m_options.host);
+            if (port == 0 || !Listen(m_tcp, VYNetProto::TCPServer, port)) return false;
         }
         m_port = port;
         m_worker = std::thread([this] { Work(); });
@@ -264,6 +286,11 @@ int main(int argc, char** argv) {
                 argv[0]);
         return 2;
     }
+    // The transports' shared state (the TCP sessions' reactor) outlives the server.
+    struct SharedState {
+        SharedState() { DefaultTransportFactory()->OpenShared(); }
+        ~SharedState() { DefaultTransportFactory()->CloseShared(); }
+    } shared;
     WanTestServer server(options);
     if (!server.Start()) {
         fprintf(stderr, "the transport asked for could not be run in this build\n");
