@@ -1,0 +1,341 @@
+// The stream sessions of a UDP transport, spread over at most 20 stream
+// managers: which manager serves a peer (by address and by id), the load of
+// each manager slot, and the session changes that link statuses cause. Both
+// UDP transports use it; Manager is RTSManger in the program and a fake in
+// tests.
+//
+// Locking: a structural mutex serialises every change (add, remove, bind,
+// clear); the read/write lock guards the indexes and is held for reading
+// while a send, a received packet or a pipe change is inside a manager. It
+// is held for writing only to edit the indexes, never while a manager is
+// waited for, so a manager's thread that sends from inside a callback never
+// deadlocks against a change. Changes asked for from inside a session
+// callback (on a manager's thread, holding that manager's lock) would wait
+// for that very lock: they are handed to the transport's control thread.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Utils/VYAutoRWLock.h"
+#include "Utils/VYCritSectionEX.h"
+#include "Utils/VYLog.h"
+#include "Utils/VYRTSHead.h"
+#include "Utils/VYTypes.h"
+
+#define HOSTING_LOG(level, ...) LOG_Print(level, "VYRTSHosting", __func__, __LINE__, __VA_ARGS__)
+
+template <class Manager>
+class VYRTSHosting {
+public:
+    enum { kSlots = 20, kSlotFull = 20 };
+
+    // Builds the manager of a slot (it starts its threads at once).
+    typedef std::function<Manager*(u16 slot)> Factory;
+    // Runs a job later on the transport's control thread.
+    typedef std::function<void(std::function<void()>)> Defer;
+
+    // Marks the calling thread as being inside a session callback while it lives.
+    class SessionCallbackScope {
+    public:
+        SessionCallbackScope() : m_was(InSessionCallback()) { InSessionCallback() = true; }
+        ~SessionCallbackScope() { InSessionCallback() = m_was; }
+        SessionCallbackScope(const SessionCallbackScope&) = delete;
+        SessionCallbackScope& operator=(const SessionCallbackScope&) = delete;
+
+    private:
+        bool m_was;
+    };
+
+    // idsFromOne: every non-zero peer id is indexed (the LAN's indexes);
+    // otherwise only ids above 1, 1 standing for a peer whose id is unknown.
+    VYRTSHosting(Factory factory, Defer defer, bool idsFromOne)
+        : m_factory(std::move(factory)), m_defer(std::move(defer)), m_idsFromOne(idsFromOne), m_closed(false) {
+        InitRTSCap();
+    }
+    ~VYRTSHosting() { Shutdown(); }
+    VYRTSHosting(const VYRTSHosting&) = delete;
+    VYRTSHosting& operator=(const VYRTSHosting&) = delete;
+
+    // A session for a peer whose link came up; 0, or -1 for peer id 0 or
+    // after Shutdown. An existing session at the address, or the peer's
+    // session at another address, is replaced on its manager.
+    int AddRTSession(u32 peerId, const std::string& ip, u16 port, u16 version) {
+        if (peerId == 0) {
+            HOSTING_LOG(LOG_LEVEL_ERROR, "ADD vyid =0 ep.");
+            return -1;
+        }
+        if (DeferIfInCallback([=] { AddRTSession(peerId, ip, port, version); })) return 0;
+        std::lock_guard<std::mutex> change(m_change);
+        if (m_closed) return -1;
+
+        u32 slot = 0;
+        if (Manager* manager = FindByAddress(ip, port, slot)) {
+            const u32 oldId = manager->GetDstIDByIPAndPort(ip, port);
+            EditIndexes([&] { m_ids.erase(oldId); });
+            manager->DelRTSession(ip, port);
+            manager->NewRTSession(ip, port, peerId, version);
+            EditIndexes([&] {
+                if (Indexed(peerId)) m_ids[peerId] = slot;
+            });
+            HOSTING_LOG(LOG_LEVEL_INFO, "-Midify Old RTSManger [%u]<%s:%u>", peerId, ip.c_str(), port);
+            return 0;
+        }
+        if (Manager* manager = Indexed(peerId) ? FindById(peerId, slot) : nullptr) {
+            std::string oldIp;
+            u16 oldPort = 0;
+            manager->GetIPAndPortByDstID(peerId, oldIp, oldPort);
+            manager->DelRTSession(oldIp, oldPort);
+            EditIndexes([&] {
+                m_ids.erase(peerId);
+                m_addresses.erase(Address(oldIp, oldPort));
+            });
+            manager->NewRTSession(ip, port, peerId, version);
+            EditIndexes([&] {
+                m_ids[peerId] = slot;
+                m_addresses[Address(ip, port)] = slot;
+            });
+            HOSTING_LOG(LOG_LEVEL_INFO, "-Midify Old RTSManger [%u]<%s:%u>", peerId, ip.c_str(), port);
+            return 0;
+        }
+        Manager* manager = nullptr;
+        EditIndexes([&] {
+            slot = GetRTSCapBest();
+            std::unique_ptr<Manager>& owned = m_managers[slot];
+            if (!owned) owned.reset(m_factory(static_cast<u16>(slot)));
+            manager = owned.get();
+            if (Indexed(peerId)) m_ids[peerId] = slot;
+            m_addresses[Address(ip, port)] = slot;
+        });
+        manager->NewRTSession(ip, port, peerId, version);
+        HOSTING_LOG(LOG_LEVEL_INFO, "-----Add New RTSSession.[%u]<%s:%u>", peerId, ip.c_str(), port);
+        return 0;
+    }
+
+    // Drops the session at the address; false when there is none. Its
+    // manager stays.
+    bool RemoveRTSession(const std::string& ip, u16 port) {
+        if (DeferIfInCallback([=] { RemoveRTSession(ip, port); })) return true;
+        std::lock_guard<std::mutex> change(m_change);
+        u32 slot = 0;
+        Manager* manager = FindByAddress(ip, port, slot);
+        if (!manager) {
+            HOSTING_LOG(LOG_LEVEL_ERROR, "RemoveRTSSession Faile Pls Check<%s:%u>", ip.c_str(), port);
+            return false;
+        }
+        const u32 peerId = manager->GetDstIDByIPAndPort(ip, port);
+        EditIndexes([&] {
+            m_ids.erase(peerId);
+            m_addresses.erase(Address(ip, port));
+            DecRTSCap(static_cast<u16>(slot));
+        });
+        manager->DelRTSession(ip, port);
+        HOSTING_LOG(LOG_LEVEL_INFO, "Release RTSSession [%u]<%s:%u>", peerId, ip.c_str(), port);
+        return true;
+    }
+
+    // The session at the address takes the id (the peer's id became known).
+    bool BindID(u32 peerId, const std::string& ip, u16 port) {
+        if (DeferIfInCallback([=] { BindID(peerId, ip, port); })) return true;
+        std::lock_guard<std::mutex> change(m_change);
+        u32 slot = 0;
+        Manager* manager = FindByAddress(ip, port, slot);
+        if (!manager) return false;
+        const u32 oldId = manager->GetDstIDByIPAndPort(ip, port);
+        if (!manager->BindIDtoIPANDPort(peerId, ip, port)) return false;
+        EditIndexes([&] {
+            m_ids.erase(oldId);
+            if (Indexed(peerId)) m_ids[peerId] = slot;
+        });
+        return true;
+    }
+
+    // Deletes every manager with its sessions; loads stay as they are.
+    void ClearRTSManger() {
+        std::lock_guard<std::mutex> change(m_change);
+        Clear();
+    }
+
+    // The end of the transport: no session is added afterwards.
+    void Shutdown() {
+        std::lock_guard<std::mutex> change(m_change);
+        m_closed = true;
+        Clear();
+    }
+
+    // The peer's session queues the frame; -1 when the peer has none.
+    // The index lock is held while the manager takes it, also while a
+    // waiting send waits.
+    int SendNetData(u32 peerId, u16 channel, _RTSHead& head, const char* data, u16 length, bool block) {
+        int result = -1;
+        if (!WithPeer(peerId, [&](Manager& m) { result = m.PushOutRTSData(peerId, channel, head, data, length, block); }))
+            HOSTING_LOG(LOG_LEVEL_ERROR, "Send Data no found RTS.");
+        return result;
+    }
+    int SendNetData(u32 peerId, u16 channel, const char* data, u16 length, bool block) {
+        int result = -1;
+        if (!WithPeer(peerId, [&](Manager& m) { result = m.PushOutRTSData(peerId, channel, data, length, block); }))
+            HOSTING_LOG(LOG_LEVEL_ERROR, "Send Data no found RTS.");
+        return result;
+    }
+
+    // A received stream packet (cmd 4) or stream control text (cmd 1) for
+    // the session at the address; false when there is none or its manager's
+    // queue is full.
+    bool PushInRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length) {
+        VYAutoRWLock read(&m_lock, 1);
+        u32 slot = 0;
+        Manager* manager = FindByAddressLocked(ip, port, slot);
+        if (!manager) return false;
+        return manager->PushInRTSData(ip, port, cmd, data, length) == 0;
+    }
+
+    // Lets a pipe through the peer's session, or stops it; false when the
+    // peer has no session.
+    bool AddPipe(u32 peerId, u32 pipeId) {
+        return WithPeer(peerId, [&](Manager& m) { m.AddPipeToDstID(peerId, pipeId); });
+    }
+    bool RemPipe(u32 peerId, u32 pipeId) {
+        return WithPeer(peerId, [&](Manager& m) { m.RemovePipeFormDstID(peerId, pipeId); });
+    }
+
+    // The address of the peer's session; false when it has none.
+    bool GetSessionAddress(u32 peerId, std::string& ip, u16& port) {
+        bool found = false;
+        WithPeer(peerId, [&](Manager& m) { found = m.GetIPAndPortByDstID(peerId, ip, port); });
+        return found;
+    }
+
+    // Every manager, and those made later, build sessions with this own id.
+    void SetSelfID(u32 ownId) {
+        VYAutoRWLock read(&m_lock, 1);
+        for (auto& entry : m_managers) entry.second->SetMySelfVYID(ownId);
+    }
+
+    // Slot loads: -1 not opened, else the sessions placed there.
+    void InitRTSCap() {
+        for (i16& load : m_loads) load = -1;
+    }
+    // Chooses the slot for a new session and counts it: the least loaded
+    // opened slot while one holds fewer than 20, else the first unopened
+    // slot, else (all 20 opened) the least loaded one.
+    u16 GetRTSCapBest() {
+        bool roomSeen = false;
+        u16 best = 0;
+        u16 chosen = kSlots;
+        for (u16 slot = 0; slot < kSlots; ++slot) {
+            if (m_loads[slot] < 0) {
+                chosen = roomSeen ? best : slot;
+                break;
+            }
+            if (m_loads[slot] < kSlotFull) roomSeen = true;
+            if (m_loads[slot] < m_loads[best]) best = slot;
+        }
+        if (chosen == kSlots) chosen = best;
+        IncRTSCap(chosen);
+        return chosen;
+    }
+    void IncRTSCap(u16 slot) {
+        if (slot >= kSlots) return;
+        if (m_loads[slot] < 0) m_loads[slot] = 0;
+        ++m_loads[slot];
+    }
+    void DecRTSCap(u16 slot) {
+        if (slot >= kSlots) return;
+        m_loads[slot] = m_loads[slot] < 2 ? 0 : static_cast<i16>(m_loads[slot] - 1);
+    }
+    i16 GetRTSCap(u16 slot) {
+        VYAutoRWLock read(&m_lock, 1);
+        return slot < kSlots ? m_loads[slot] : -1;
+    }
+
+    // True on a thread that is inside a session callback.
+    static bool& InSessionCallback() {
+        static thread_local bool inside = false;
+        return inside;
+    }
+
+private:
+    typedef std::pair<std::string, u16> Address;
+
+    template <class Job>
+    bool DeferIfInCallback(Job job) {
+        if (!InSessionCallback() || !m_defer) return false;
+        m_defer(std::function<void()>(std::move(job)));
+        return true;
+    }
+
+    // Runs use on the manager that serves the peer, under the index lock
+    // for reading; false when no manager does.
+    template <class Use>
+    bool WithPeer(u32 peerId, Use use) {
+        VYAutoRWLock read(&m_lock, 1);
+        u32 slot = 0;
+        Manager* manager = FindByIdLocked(peerId, slot);
+        if (!manager) return false;
+        use(*manager);
+        return true;
+    }
+
+    template <class Edit>
+    void EditIndexes(Edit edit) {
+        VYAutoRWLock write(&m_lock, 0);
+        edit();
+    }
+
+    // Called with the change mutex held; deletes outside the index lock, as
+    // a manager's threads may be reading the indexes until they stop.
+    void Clear() {
+        std::map<u32, std::unique_ptr<Manager>> managers;
+        EditIndexes([&] {
+            managers.swap(m_managers);
+            m_addresses.clear();
+            m_ids.clear();
+        });
+    }
+
+    Manager* FindByAddress(const std::string& ip, u16 port, u32& slot) {
+        VYAutoRWLock read(&m_lock, 1);
+        return FindByAddressLocked(ip, port, slot);
+    }
+    Manager* FindById(u32 peerId, u32& slot) {
+        VYAutoRWLock read(&m_lock, 1);
+        return FindByIdLocked(peerId, slot);
+    }
+    Manager* FindByAddressLocked(const std::string& ip, u16 port, u32& slot) {
+        auto it = m_addresses.find(Address(ip, port));
+        return it == m_addresses.end() ? nullptr : ManagerAt(it->second, slot);
+    }
+    Manager* FindByIdLocked(u32 peerId, u32& slot) {
+        if (!Indexed(peerId)) return nullptr;
+        auto it = m_ids.find(peerId);
+        return it == m_ids.end() ? nullptr : ManagerAt(it->second, slot);
+    }
+    Manager* ManagerAt(u32 slot, u32& out) {
+        auto it = m_managers.find(slot);
+        if (it == m_managers.end()) return nullptr;
+        out = slot;
+        return it->second.get();
+    }
+    bool Indexed(u32 peerId) const { return m_idsFromOne ? peerId != 0 : peerId > 1; }
+
+    Factory m_factory;
+    Defer m_defer;
+    const bool m_idsFromOne;
+
+    std::mutex m_change;
+    bool m_closed;  // guarded by m_change
+
+    VYCritSectionEX m_lock;
+    i16 m_loads[kSlots];
+    std::map<Address, u32> m_addresses;
+    std::map<u32, u32> m_ids;
+    std::map<u32, std::unique_ptr<Manager>> m_managers;
+};
+
+#undef HOSTING_LOG

@@ -1,0 +1,532 @@
+#include "NetFactory/VYUDPCenter.h"
+
+#include <string.h>
+
+#include "NetFactory/VYWanResolve.h"
+#include "Utils/VYAutoLock.h"
+#include "Utils/VYLog.h"
+#include "Utils/VYRandom.h"
+#include "netfactory/VYCmdWriter.h"
+#include "netfactory/VYTransportPacket.h"
+
+#define WAN_LOG(level, ...) LOG_Print(level, "VYUDPCenter", __func__, __LINE__, __VA_ARGS__)
+
+namespace {
+
+enum : u32 {
+    kReceiveBuffer = 65535,
+    kServerIdLow = 1,
+    kServerIdHigh = 65534,  // ids up to here are the service's servers
+    kIndexHigh = 4095,
+    kIbcmdTextOffset = 11,  // head and sub-code
+};
+
+// A text in place, up to its NUL or the end of the bytes.
+std::string TextAt(const char* data, size_t count, size_t offset) {
+    if (count <= offset) return std::string();
+    return std::string(data + offset, strnlen(data + offset, count - offset));
+}
+
+}  // namespace
+
+VYUDPCenter::VYUDPCenter(VYUDPCenterMessage* listener, u32 ownVYID, u32 endpointId, u16 reserved)
+    : m_listener(listener),
+      m_ownId(ownVYID),
+      m_endpointId(endpointId),
+      m_running(false),
+      m_clock(nullptr),
+      m_tickMs(1000),
+      m_natPort(0),
+      m_serverLinked(false),
+      m_serverPort(0),
+      m_hosting([this](u16 slot) { return new RTSManger(this, m_ownId, slot, false); },
+                [this](std::function<void()> job) {
+                    if (m_bh) m_bh->DoBHTask(std::move(job));
+                },
+                false) {
+    (void)reserved;  // the endpoint passes 0; nothing reads it
+}
+
+VYUDPCenter::~VYUDPCenter() {
+    m_running = false;
+    if (m_bh) m_bh->StopBH();  // QUIT goes out while the socket is open
+    m_hosting.Shutdown();
+    Close();
+    WaitForVYThread();
+    // A job on the control thread may still read m_bh: join it first.
+    if (m_bh) m_bh->JoinBH();
+    m_bh.reset();
+}
+
+void VYUDPCenter::SetClock(VYClock* clock, u32 tickMs) {
+    m_clock = clock;
+    m_tickMs = tickMs;
+}
+
+int VYUDPCenter::GetClass() { return VYCLASS_UDPCENTER; }
+
+// ---------------------------------------------------------------- life
+
+bool VYUDPCenter::Run(_VYHOSTInfo& host) {
+    if (m_buffer.empty()) m_buffer.resize(kReceiveBuffer);
+    if (m_running) return true;
+    if (!Create(host.host, host.port)) {
+        WAN_LOG(LOG_LEVEL_ERROR, "Create UDP Fail Port = %u.", host.port);
+        return false;
+    }
+    m_running = true;
+    if (!m_bh) {
+        m_bh.reset(new VYUDPCenterBH(this, m_clock, m_tickMs));
+        m_bh->StartBH();
+    }
+    StartVYThread();
+    return true;
+}
+
+void VYUDPCenter::ThreadMain() {
+    while (m_running) {
+        std::string ip;
+        u16 port = 0;
+        const int received = ReceiveFrom(ip, port, m_buffer.data(), static_cast<int>(m_buffer.size()));
+        if (received <= 0 || !m_running) continue;  // a failed read, or the socket closing
+        const VYDatagram d = VYClassifyDatagram(m_buffer.data(), static_cast<size_t>(received), VYRECV_WAN);
+        switch (d.kind) {
+        case VYDG_CONTROL: m_bh->PushUDPDataBH(d.data, d.length, ip, port); break;
+        case VYDG_STREAM: ReceiveData(d.data, d.length, ip, port); break;
+        case VYDG_DROP: WAN_LOG(LOG_LEVEL_ERROR, "Some woring Data...<%s:%u>", ip.c_str(), port); break;
+        }
+    }
+}
+
+void VYUDPCenter::ReceiveData(const char* packet, u16 length, const std::string& ip, u16 port) {
+    if (!m_hosting.PushInRTSData(ip, port, RTSData::kStream, packet, length))
+        WAN_LOG(LOG_LEVEL_ERROR, "------Check..<%s:%u>", ip.c_str(), port);
+}
+
+// ---------------------------------------------------------------- connect
+
+// Link changes the endpoint asks for run in turn with the control thread's
+// handling of packets and timers, so that a peer's packets never fall
+// between their steps. Asked for from inside a session callback, they wait
+// for the control thread instead.
+void VYUDPCenter::InTurn(std::function<void()> change) {
+    if (!m_bh) return;
+    if (Hosting::InSessionCallback()) {
+        m_bh->DoBHTask(std::move(change));
+        return;
+    }
+    VYAutoLock turn(m_bh->DispatchLock());
+    change();
+}
+
+int VYUDPCenter::VYConnect(_VYHOSTInfo& host, u32 peerId) {
+    const std::string name = host.host;
+    const u16 port = host.port;
+    const std::string ip = VYWanResolve(name, IsServerLinked());
+    WAN_LOG(LOG_LEVEL_INFO, "VYConnect %s:%u", ip.c_str(), port);
+    InTurn([=] { OpenLink(name, ip, port, peerId); });
+    return -1;
+}
+
+void VYUDPCenter::OpenLink(const std::string& name, const std::string& ip, u16 port, u32 peerId) {
+    _WANEPInfo node;
+    node.state = WANNODE_TRYING;
+    node.host = ip;
+    node.port = port;
+    node.vyid = peerId;
+    node.index = static_cast<u16>(VYRandomRange(1, kIndexHigh));
+    if (peerId != 0) {
+        WAN_LOG(LOG_LEVEL_INFO, "RemoveUDPNode");
+        RemoveRTSession(name, port);
+        m_bh->RemoveUDPNode(peerId);
+    }
+    if (node.port == 0) {
+        WAN_LOG(LOG_LEVEL_ERROR, "Conect already exist.");
+        return;
+    }
+    m_bh->AddUDPNode(node);
+    m_bh->AddLeqUDPData(VYTP_TRY, node.host, node.port, true);
+    VYSendCmdPacketA(*this, m_ownId, node.host, node.port, node.index, VYTP_TRY);
+}
+
+int VYUDPCenter::VYTestConnect(_VYHOSTInfo& host, VYCmdPacket& text, u32 peerId) {
+    if (!m_bh) return -1;
+    if (IsServerLinked()) {
+        WAN_LOG(LOG_LEVEL_INFO, "Protected SysCon ");
+        return -1;
+    }
+    const std::string ip = VYWanResolve(host.host, false);
+    WAN_LOG(LOG_LEVEL_INFO, "VYTestConnect %s:%u", ip.c_str(), host.port);
+    _WANEPInfo node;
+    node.state = WANNODE_TESTING;
+    node.host = ip;
+    node.port = host.port;
+    node.vyid = peerId;
+    node.index = 1;
+    m_bh->AddLeqUDPData(VYTP_TEST, ip, host.port, text, true);
+    m_bh->AddUDPNode(node);
+    return VYSendCmdPacketA(*this, m_ownId, ip, host.port, node.index, VYTP_TEST, VYControlPayload::Text(text));
+}
+
+void VYUDPCenter::VYReConnect(u32) {}
+
+void VYUDPCenter::VYDisConnect(u32 peerId) {
+    InTurn([=] { CloseLink(peerId); });
+}
+
+void VYUDPCenter::CloseLink(u32 peerId) {
+    _WANEPInfo node;
+    if (!m_bh->FindUDPNode(peerId, node)) {
+        WAN_LOG(LOG_LEVEL_WARNING, "Connect no exist.");
+        return;
+    }
+    if (node.IsConnected()) VYSendCmdPacketA(*this, m_ownId, node.host, node.port, node.index, VYTP_QUIT);
+    WAN_LOG(LOG_LEVEL_INFO, "RemoveUDPNode");
+    RemoveRTSession(node.host, node.port);
+    m_bh->RemoveUDPNode(peerId);
+}
+
+// ---------------------------------------------------------------- options
+
+int VYUDPCenter::SetNetBaseOption(u16 code, VYCmdPacket& packet) {
+    if (!m_bh) return -1;
+    switch (code) {
+    case VYNetOption::UpdateVYID: InTurn([this, packet]() mutable { UpdateVYID(packet); }); break;
+    case VYNetOption::SetStunSrv: SetStunSrv(packet); break;
+    case VYNetOption::ReleaseEP: InTurn([this, packet]() mutable { DoSYSFail(packet); }); break;
+    case VYNetOption::DoTryNAT: DoTryNat(packet); break;
+    case VYNetOption::DoAddPipe: ChangePipe(packet, true); break;
+    case VYNetOption::DoRemPipe: ChangePipe(packet, false); break;
+    case VYNetOption::SetSelVYID:
+        m_ownId = static_cast<u32>(packet.GetParam("VYID"));
+        WAN_LOG(LOG_LEVEL_INFO, "Init My ID = <%u,%u>", static_cast<u32>(m_ownId), m_endpointId);
+        break;
+    default: break;
+    }
+    return -1;
+}
+
+int VYUDPCenter::GetNetBaseOption(u16 code, VYCmdPacket& packet) {
+    if (code == VYNetOption::GetEPListenPort) packet.SetParam("Prot", static_cast<int>(GetListenPort()));
+    return 0;
+}
+
+void VYUDPCenter::UpdateVYID(VYCmdPacket& p) {
+    const u32 id = p.GetParam("VYID");
+    const u16 port = p.GetParam("Prot");
+    const std::string ip = p.GetParam("Ip");
+    if (id == 0 || port == 0) {
+        WAN_LOG(LOG_LEVEL_WARNING, "vyid =  %u,nport = %u.", id, port);
+        return;
+    }
+    if (!m_bh->ModifyEPInfo(id, ip, port)) {
+        WAN_LOG(LOG_LEVEL_ERROR, "[%u]<%s:%u> not connected.", id, ip.c_str(), port);
+        return;
+    }
+    std::string oldIp;
+    u16 oldPort = 0;
+    if (m_hosting.GetSessionAddress(id, oldIp, oldPort) && !oldIp.empty() && oldIp != ip && oldPort != 0 &&
+        oldPort != port) {
+        WAN_LOG(LOG_LEVEL_INFO, "-----UpdateVYID Dele Old RTSSession.");
+        RemoveRTSession(oldIp, oldPort);
+    }
+    m_hosting.BindID(id, ip, port);
+}
+
+void VYUDPCenter::SetStunSrv(VYCmdPacket& p) {
+    if (IsServerLinked()) {
+        WAN_LOG(LOG_LEVEL_WARNING, "SysCon no Stun!");
+        return;
+    }
+    const std::string ip = p.GetParam("ServerIP");
+    const u16 port = p.GetParam("ServerPort");
+    WAN_LOG(LOG_LEVEL_INFO, "SetStunSrv ------- [%s:%u]", ip.c_str(), port);
+    m_bh->SetStunAddr(ip, port);
+}
+
+void VYUDPCenter::DoSYSFail(VYCmdPacket& p) {
+    const u32 id = p.GetParam("VYID");
+    const std::string ip = p.GetParam("Ip");
+    const u16 port = p.GetParam("Prot");
+    _WANEPInfo node;
+    const bool found = id != 0 ? m_bh->FindUDPNode(id, node) : m_bh->FindUDPNode(ip, port, node);
+    if (!found) {
+        WAN_LOG(LOG_LEVEL_WARNING, " VY_SYS_REG_FAIL vyid no have %u", id);
+        return;
+    }
+    VYSendCmdPacketA(*this, m_ownId, node.host, node.port, node.index, VYTP_OCMD,
+                     VYControlPayload::SubCode(VY_SYS_REG_FAIL, p));
+    WAN_LOG(LOG_LEVEL_INFO, "RemoveUDPNode");
+    RemoveRTSession(node.host, node.port);
+    if (id != 0) {
+        m_bh->RemoveUDPNode(id);
+    } else {
+        m_bh->RemoveUDPNode(ip, port);
+    }
+}
+
+void VYUDPCenter::DoTryNat(VYCmdPacket& p) {
+    if (IsServerLinked()) {
+        WAN_LOG(LOG_LEVEL_WARNING, "SysCon no trynat!");
+        return;
+    }
+    const std::string ip = p.GetParam("NATIP");
+    const u16 port = p.GetParam("NATPORT");
+    m_bh->AddLeqUDPData(VYTP_TRY, ip, port, false);
+    VYSendCmdPacketB(*this, m_ownId, ip, port, VYTP_TRY);
+}
+
+// Options 23 and 24: let a pipe through the peer's stream session, or stop it.
+void VYUDPCenter::ChangePipe(VYCmdPacket& p, bool add) {
+    const u32 id = p.GetParam("VYID");
+    const u32 pipe = p.GetParam("PIPEID");
+    if (id == 0 || pipe == 0) {
+        WAN_LOG(LOG_LEVEL_ERROR, "%s nVYID = %u,nPipeID = %u.", add ? "DoAddPipe" : "DoRemPipe", id, pipe);
+        return;
+    }
+    if (!(add ? m_hosting.AddPipe(id, pipe) : m_hosting.RemPipe(id, pipe)))
+        WAN_LOG(LOG_LEVEL_ERROR, "DoAddPipe RTS NOT FOUND.");
+}
+
+// ---------------------------------------------------------------- stream hosting
+
+int VYUDPCenter::AddRTSession(u32 peerId, const std::string& ip, u16 port, u16 version) {
+    return m_hosting.AddRTSession(peerId, ip, port, version);
+}
+
+void VYUDPCenter::RemoveRTSession(const std::string& ip, u16 port) { m_hosting.RemoveRTSession(ip, port); }
+
+void VYUDPCenter::ClearRTSManger() { m_hosting.ClearRTSManger(); }
+
+void VYUDPCenter::StatusUpdate(u32 fallbackId, u32 peerId, u16 status, const std::string& ip, u16 port,
+                               u32 version) {
+    WAN_LOG(LOG_LEVEL_INFO, "StatusUpdate ------ > msg(%u) nDstID(%u),<%s:%u>", status, peerId, ip.c_str(), port);
+    switch (status) {
+    case VYNETS_FAIL: break;
+    case VYNETS_DISCONNECT:
+    case VYNETS_CONOUT:
+        if (IsServerLink(ip, port)) ClearServerLink();
+        RemoveRTSession(ip, port);
+        break;
+    case VYNETS_SUCCESS:
+    case VYNETS_CONNECTED:
+        AddRTSession(peerId != 0 ? peerId : fallbackId, ip, port, static_cast<u16>(version));
+        break;
+    case VYNETS_WARN:
+    case VYNETS_KEEPLIVE:
+        // From a stream session's thread: the control thread acts on it.
+        if (m_bh) m_bh->DoBHCmd(status, ip, port);
+        return;
+    default: WAN_LOG(LOG_LEVEL_WARNING, "not validate msg = %u", status); return;
+    }
+    if (m_listener) m_listener->UpdateUDPStatus(peerId, m_endpointId, status);
+}
+
+void VYUDPCenter::TranslateData(const char* ip, u16 port, const char* data, u16 length) {
+    if (SendTo(ip, port, data, length) >= 0) return;
+    WAN_LOG(LOG_LEVEL_ERROR, "Net Error.<%s:%u>.len = %u", ip, port, length);
+    if (m_bh) m_bh->DoBHCmd(VYNETS_WARN, ip, port);
+}
+
+int VYUDPCenter::SendNetData(u32 peerId, u16 channel, _RTSHead& head, const char* data, u16 length,
+                             bool block) {
+    return m_hosting.SendNetData(peerId, channel, head, data, length, block);
+}
+
+int VYUDPCenter::SendNetData(u32 peerId, u16 channel, const char* data, u16 length, bool block) {
+    return m_hosting.SendNetData(peerId, channel, data, length, block);
+}
+
+// ---------------------------------------------------------------- upward
+
+void VYUDPCenter::ReachOnePacket(u16 channel, _RTSHead& head, char* data, u16 length, const char* ip,
+                                 u16 port) {
+    if (!data || length == 0) return;
+    // This runs on a manager's thread inside its lock: session changes the
+    // listener asks for from here wait for the control thread.
+    Hosting::SessionCallbackScope inside;
+    if (head.type == VYTP_RTP || head.type == VYTP_INBAND) {
+        if (m_listener) m_listener->OnUDPReceiveDataBuf(channel, head, data, length);
+        return;
+    }
+    if (length == 0xFFFF) return;  // no room for the NUL
+    std::vector<char> copy(data, data + length);
+    copy.push_back('\0');
+    Dispatch(head, copy.data(), static_cast<u16>(copy.size()), ip, port, false);
+}
+
+void VYUDPCenter::DoSelfMsg(_RTSHead& head, char* data, u16 count, const std::string& ip, u16 port) {
+    Dispatch(head, data, count, ip, port, true);
+}
+
+// fromControl: handed up by the connection control (the handshake itself),
+// not found inside a peer's stream.
+void VYUDPCenter::Dispatch(_RTSHead& head, char* data, u16 count, const std::string& ip, u16 port,
+                           bool fromControl) {
+    if (!data || count < VY_RTS_HEAD_SIZE) return;
+    switch (head.type) {
+    case VYTP_EVENT: DoEventRTSession(head, ip, port, data, count); break;
+    case VYTP_IBCMD: DoIBCmd(head, data, count, ip, port); break;
+    case VYTP_OCMD: DoOCommand(head, data, count, ip, port); break;
+    case VYTP_TRY: WAN_LOG(LOG_LEVEL_INFO, "TRY."); break;
+    case VYTP_OK: PassUpOk(head, data, ip, port, fromControl); break;
+    case VYTP_TEST:
+        if (m_listener) m_listener->OnUDPReceiveDataBuf(Tag(), head, data, count);
+        break;
+    case VYTP_NATRSP: PassUpNatAnswer(head, data, count, ip, port); break;
+    default: break;
+    }
+}
+
+// Only the handshake of a link opened here makes a server link: an id in a
+// head alone never does.
+void VYUDPCenter::PassUpOk(_RTSHead& head, const char* data, const std::string& ip, u16 port, bool fromControl) {
+    if (fromControl && head.id >= kServerIdLow && head.id <= kServerIdHigh) SetServerLink(ip, port);
+    VYCmdPacket text;
+    text.SetParam("Ip", ip);
+    PassUpRebuilt(Tag(), head, data, VY_RTS_HEAD_SIZE, text);
+}
+
+// Public-address answers count only from the server set by option 11.
+void VYUDPCenter::PassUpNatAnswer(_RTSHead& head, char* data, u16 count, const std::string& ip, u16 port) {
+    if (!m_bh || !m_bh->IsStunAddr(ip, port)) {
+        WAN_LOG(LOG_LEVEL_WARNING, "NATRSP not from the address server <%s:%u>", ip.c_str(), port);
+        return;
+    }
+    const VYCmdPacket answer(TextAt(data, count, VY_RTS_HEAD_SIZE));
+    const std::string natIp = answer.GetParam("NATIP");
+    const u16 natPort = answer.GetParam("NATPORT");
+    {
+        std::lock_guard<std::mutex> lock(m_natLock);
+        if (natPort == m_natPort && natIp == m_natIp) return;
+        m_natIp = natIp;
+        m_natPort = natPort;
+    }
+    WAN_LOG(LOG_LEVEL_INFO, "My Nat Addr = [%s:%u]", natIp.c_str(), natPort);
+    if (m_listener) m_listener->OnUDPReceiveDataBuf(Tag(), head, data, count);
+}
+
+void VYUDPCenter::DoEventRTSession(_RTSHead&, const std::string& ip, u16 port, char* data, u16 count) {
+    if (!m_hosting.PushInRTSData(ip, port, RTSData::kControl, data + VY_RTS_HEAD_SIZE,
+                                 static_cast<u16>(count - VY_RTS_HEAD_SIZE)))
+        WAN_LOG(LOG_LEVEL_WARNING, "DoEvent ,no found RTS<%s:%u>", ip.c_str(), port);
+}
+
+void VYUDPCenter::DoIBCmd(_RTSHead& head, char* data, u16 count, const std::string& ip, u16 port) {
+    if (count <= kIbcmdTextOffset) return;  // no room for the sub-code and a text
+    VYCmdPacket text(TextAt(data, count, kIbcmdTextOffset));
+    const u32 mainCmd = text.GetParam("MainCmd");
+    const u32 sender = text.GetParam("VYID");
+    if (sender == 0 || sender == m_ownId) return;  // anonymous, or our own echo
+    switch (mainCmd) {
+    case VYIB_EXIT: break;
+    case VYIB_ANSWER:
+    case VYIB_FOUND: text.SetParam("MainCmd", static_cast<int>(VYIB_FOUND)); break;
+    case VYIB_SEARCH:
+        text.SetParam("VYID", static_cast<unsigned int>(m_ownId));
+        text.SetParam("MainCmd", static_cast<int>(VYIB_ANSWER));
+        SendCmdPacketB(ip, port, VYTP_IBCMD, VY_SRV_ROUTER, text);
+        text.SetParam("MainCmd", static_cast<int>(VYIB_FOUND));
+        break;
+    default: return;
+    }
+    text.SetParam("VYID", static_cast<unsigned int>(m_ownId));
+    text.SetParam("DSTVYID", sender);
+    PassUpRebuilt(0, head, data, kIbcmdTextOffset, text);
+}
+
+void VYUDPCenter::DoOCommand(_RTSHead& head, char* data, u16 count, const std::string& ip, u16 port) {
+    // count holds the head, the payload and the NUL received packets carry.
+    if (count < VY_RTS_HEAD_SIZE + 2 + 1) return;
+    const u16 subCode = VYGetU16(data + VY_RTS_HEAD_SIZE);
+    switch (subCode) {
+    case VY_SYS_REG_FAIL:
+        if (!IsServerLink(ip, port)) {
+            WAN_LOG(LOG_LEVEL_WARNING, "VY_SYS_REG_FAIL not from the server link <%s:%u>", ip.c_str(), port);
+            return;
+        }
+        RemoveRTSession(ip, port);
+        m_ownId = 0;
+        ClearServerLink();
+        WAN_LOG(LOG_LEVEL_INFO, "RemoveUDPNode");
+        if (m_bh) m_bh->RemoveUDPNode(ip, port);
+        break;
+    case VY_SYS_REG_OK: {
+        if (count < VY_RTS_HEAD_SIZE + 2 + 4 + 1) return;
+        if (!IsServerLink(ip, port)) {
+            WAN_LOG(LOG_LEVEL_WARNING, "VY_SYS_REG_OK not from the server link <%s:%u>", ip.c_str(), port);
+            return;
+        }
+        const u32 id = VYGetU32(data + VY_RTS_HEAD_SIZE + 2);
+        m_ownId = id;
+        ResetRTSSelfID(id);
+        break;
+    }
+    case VY_SYS_REG: {
+        if (head.id != 0) {
+            WAN_LOG(LOG_LEVEL_ERROR, "vyid != 0.");
+            return;
+        }
+        VYCmdPacket text(TextAt(data, count, kIbcmdTextOffset));
+        text.SetParam("Ip", ip);
+        text.SetParam("Prot", static_cast<int>(port));
+        text.SetParam("EPID", static_cast<unsigned int>(m_endpointId));
+        _RTSHead up = head;
+        up.id = m_ownId;
+        PassUpRebuilt(0, up, data, kIbcmdTextOffset, text);
+        return;
+    }
+    default: break;
+    }
+    if (m_listener) m_listener->OnUDPReceiveDataBuf(Tag(), head, data, count);
+}
+
+// The received prefix unchanged, then the text in bencode form.
+void VYUDPCenter::PassUpRebuilt(u16 tag, _RTSHead& head, const char* prefix, size_t prefixLength,
+                                const VYCmdPacket& text) {
+    if (!m_listener) return;
+    const std::string body = text.PacketToString();
+    std::vector<char> run(prefix, prefix + prefixLength);
+    run.insert(run.end(), body.begin(), body.end());
+    if (run.size() > 0xFFFF) {
+        WAN_LOG(LOG_LEVEL_ERROR, "malloc buf fail.!");
+        return;
+    }
+    m_listener->OnUDPReceiveDataBuf(tag, head, run.data(), static_cast<int>(run.size()));
+}
+
+void VYUDPCenter::ResetRTSSelfID(u32 id) {
+    if (id == 0) {
+        WAN_LOG(LOG_LEVEL_ERROR, "rEST self ID fAil nvyid =0 ");
+        return;
+    }
+    m_hosting.SetSelfID(id);
+}
+
+int VYUDPCenter::SendCmdPacketB(const std::string& ip, u16 port, u16 type, u16 subCode, VYCmdPacket& text) {
+    return VYSendCmdPacketB(*this, m_ownId, ip, port, static_cast<u8>(type), VYControlPayload::SubCode(subCode, text));
+}
+
+// ---------------------------------------------------------------- server link
+
+bool VYUDPCenter::IsServerLinked() {
+    std::lock_guard<std::mutex> lock(m_linkLock);
+    return m_serverLinked;
+}
+
+bool VYUDPCenter::IsServerLink(const std::string& ip, u16 port) {
+    std::lock_guard<std::mutex> lock(m_linkLock);
+    return m_serverLinked && port == m_serverPort && ip == m_serverHost;
+}
+
+void VYUDPCenter::SetServerLink(const std::string& ip, u16 port) {
+    std::lock_guard<std::mutex> lock(m_linkLock);
+    m_serverLinked = true;
+    m_serverHost = ip;
+    m_serverPort = port;
+}
+
+void VYUDPCenter::ClearServerLink() {
+    std::lock_guard<std::mutex> lock(m_linkLock);
+    m_serverLinked = false;
+}

@@ -1,0 +1,252 @@
+// Stream-session hosting over fake managers: slot choice, session changes on
+// link statuses, lookups by id and address, and changes asked for from
+// inside a session callback.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "NetFactory/VYRTSHosting.h"
+
+namespace {
+
+class FakeManager {
+public:
+    typedef std::pair<std::string, u16> Address;
+
+    explicit FakeManager(u16 slot) : slot(slot) {}
+
+    bool NewRTSession(const std::string& ip, u16 port, u32 dstId, u16) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        sessions[Address(ip, port)] = dstId;
+        return true;
+    }
+    void DelRTSession(const std::string& ip, u16 port) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        sessions.erase(Address(ip, port));
+    }
+    bool BindIDtoIPANDPort(u32 id, const std::string& ip, u16 port) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = sessions.find(Address(ip, port));
+        if (it == sessions.end()) return false;
+        it->second = id;
+        return true;
+    }
+    bool GetIPAndPortByDstID(u32 id, std::string& ip, u16& port) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& s : sessions)
+            if (s.second == id) {
+                ip = s.first.first;
+                port = s.first.second;
+                return true;
+            }
+        return false;
+    }
+    u32 GetDstIDByIPAndPort(const std::string& ip, u16 port) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = sessions.find(Address(ip, port));
+        return it == sessions.end() ? 0 : it->second;
+    }
+    int AddPipeToDstID(u32, u32) { return 0; }
+    void RemovePipeFormDstID(u32, u32) {}
+    int PushOutRTSData(u32 dstId, u16, _RTSHead&, const char*, u16, bool) {
+        std::string ip;
+        u16 port = 0;
+        return GetIPAndPortByDstID(dstId, ip, port) ? 0 : -1;
+    }
+    int PushOutRTSData(u32, u16, const char*, u16, bool) { return -1; }
+    int PushInRTSData(const std::string& ip, u16 port, u16, const char*, u16) {
+        return GetDstIDByIPAndPort(ip, port) != 0 ? 0 : -1;
+    }
+    void SetMySelfVYID(u32 id) { ownId = id; }
+
+    const u16 slot;
+    std::atomic<u32> ownId{0};
+    std::map<Address, u32> sessions;
+
+private:
+    std::mutex m_mutex;
+};
+
+typedef VYRTSHosting<FakeManager> Hosting;
+
+struct Fixture {
+    std::vector<FakeManager*> made;
+    std::vector<std::function<void()>> deferred;
+    Hosting hosting;
+
+    explicit Fixture(bool lan = false)
+        : hosting([this](u16 slot) { return Made(new FakeManager(slot)); },
+                  [this](std::function<void()> job) { deferred.push_back(std::move(job)); }, lan) {}
+
+    FakeManager* Made(FakeManager* m) {
+        made.push_back(m);
+        return m;
+    }
+    std::string Ip(int i) { return "10.1." + std::to_string(i / 200) + "." + std::to_string(i % 200); }
+    int Send(u32 peer) {
+        _RTSHead head;
+        return hosting.SendNetData(peer, 0, head, "x", 1, false);
+    }
+};
+
+// Loads given as counts, -1 for a slot not opened.
+void SetLoads(Hosting& h, const std::vector<int>& loads) {
+    h.InitRTSCap();
+    for (size_t slot = 0; slot < loads.size(); ++slot) {
+        if (loads[slot] < 0) continue;
+        h.IncRTSCap(static_cast<u16>(slot));
+        if (loads[slot] == 0) h.DecRTSCap(static_cast<u16>(slot));
+        for (int i = 1; i < loads[slot]; ++i) h.IncRTSCap(static_cast<u16>(slot));
+    }
+}
+
+}  // namespace
+
+TEST(RTSHosting, SlotChoice) {
+    struct Case {
+        std::vector<int> loads;
+        u16 chosen;
+    };
+    std::vector<int> allFull(20, 20);
+    std::vector<int> allFullButOne = allFull;
+    allFullButOne[7] = 19;
+    std::vector<int> allOver(20, 25);
+    allOver[3] = 21;
+    allOver[9] = 21;
+    const Case cases[] = {
+        {{}, 0},
+        {{5}, 0},
+        {{19}, 0},
+        {{20}, 1},
+        {{5, 0, 7}, 1},
+        {{20, 20, 3}, 2},
+        {{21, 20}, 2},
+        {{0, 0}, 0},
+        {allFull, 0},
+        {allFullButOne, 7},
+        {allOver, 3},
+    };
+    Fixture f;
+    for (const Case& c : cases) {
+        SetLoads(f.hosting, c.loads);
+        const i16 before = f.hosting.GetRTSCap(c.chosen);
+        EXPECT_EQ(f.hosting.GetRTSCapBest(), c.chosen);
+        EXPECT_EQ(f.hosting.GetRTSCap(c.chosen), before < 0 ? 1 : before + 1);
+    }
+    SetLoads(f.hosting, {1, 0});
+    f.hosting.DecRTSCap(0);
+    f.hosting.DecRTSCap(1);
+    EXPECT_EQ(f.hosting.GetRTSCap(0), 0);
+    EXPECT_EQ(f.hosting.GetRTSCap(1), 0);
+    f.hosting.IncRTSCap(20);  // out of range: ignored
+}
+
+TEST(RTSHosting, TwentyPeersShareTheFirstManagerAndTheNextOpensAnother) {
+    Fixture f;
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(f.hosting.AddRTSession(100 + i, f.Ip(i), 4000, 2), 0);
+    ASSERT_EQ(f.made.size(), 1u);
+    EXPECT_EQ(f.hosting.GetRTSCap(0), 20);
+    f.hosting.AddRTSession(200, f.Ip(20), 4000, 2);
+    ASSERT_EQ(f.made.size(), 2u);
+    EXPECT_EQ(f.made[1]->slot, 1);
+    EXPECT_EQ(f.made[1]->sessions.size(), 1u);
+
+    EXPECT_TRUE(f.hosting.RemoveRTSession(f.Ip(3), 4000));  // room again in slot 0
+    f.hosting.AddRTSession(201, f.Ip(21), 4000, 2);
+    EXPECT_EQ(f.made.size(), 2u);
+    EXPECT_EQ(f.made[1]->sessions.size(), 2u);  // slot 1 holds fewer
+}
+
+TEST(RTSHosting, LinkStatusesReplaceAndMoveSessionsOnTheirManager) {
+    Fixture f;
+    f.hosting.AddRTSession(50, "10.0.0.1", 4000, 2);
+    f.hosting.AddRTSession(51, "10.0.0.1", 4000, 2);  // same address: replaced
+    ASSERT_EQ(f.made.size(), 1u);
+    EXPECT_EQ(f.hosting.GetRTSCap(0), 1);
+    EXPECT_EQ(f.Send(50), -1);
+    EXPECT_EQ(f.Send(51), 0);
+
+    f.hosting.AddRTSession(51, "10.0.0.2", 5000, 2);  // the peer speaks from elsewhere
+    EXPECT_EQ(f.hosting.GetRTSCap(0), 1);
+    EXPECT_FALSE(f.hosting.PushInRTSData("10.0.0.1", 4000, 4, "x", 1));
+    EXPECT_TRUE(f.hosting.PushInRTSData("10.0.0.2", 5000, 4, "x", 1));
+    std::string ip;
+    u16 port = 0;
+    ASSERT_TRUE(f.hosting.GetSessionAddress(51, ip, port));
+    EXPECT_EQ(ip, "10.0.0.2");
+    EXPECT_EQ(port, 5000);
+
+    EXPECT_TRUE(f.hosting.RemoveRTSession("10.0.0.2", 5000));
+    EXPECT_FALSE(f.hosting.RemoveRTSession("10.0.0.2", 5000));
+    EXPECT_EQ(f.hosting.GetRTSCap(0), 0);
+    EXPECT_EQ(f.Send(51), -1);
+    EXPECT_EQ(f.made.size(), 1u);  // the manager stays
+
+    EXPECT_EQ(f.hosting.AddRTSession(0, "10.0.0.3", 1, 2), -1);
+}
+
+TEST(RTSHosting, PeerWithoutIdIsFoundByAddressOnlyUntilBound) {
+    Fixture wan;
+    wan.hosting.AddRTSession(1, "10.0.0.1", 4000, 2);
+    EXPECT_EQ(wan.Send(1), -1);
+    EXPECT_TRUE(wan.hosting.PushInRTSData("10.0.0.1", 4000, 1, "x", 1));
+    EXPECT_TRUE(wan.hosting.BindID(77, "10.0.0.1", 4000));
+    EXPECT_EQ(wan.Send(77), 0);
+    EXPECT_FALSE(wan.hosting.BindID(78, "10.0.0.9", 4000));
+
+    Fixture lan(true);  // LAN indexes start at 1 and are all sendable
+    lan.hosting.AddRTSession(1, "10.0.0.1", 4000, 2);
+    EXPECT_EQ(lan.Send(1), 0);
+}
+
+TEST(RTSHosting, ChangesFromInsideASessionCallbackWaitForTheControlThread) {
+    Fixture f;
+    f.hosting.AddRTSession(50, "10.0.0.1", 4000, 2);
+    {
+        Hosting::SessionCallbackScope inside;
+        EXPECT_TRUE(f.hosting.RemoveRTSession("10.0.0.1", 4000));
+        f.hosting.AddRTSession(60, "10.0.0.2", 4000, 2);
+        EXPECT_TRUE(f.hosting.BindID(61, "10.0.0.2", 4000));
+    }
+    EXPECT_EQ(f.Send(50), 0);  // nothing changed yet
+    ASSERT_EQ(f.deferred.size(), 3u);
+    for (auto& job : f.deferred) job();
+    EXPECT_EQ(f.Send(50), -1);
+    EXPECT_EQ(f.Send(61), 0);
+}
+
+TEST(RTSHosting, ShutdownLeavesNoManagerAndRefusesNewSessions) {
+    Fixture f;
+    f.hosting.AddRTSession(50, "10.0.0.1", 4000, 2);
+    f.hosting.SetSelfID(9);
+    EXPECT_EQ(f.made[0]->ownId, 9u);
+    f.hosting.Shutdown();
+    EXPECT_EQ(f.Send(50), -1);
+    EXPECT_EQ(f.hosting.AddRTSession(60, "10.0.0.2", 4000, 2), -1);
+    EXPECT_EQ(f.made.size(), 1u);
+}
+
+// Sends and received packets run while sessions come and go.
+TEST(RTSHosting, SendsRunWhileSessionsChange) {
+    Fixture f;
+    std::atomic<bool> stop(false);
+    std::thread sender([&] {
+        while (!stop) {
+            f.Send(50);
+            f.hosting.PushInRTSData("10.0.0.1", 4000, 4, "x", 1);
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        f.hosting.AddRTSession(50, "10.0.0.1", 4000, 2);
+        f.hosting.AddRTSession(50 + i % 3, "10.0.0.2", 4000, 2);
+        f.hosting.RemoveRTSession("10.0.0.1", 4000);
+    }
+    stop = true;
+    sender.join();
+}
