@@ -1,12 +1,13 @@
 // The factory of the real socket transports.
 //
-// Built so far: the TCP client and the TCP server, with the net factory's
-// reactor that serves their sessions. The UDP transports (WAN UDP, LAN UDP,
-// broadcast, multicast) come with their own issues; until then an endpoint
-// of theirs runs without a transport and counts as not started.
+// Built so far: the WAN UDP transport, the TCP client and the TCP server,
+// with the net factory's reactor that serves the TCP sessions. The LAN
+// transports (LAN UDP, broadcast, multicast) come with their own issue;
+// until then an endpoint of theirs runs without a transport.
 #include "NetFactory/NetFactory.h"
 #include "NetFactory/VYTCPClient.h"
 #include "NetFactory/VYTCPServer.h"
+#include "NetFactory/VYUDPCenter.h"
 #include "NodeManger/EPNode.h"
 #include "NodeManger/EPTransportFactory.h"
 
@@ -21,6 +22,7 @@ public:
         switch (kind) {
         case VYTK_TCPCLIENT: return new VYTCPClient(static_cast<VYTCPClientMessage*>(&node), ownId, EPID, 0);
         case VYTK_TCPSERVER: return new VYTCPServer(static_cast<VYTCPSrvMessage*>(&node), ownId, EPID);
+        case VYTK_WANUDP: return new VYUDPCenter(static_cast<VYUDPCenterMessage*>(&node), ownId, EPID, 0);
         default: return nullptr;
         }
     }
