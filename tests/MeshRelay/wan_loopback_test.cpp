@@ -117,6 +117,14 @@ private:
 
 WanLog* g_wan = nullptr;
 
+// A server payload as the WAN callback gets it over a WAN UDP link: the
+// bytes sent, then NUL bytes only (the transport ends the packets it hands
+// up in one, and the node manager's queue adds another).
+bool IsServerPayload(const std::string& data, const std::string& sent) {
+    return data.size() > sent.size() && data.compare(0, sent.size(), sent) == 0 &&
+           data.find_first_not_of('\0', sent.size()) == std::string::npos;
+}
+
 extern "C" void RecordWan(u32 id, u16 type, u16 len, char* data) {
     g_wan->Add(WanEvent{data == nullptr, id, static_cast<u16>(data ? 0 : type), static_cast<u16>(data ? type : 0),
                         data ? std::string(data, len) : std::string(), std::this_thread::get_id()});
@@ -209,7 +217,7 @@ TEST_F(WanLoopbackTest, LinkLoginReportAndLoss) {
     server.Command("router 70000 " + message);
     ASSERT_TRUE(calls.Wait([&](const std::vector<WanEvent>& events) {
         for (const WanEvent& event : events)
-            if (!event.isStatus && event.data == U16(101) + message + std::string(1, '\0')) return true;
+            if (!event.isStatus && IsServerPayload(event.data, U16(101) + message)) return true;
         return false;
     }));
 
