@@ -46,14 +46,33 @@ void MainRouter::UnInitWAN() {
     g_systemCallBack = nullptr;
 }
 
-// Only the login host itself is tried, over the local endpoints.
+// The server's candidates: the login port over UDP and TCP, then port 8000
+// and the web ports over TCP. The caller's record is the scratch record
+// and keeps the last candidate's port and protocol.
 int MainRouter::ConRemoteHostInfo(_VYHOSTInfo* host) {
     if (!m_pEPNodeManger || !host) return -1;
-    m_pEPNodeManger->DelSysConnect();
-    m_pEPNodeManger->SetConPriority(host->protocol == VYNetProto::WANUDP ? 1 : 2);
-    if (!m_pEPNodeManger->CreateLocalSrv()) return -1;
-    m_pEPNodeManger->AddRemoteHostInfo(*host, 0, 1, 0, 0);
-    m_pEPNodeManger->CommitRemoteHostInfo(0, false);
+    EPNodeManger* manager = m_pEPNodeManger;
+    manager->DelSysConnect();
+    manager->SetConPriority(host->protocol == VYNetProto::WANUDP ? 1 : 2);
+    if (!manager->CreateLocalSrv()) return -1;
+    const u16 login = host->port;
+    u16 dataId = 0;
+    auto add = [&](u16 port) {
+        host->port = port;
+        manager->AddRemoteHostInfo(*host, 0, ++dataId, 0, 0);
+    };
+    if (login != 8000 && login != 2628 && login != 53) {
+        host->protocol = VYNetProto::WANUDP;
+        add(login);
+    }
+    if (login != 80 && login != 81 && login != 8080) {
+        host->protocol = VYNetProto::TCPDirect;
+        add(login);
+    }
+    add(8000);  // over whichever protocol the record holds now
+    host->protocol = VYNetProto::TCPDirect;
+    for (u16 port : {81, 8080, 80}) add(port);
+    manager->CommitRemoteHostInfo(0, false);
     return 1;
 }
 

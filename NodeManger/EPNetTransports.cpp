@@ -1,9 +1,14 @@
-// The factory of the real socket transports.
+// The factory of the real socket transports, with the net factory's reactor
+// that serves the TCP sessions.
 #include <arpa/inet.h>
 #include <stdlib.h>
 
+#include "NetFactory/NetFactory.h"
 #include "NetFactory/VYBroadcast.h"
 #include "NetFactory/VYMulticast.h"
+#include "NetFactory/VYTCPClient.h"
+#include "NetFactory/VYTCPServer.h"
+#include "NetFactory/VYUDPCenter.h"
 #include "NetFactory/VYUDPLan.h"
 #include "NodeManger/EPNode.h"
 #include "NodeManger/EPTransportFactory.h"
@@ -35,10 +40,16 @@ const VYBroadcastConfig& LanBroadcastConfig() {
 
 class EPNetTransports : public EPTransportFactory {
 public:
+    void OpenShared() override { CreateNetFactory(); }
+    void CloseShared() override { DestoryNetFactory(); }
+
     VYNetBase* CreateTransport(VYTransportKind kind, EPNode& node, u32 ownId, u32 EPID) override {
         switch (kind) {
         case VYTK_BROADCAST:
             return new VYBroadcast(static_cast<VYBroadcastMsg*>(&node), ownId, EPID, LanBroadcastConfig());
+        case VYTK_TCPCLIENT: return new VYTCPClient(static_cast<VYTCPClientMessage*>(&node), ownId, EPID, 0);
+        case VYTK_TCPSERVER: return new VYTCPServer(static_cast<VYTCPSrvMessage*>(&node), ownId, EPID);
+        case VYTK_WANUDP: return new VYUDPCenter(static_cast<VYUDPCenterMessage*>(&node), ownId, EPID, 0);
         case VYTK_MULTICAST: return new VYMulticast(static_cast<VYMulticastMsg*>(&node), ownId, EPID, 0);
         case VYTK_LANUDP: return new VYUDPLan(static_cast<VYUDPLanMessage*>(&node), ownId, EPID);
         default: return nullptr;

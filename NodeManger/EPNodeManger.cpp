@@ -6,6 +6,7 @@
 #include "Utils/VYAutoLock.h"
 #include "Utils/VYAutoRWLock.h"
 #include "Utils/VYLog.h"
+#include "Utils/VYUtilAPI.h"
 
 std::atomic<int> g_NETProi{0};
 
@@ -29,7 +30,8 @@ EPNodeManger::EPNodeManger(EPNodeMangerMessage* listener, u32 ownId, bool block,
       m_serverId(ownId),
       m_serverPort(0),
       m_factory(factory ? factory : DefaultTransportFactory()),
-      m_addressSource(CollectLocalAddresses) {
+      m_addressSource(CollectLocalAddresses),
+      m_pause(VYSleep) {
     StartVYThread();
     InitMonHostInfoList();
 }
@@ -108,6 +110,7 @@ void EPNodeManger::DoEPNodeStutas(u32 nodeId, u32 EPID, u16 status) {
     case VYNETS_WARN: DoConWarn(EPID, nodeId); break;
     default: break;
     }
+    ReportFailures();
 }
 
 void EPNodeManger::DoEPNodeCmd(u32 EPID, _RTSHead& head, char* data, u16 len) {
@@ -119,9 +122,11 @@ void EPNodeManger::DoEPNodeCmd(u32 EPID, _RTSHead& head, char* data, u16 len) {
     case VYTP_IBCMD: DoIBCmd(head, payload, size); break;
     case VYTP_OCMD: DoOCommand(EPID, head, data, len); break;
     case VYTP_OK: DoVYOKCommand(EPID, head, payload, size); break;
+    case VYTP_TEST: DoTestConnect(payload, size); break;
     case VYTP_NATRSP: DoRspStun(EPID, payload, size); break;
     default: break;
     }
+    ReportFailures();
 }
 
 // ---- endpoint table ----
@@ -243,17 +248,16 @@ void EPNodeManger::DoConnected(u32 EPID, u32 nodeId) {
     if (m_nSelfVYID < 65535) m_SYSRouterMap[nodeId] = EPID;
 }
 
+// The failed endpoint goes once nothing uses it any more, so a reachable
+// candidate on the same endpoint can still be tried. A failure for a
+// destination without a list is late (its link is up, or it was given up)
+// and reports nothing.
 void EPNodeManger::DoConFail(u32 EPID, u32 nodeId) {
-    {
-        VYAutoLock lock(&m_nodeLock);
-        if (!FindEPIDFromDstIDHost(nodeId, EPID) && !FindUDPEPIDFromUDPConList(EPID)) DelEPNodeMap(EPID);
-        if (DelHostInfoFromDstIDHostListMap(nodeId)) return;
-        if (nodeId == 0) m_serverLinked = false;
-    }
-    if (nodeId == 0)
-        Report(0, VYNETS_FAIL);
-    else
-        NotifyRouterConFail(nodeId);
+    VYAutoLock lock(&m_nodeLock);
+    bool hadList = m_DstIDHostListMap.count(nodeId) != 0;
+    bool goesOn = DelHostInfoFromDstIDHostListMap(nodeId);
+    ReleaseIfUnused(EPID);
+    if (hadList && !goesOn) FinalFailure(nodeId);
 }
 
 void EPNodeManger::DoDisConnect(u32 EPID, u32 nodeId) {

@@ -45,6 +45,8 @@ public:
     enum { CANDIDATE_ADDED = 0, CANDIDATE_CONNECTING = 1, CANDIDATE_REACHABLE = 2 };
     // Fills the list with the host's own IPv4 addresses; -1 when they cannot be read.
     using LocalAddressSource = std::function<int(std::vector<std::string>&)>;
+    // Waits the given milliseconds (the pauses of the UDP pass).
+    using PauseFunction = std::function<void(int)>;
 
     // Starts the worker thread. A null factory means the real transports.
     EPNodeManger(EPNodeMangerMessage* listener, u32 ownId, bool block, EPTransportFactory* factory = nullptr);
@@ -62,7 +64,12 @@ public:
     // Connection candidates.
     void SetConPriority(int priority);
     bool AddRemoteHostInfo(const _VYHOSTInfo& host, u16 state, u16 dataId, u32 dst, u32 EPID);
+    // Starts the destination's candidates; a final failure found at once is
+    // reported on the calling thread before it returns.
     bool CommitRemoteHostInfo(u32 dst, bool lanFirst);
+    // A shared local endpoint beside the server link's, tried by every UDP
+    // candidate; UDP first from then on.
+    bool CreateProxySrv(_VYHOSTInfo& local);
 
     // One frame to the server (types 2 and 3, or id 0) or into a pipe; on
     // the caller's thread. -1 when it cannot be sent.
@@ -74,8 +81,12 @@ public:
     u32 FindSYSRouterMap(u32 id);
     u32 GetSelfVYID() const { return m_nSelfVYID; }
     u32 GetServerID() const { return m_serverId; }
+    // A copy of the destination's candidates (empty without a list).
+    std::vector<HostInfoStruct> GetCandidates(u32 dst);
     // Where the local-address report reads the host's addresses.
     void SetLocalAddressSource(LocalAddressSource source);
+    // How the UDP pass waits; VYSleep unless a test puts its clock here.
+    void SetPause(PauseFunction pause);
 
     // Transport intake: queue and return.
     void OnUpdateEPStatus(u32 nodeId, u32 EPID, u16 status) override;
@@ -126,6 +137,20 @@ private:
     void DoRouterMessae(u32 mainCmd, VYCmdPacket& command);
     void PassUp(_RTSHead& head, char* data, u16 len);
 
+    // Reachability test results.
+    void DoTestConnect(const char* text, u16 len);
+    void DoTestConnectSuccess(VYCmdPacket& result);
+    void DoTestConnectTimeOut(VYCmdPacket& result);
+
+    // Router-ordered connections.
+    bool RouterConnect(VYCmdPacket& command);
+    bool AddOutRemoteHostInfo(u32 dst, VYCmdPacket& command, u32 tempEPID);
+    bool AddMCURemoteHostInfo(u32 dst, VYCmdPacket& command, u32 tempEPID);
+    bool AddRouterAddresses(u32 dst, VYCmdPacket& command, u32 tempEPID, const std::string& prefix);
+    void DelConnectDstID(u32 dst);
+    void RouterDisConnect(VYCmdPacket& command);
+    void RouterNatIPTryConnect(VYCmdPacket& command);
+
     // The login answer's hand-over to the transports and the router.
     void SetSelVYIDToLocalEP();
     int InitLocalAdder();
@@ -140,18 +165,31 @@ private:
 
     // Candidates (callers hold the node lock unless said).
     bool AddHostInfoToDstIDHostListMap(u32 dst, const _VYHOSTInfo& host, u16 state, u16 dataId, u32 EPID);
+    bool PriorityUDPCon(u32 dst, bool lanFirst);
+    bool PriorityTCPCon(u32 dst, bool lanFirst);
     void TryConUDP(u32 dst, bool lanFirst);
+    bool TestCandidate(u32 dst, const HostInfoStruct& candidate);
     bool ConTCPFromDstIDHost(u32 dst);
     bool ConRemoteHostInfo(const _VYHOSTInfo& host, u32 dst, u32 EPID);  // takes the node lock
     u32 NewEPNode(_VYHOSTInfo& local);
+    u32 NewProxyEPNode(_VYHOSTInfo& local);  // takes the node lock
     int ConEPNode(u32 EPID, _VYHOSTInfo& host, u32 dst);
     bool DelDstIDFromDstIDHostListMap(u32 dst, u32 EPID);
     bool DelHostInfoFromDstIDHostListMap(u32 dst);
+    bool DelTimeOutHostInfoFromDstIDHostListMap(u32 dst, u16 dataId, u32 EPID);
     bool ConTestSuccessFromDstIDHost(u32 dst);
     bool FindEPIDFromDstIDHost(u32 dst, u32 EPID);
     bool FindUDPEPIDFromUDPConList(u32 EPID);
     bool bisNotifyUDPConnect(u32 dst);
+    u16 bisNotifyRunConnect(u32 dst);
     bool IsConnectingFrom(u32 dst, u32 EPID);
+    // Deletes an endpoint that is neither shared nor used by a link or a
+    // candidate any more (a temporary one, or a TCP candidate's).
+    void ReleaseIfUnused(u32 EPID);
+    // Every candidate of the destination failed: noted here, reported by
+    // ReportFailures once the locks are released, once per list.
+    void FinalFailure(u32 dst);
+    void ReportFailures();  // caller holds no lock
 
     u32 m_lastEPID;
     VYCritSection m_nodeLock;  // every table but the endpoint table; taken first
@@ -177,4 +215,6 @@ private:
     std::vector<u32> m_SysConDstIDList;
     EPTransportFactory* m_factory;
     LocalAddressSource m_addressSource;  // under the node lock
+    PauseFunction m_pause;               // under the node lock
+    std::vector<u32> m_failedDsts;       // final failures not yet reported
 };

@@ -181,14 +181,6 @@ void EPNodeManger::DoRouterText(_RTSHead& head, char* data, u16 len) {
     PassUp(head, data, len);
 }
 
-// Router commands addressed to this node (pipes, routes and ordered
-// connections) have no handler in this node manager: each one is logged
-// and dropped.
-void EPNodeManger::DoRouterMessae(u32 mainCmd, VYCmdPacket& command) {
-    LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "router command %u not served: %s", mainCmd,
-              command.PacketToString().c_str());
-}
-
 void EPNodeManger::DoVYOKCommand(u32 EPID, _RTSHead& head, char* payload, u16 len) {
     u32 sender = head.id;
     {

@@ -155,3 +155,9 @@ const char* conf_set_int(const char* path, const char* key, int value) {
     snprintf(text, sizeof text, "%d", value);
     return conf_set(path, key, text);
 }
+
+int StartWifiAP(void) { return 0; }
+int ScanWifiAP(void) { return 0; }
+int GetWifiStatus(void) { return 0; }
+int InitWifiAP(void) { return 0; }
+void StopWifi(void) {}

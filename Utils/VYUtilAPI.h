@@ -36,6 +36,13 @@ char* DecodeStr(char* text);
 
 // Two 16-bit numbers in one u32: high in the upper half, low in the lower.
 u32 VYMakeTokenID(int high, int low);
+
+// The host's WiFi is not driven from here: these answer 0 and do nothing.
+int StartWifiAP(void);
+int ScanWifiAP(void);
+int GetWifiStatus(void);
+int InitWifiAP(void);
+void StopWifi(void);
 u16 VYGetHPid(u32 token);
 u16 VYGetLPid(u32 token);
 

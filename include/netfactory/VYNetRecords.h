@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Utils/VYLog.h"
 #include "Utils/VYTypes.h"
 #include "netfactory/VYNetCodes.h"
 
@@ -67,3 +68,16 @@ private:
         VYCopyHostText(otherText, sizeof(otherText), other.otherText);
     }
 };
+
+// Copies a host record that names a port and a host; the extra texts only
+// where the source has them, so a target keeps its own otherwise.
+inline void VYEqualHostInfo(_VYHOSTInfo* target, _VYHOSTInfo* source) {
+    if (!target || !source) return;
+    if (source->port == 0 || source->host[0] == '\0') {
+        LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "EqualHostInfo no port!.");
+        return;
+    }
+    if (source->idText[0] != '\0') VYCopyHostText(target->idText, sizeof(target->idText), source->idText);
+    if (source->otherText[0] != '\0') VYCopyHostText(target->otherText, sizeof(target->otherText), source->otherText);
+    target->_VYEPInfo::operator=(*source);
+}

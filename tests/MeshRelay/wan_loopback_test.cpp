@@ -1,6 +1,8 @@
-// The server link over real sockets on 127.0.0.1: the client's flat API
-// against the test server (tools/wanserver) in a process of its own.
-// Skipped where this build has no WAN UDP transport.
+// The server link over real sockets on 127.0.0.1, inside a private network
+// namespace (so that the plan's fixed TCP ports find nothing of the host's):
+// the client's flat API with the default plan against the test server
+// (tools/wanserver) in a process of its own. Skipped where this build has
+// not the server's transport.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -17,6 +19,7 @@
 
 #include "MeshRelay/MainRouter.h"
 #include "MeshRelay/MeshRelay.h"
+#include "MeshRelay/private_network.h"
 #include "NodeManger/EPWire.h"
 #include "NodeManger/fake_wan.h"
 
@@ -125,13 +128,14 @@ extern "C" void RecordWan(u32 id, u16 type, u16 len, char* data) {
 class WanLoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!PrivateNetworkProblem().empty()) GTEST_SKIP() << "no private network namespace: " << PrivateNetworkProblem();
         const char* binaries = getenv("VY_BINARY_DIR");
         ASSERT_NE(binaries, nullptr);
         m_serverPath = std::string(binaries) + "/tools/wanserver/vy_wanserver";
         g_wan = &calls;
+        g_NETProi = 0;
         ASSERT_EQ(NetOpen(), 0);
         ASSERT_EQ(InitWAN(RecordWan), 0);
-        SetMonPortInfoList("", 0);  // one local endpoint: one candidate, connected at once
     }
     void TearDown() override {
         NetClose();
@@ -146,15 +150,15 @@ protected:
         skip = server.Stop() == kSkip;
         return 0;
     }
-    bool WaitStatus(u16 status, int ms) {
-        return calls.Wait(
-            [status](const std::vector<WanEvent>& events) {
-                for (const WanEvent& event : events)
-                    if (event.isStatus && event.status == status) return true;
-                return false;
-            },
-            ms);
+    static size_t CountIn(const std::vector<WanEvent>& events, u16 status) {
+        size_t n = 0;
+        for (const WanEvent& event : events) n += event.isStatus && event.status == status;
+        return n;
     }
+    bool WaitStatus(u16 status, int ms) {
+        return calls.Wait([status](const std::vector<WanEvent>& events) { return CountIn(events, status) > 0; }, ms);
+    }
+    size_t Count(u16 status) { return CountIn(calls.Events(), status); }
     _VYHOSTInfo Host(u16 port) {
         _VYHOSTInfo host;
         host.SetHost("127.0.0.1");
@@ -167,7 +171,11 @@ protected:
     WanLog calls;
 };
 
-TEST_F(WanLoopbackTest, LinkLoginReportAndLoss) {
+// Untested UDP candidates wait for their tests: the transport gives a test
+// up after its 30 resends, about 30 s.
+const int kTestsExpireMs = 45000;
+
+TEST_F(WanLoopbackTest, DefaultPlanLinksOverUdpLogsInReportsAndLosesTheLink) {
     ServerProcess server({m_serverPath, "--port", "0", "--id", "5", "--first-id", "70000"});
     bool skip = false;
     u16 port = StartServer(server, skip);
@@ -177,6 +185,7 @@ TEST_F(WanLoopbackTest, LinkLoginReportAndLoss) {
     _VYHOSTInfo host = Host(port);
     ASSERT_EQ(ConRemoteHostInfo(&host), 1);
     ASSERT_TRUE(WaitStatus(VYNETS_SUCCESS, 5000));
+    EXPECT_EQ(g_NETProi, 1) << "the link came up over UDP";
 
     _VYPacketInfo login{0, 0, 0, VYTP_OCMD, 0};
     std::string request = U16(333) + "d3:SEQ1:14:User5:alicee";
@@ -204,12 +213,19 @@ TEST_F(WanLoopbackTest, LinkLoginReportAndLoss) {
     EXPECT_EQ(static_cast<int>(report.GetParam("MainCmd")), 16);
     EXPECT_EQ(static_cast<u32>(report.GetParam("VYID")), 70000u);
 
-    // A router message for another node comes up to the framework.
+    // A router message for another node comes up to the framework. The
+    // transport ends what it passes up with a NUL, and so does the node
+    // manager's queue: the text is followed by NULs only.
     std::string message = "d6:MAINID5:700017:MainCmd3:141e";
     server.Command("router 70000 " + message);
     ASSERT_TRUE(calls.Wait([&](const std::vector<WanEvent>& events) {
-        for (const WanEvent& event : events)
-            if (!event.isStatus && event.data == U16(101) + message + std::string(1, '\0')) return true;
+        for (const WanEvent& event : events) {
+            if (event.isStatus || event.data.compare(0, 2, U16(101)) != 0) continue;
+            std::string rest = event.data.substr(2);
+            if (rest.compare(0, message.size(), message) == 0 && rest.size() > message.size() &&
+                rest.find_first_not_of('\0', message.size()) == std::string::npos)
+                return true;
+        }
         return false;
     }));
 
@@ -217,24 +233,43 @@ TEST_F(WanLoopbackTest, LinkLoginReportAndLoss) {
     server.Command("quit");
     EXPECT_EQ(server.Stop(), 0);
     EXPECT_TRUE(WaitStatus(VYNETS_DISCONNECT, 10000));
+    EXPECT_EQ(Count(VYNETS_SUCCESS), 1u);
 }
 
-TEST_F(WanLoopbackTest, StoppedServerFails) {
-    u16 port = 0;
-    {
-        ServerProcess server({m_serverPath, "--port", "0"});
-        bool skip = false;
-        port = StartServer(server, skip);
-        if (skip) GTEST_SKIP() << "this build has no WAN UDP transport";
-        ASSERT_NE(port, 0);
-        server.Command("quit");
-        EXPECT_EQ(server.Stop(), 0);
-    }
+TEST_F(WanLoopbackTest, UdpBlockedFallsBackToTcp) {
+    ServerProcess server({m_serverPath, "--port", "0", "--transport", "tcp"});
+    bool skip = false;
+    u16 port = StartServer(server, skip);
+    if (skip) GTEST_SKIP() << "this build has no TCP server transport";
+    ASSERT_NE(port, 0);
+
     _VYHOSTInfo host = Host(port);
     ASSERT_EQ(ConRemoteHostInfo(&host), 1);
-    // The try is resent about once a second, 30 times, before it fails.
-    EXPECT_TRUE(WaitStatus(VYNETS_FAIL, 45000));
-    EXPECT_FALSE(WaitStatus(VYNETS_SUCCESS, 0));
+    ASSERT_TRUE(WaitStatus(VYNETS_SUCCESS, kTestsExpireMs));
+    EXPECT_EQ(g_NETProi, 2) << "the link came up over TCP";
+    EXPECT_EQ(Count(VYNETS_FAIL), 0u);
+
+    // The login goes over the same link.
+    _VYPacketInfo login{0, 0, 0, VYTP_OCMD, 0};
+    std::string request = U16(333) + "d3:SEQ1:74:User3:bobe";
+    EXPECT_EQ(NetWrite(&login, &request[0], static_cast<u16>(request.size())), 0);
+    std::string line;
+    ASSERT_TRUE(server.WaitFor("LOGIN ", line));
+    EXPECT_TRUE(calls.Wait([](const std::vector<WanEvent>& events) {
+        for (const WanEvent& event : events)
+            if (!event.isStatus && event.data.compare(0, 2, U16(334)) == 0) return true;
+        return false;
+    }));
+}
+
+TEST_F(WanLoopbackTest, NothingListeningFailsOnce) {
+    // Nothing of this private namespace listens anywhere.
+    _VYHOSTInfo host = Host(7000);
+    ASSERT_EQ(ConRemoteHostInfo(&host), 1);
+    ASSERT_TRUE(WaitStatus(VYNETS_FAIL, kTestsExpireMs + 5000));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_EQ(Count(VYNETS_FAIL), 1u);
+    EXPECT_EQ(Count(VYNETS_SUCCESS), 0u);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ protected:
         g_wan = &calls;
         g_loginOnLink = false;
         g_NETProi = 0;
+        hub.answerTests = true;
     }
     void TearDown() override {
         g_MainRouter = nullptr;
@@ -201,6 +202,99 @@ TEST_F(WanRouterTest, ReportsLoopBackWhileTheIdIs0AndTheStoppedServerFails) {
     ASSERT_TRUE(calls.Wait([](const std::vector<WanEvent>& events) {
         return events.back().isStatus && events.back().status == VYNETS_FAIL;
     }));
+}
+
+TEST_F(WanRouterTest, ServerPlanFollowsTheLoginPort) {
+    struct Case {
+        u16 port;
+        u16 protocol;
+        std::vector<std::string> plan;  // "port/protocol" in data id order
+        int priority;
+    };
+    const Case cases[] = {
+        {8080, 14, {"8080/14", "8000/14", "81/3", "8080/3", "80/3"}, 1},
+        {7000, 3, {"7000/14", "7000/3", "8000/3", "81/3", "8080/3", "80/3"}, 2},
+        {8000, 14, {"8000/3", "8000/3", "81/3", "8080/3", "80/3"}, 1},
+        {53, 14, {"53/3", "8000/3", "81/3", "8080/3", "80/3"}, 1},
+        {2628, 3, {"2628/3", "8000/3", "81/3", "8080/3", "80/3"}, 2},
+        {80, 3, {"80/14", "8000/14", "81/3", "8080/3", "80/3"}, 2},
+    };
+    hub.answerTests = false;
+    MakeRouter();
+    SetMonPortInfoList("", 0);  // one local endpoint: one candidate per address
+    for (const Case& c : cases) {
+        g_NETProi = 0;
+        _VYHOSTInfo host = ServerHost();
+        host.port = c.port;
+        host.protocol = c.protocol;
+        ASSERT_EQ(ConRemoteHostInfo(&host), 1);
+        std::vector<std::string> plan;
+        u16 dataId = 0;
+        for (const HostInfoStruct& candidate : router->GetWANManger()->GetCandidates(0)) {
+            EXPECT_EQ(candidate.nDataID, ++dataId) << c.port;
+            EXPECT_EQ(std::string(candidate.host.host), kServerIp);
+            plan.push_back(std::to_string(candidate.host.port) + "/" + std::to_string(candidate.host.protocol));
+        }
+        EXPECT_EQ(plan, c.plan) << c.port;
+        EXPECT_EQ(g_NETProi, c.priority) << c.port;
+        EXPECT_EQ(host.port, 80) << "the record is the plan's scratch";
+        EXPECT_EQ(host.protocol, 3);
+    }
+}
+
+// With the default three local endpoints and the server answering tests
+// at its own address: UDP when it listens there, TCP when it does not, one
+// failure when it is gone.
+TEST_F(WanRouterTest, DefaultPlanReachesTheServerOrFailsOnce) {
+    struct Case {
+        const char* what;
+        bool udp, tcp, stopped;
+        u16 status;
+        u16 linkProtocol;
+    };
+    const Case cases[] = {
+        {"over UDP", true, true, false, VYNETS_SUCCESS, 14},
+        {"UDP blocked: the TCP fallback", false, true, false, VYNETS_SUCCESS, 3},
+        {"nothing listening", true, true, true, VYNETS_FAIL, 0},
+    };
+    g_loginOnLink = true;
+    MakeRouter();
+    for (const Case& c : cases) {
+        FakeWan::Server server;
+        server.host = kServerIp;
+        server.port = 8080;
+        server.id = kServer;
+        server.udp = c.udp;
+        server.tcp = c.tcp;
+        hub.SetServer(server);
+        if (c.stopped) hub.StopServer();
+        hub.Clear();
+        calls.Clear();
+        g_NETProi = 0;
+        _VYHOSTInfo host = ServerHost();
+        ASSERT_EQ(ConRemoteHostInfo(&host), 1);
+        ASSERT_TRUE(calls.Wait([](const std::vector<WanEvent>& events) { return !events.empty(); })) << c.what;
+        // Whatever the plan still had queued has been handled once a marker
+        // sent after it comes back.
+        std::string marker = U16(999) + "marker";
+        hub.Deliver(1, 0, OverlayPacket(VYTP_OCMD, 0, marker));
+        ASSERT_TRUE(HasData(marker + std::string(1, '\0'))) << c.what;
+        std::vector<WanEvent> statuses;
+        for (const WanEvent& event : calls.Events())
+            if (event.isStatus) statuses.push_back(event);
+        ASSERT_EQ(statuses.size(), 1u) << c.what;
+        EXPECT_EQ(statuses[0].status, c.status) << c.what;
+        std::vector<WanCall> sends = hub.Calls(WanCall::SEND);
+        if (c.status == VYNETS_SUCCESS) {
+            ASSERT_FALSE(sends.empty()) << c.what;
+            EXPECT_EQ(sends[0].proto, c.linkProtocol) << c.what << ": the login request's link";
+            EXPECT_EQ(g_NETProi, c.linkProtocol == 14 ? 1 : 2) << c.what;
+        } else {
+            EXPECT_TRUE(sends.empty()) << c.what;
+            EXPECT_EQ(hub.Live(), (std::vector<u32>{1, 2, 3})) << "only the local endpoints are left";
+        }
+        EXPECT_TRUE(router->GetWANManger()->GetCandidates(0).empty()) << c.what;
+    }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ TEST(WanStressTest, LinkChurnWithConcurrentWrites) {
     server.port = 8080;
     server.text = "d8:ServerIP9:127.0.0.110:ServerPort4:3478e";
     hub.SetServer(server);
+    hub.answerTests = true;
     FakeWanFactory factory(hub);
     std::unique_ptr<MainRouter> router(MainRouter::CreateMainRouter(&factory));
     g_MainRouter = router.get();
@@ -56,15 +57,19 @@ TEST(WanStressTest, LinkChurnWithConcurrentWrites) {
     std::atomic<bool> stop{false};
     std::atomic<int> writes{0}, linkCycles{0};
     std::vector<std::thread> threads;
-    // The login thread: connect, let the link live a little, lose it.
+    // The login thread: connect, let the link come up and live a little, lose it.
     threads.emplace_back([&] {
         _VYHOSTInfo host;
         host.SetHost(kServerIp);
         host.port = 8080;
         host.protocol = VYNetProto::WANUDP;
         while (!stop) {
+            int ups = g_linkUps;
             ConRemoteHostInfo(&host);
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            // The link needs its test answered first: give it a little time.
+            for (int waited = 0; waited < 20 && g_linkUps == ups; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
             hub.Status(1, server.id, VYNETS_DISCONNECT);
             ++linkCycles;
         }
@@ -87,15 +92,31 @@ TEST(WanStressTest, LinkChurnWithConcurrentWrites) {
         u32 peer = 100000;
         std::string search = "d7:MainCmd2:264:VYID5:700007:DSTVYID6:100000e";
         std::string nat = "d5:NATIP12:198.51.100.77:NATPORT4:40005:HPOTO2:14e";
+        // Router orders while the id is 0 (no MAINID): connects over a UDP
+        // and a TCP address (the fake expires their tests), NAT tries, drops.
+        std::string connect = "d7:MainCmd1:96:IPTYPE1:28:LOCALCNT1:28:NATIP_011:203.0.113.5"
+                              "10:NATPORT_04:600010:NATPOTO_02:148:NATIP_111:203.0.113.7"
+                              "10:NATPORT_12:8010:NATPOTO_11:37:DSTVYID";
+        std::string natTry = "d7:MainCmd2:288:LOCALCNT1:18:NATIP_012:198.51.100.8"
+                             "10:NATPORT_04:40007:DSTVYID";
+        std::string drop = "d7:MainCmd2:104:VYID1:07:DSTVYID";
+        auto order = [&](const std::string& text, u32 dst) {
+            std::string id = std::to_string(dst);
+            hub.Deliver(1, 0, OverlayPacket(VYTP_OCMD, server.id,
+                                            U16(101) + text + std::to_string(id.size()) + ":" + id + "e"));
+        };
         while (!stop) {
             ++peer;
             hub.Status(1, peer, VYNETS_CONNECTED);
             hub.Status(1, peer, VYNETS_WARN);
             hub.Deliver(1, 0, OverlayPacket(VYTP_IBCMD, peer, U16(101) + search));
             hub.Deliver(1, 1, OverlayPacket(VYTP_NATRSP, 0, nat));
+            order(connect, peer);
+            order(natTry, peer);
+            order(drop, peer - 1);
             hub.Status(1, peer, VYNETS_CONOUT);
             if (peer % 64 == 0) hub.Clear();
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));  // no backlog that refuses the link's packets
         }
     });
 

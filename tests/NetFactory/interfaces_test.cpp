@@ -48,6 +48,40 @@ TEST(Records, CopyStopsAtTheFieldEnd) {
     EXPECT_EQ(strlen(ep.host), static_cast<size_t>(VY_HOST_TEXT_SIZE - 1));
 }
 
+// VYEqualHostInfo copies only a record that names a port and a host, and
+// keeps the target's extra texts where the source has none.
+TEST(Records, EqualHostInfoNeedsPortAndHost) {
+    _VYHOSTInfo target;
+    target.SetHost("10.0.0.1");
+    target.port = 81;
+    strcpy(target.idText, "42");
+    strcpy(target.otherText, "keep");
+
+    _VYHOSTInfo noPort;
+    noPort.SetHost("10.0.0.2");
+    _VYHOSTInfo noHost;
+    noHost.port = 80;
+    for (_VYHOSTInfo* bad : {&noPort, &noHost}) {
+        VYEqualHostInfo(&target, bad);
+        EXPECT_STREQ(target.host, "10.0.0.1");
+        EXPECT_EQ(target.port, 81);
+    }
+
+    _VYHOSTInfo source;
+    source.SetHost("server.example");
+    source.port = 8080;
+    source.protocol = 3;
+    source.reserved = 5;
+    strcpy(source.idText, "7");
+    VYEqualHostInfo(&target, &source);
+    EXPECT_STREQ(target.host, "server.example");
+    EXPECT_EQ(target.port, 8080);
+    EXPECT_EQ(target.protocol, 3);
+    EXPECT_EQ(target.reserved, 5);
+    EXPECT_STREQ(target.idText, "7");
+    EXPECT_STREQ(target.otherText, "keep");
+}
+
 TEST(Codes, ProtocolChoosesTheTransport) {
     std::vector<VYTransportKind> expected(40, VYTK_NONE);
     expected[1] = VYTK_BROADCAST;

@@ -112,6 +112,22 @@ void FakeWan::StopServer() {
     m_serverStopped = true;
 }
 
+bool FakeWan::TestResult(const WanCall& test, const std::string& status, const std::string& ip, u16 port) {
+    VYCmdPacket text(test.text);
+    if (!ip.empty()) {
+        text.SetParam("Ip", ip);
+        text.SetParam("Prot", static_cast<int>(port));
+    }
+    if (!status.empty()) text.SetParam("Status", status);
+    return Deliver(test.EPID, 0, OverlayPacket(VYTP_TEST, 0, text.PacketToString()));
+}
+
+void FakeWan::Pause(int ms) {
+    WanCall call{WanCall::PAUSE, 0, 0};
+    call.code = static_cast<u16>(ms);
+    Record(call);
+}
+
 // ---- transport ----
 
 FakeWanTransport::FakeWanTransport(FakeWan& hub, VYTransportKind kind, EPNode& node, u32 EPID)
@@ -151,11 +167,25 @@ int FakeWanTransport::GetNetBaseOption(u16 code, VYCmdPacket& packet) {
 }
 
 int FakeWanTransport::VYTestConnect(_VYHOSTInfo& host, VYCmdPacket& packet, u32 peer) {
+    std::lock_guard<std::recursive_mutex> guard(m_hub.m_lock);
     WanCall call{WanCall::TEST, m_EPID, m_proto, host};
     call.peer = peer;
     call.text = packet.PacketToString();
     m_hub.Record(call);
+    if (!m_hub.testsSendable) return -1;
+    if (m_hub.answerTests) {
+        VYCmdPacket result(call.text);
+        if (!ServerAnswers(host)) result.SetParam("Status", -1);
+        DeliverFrame(0, OverlayPacket(VYTP_TEST, 0, result.PacketToString()));
+    }
     return 0;
+}
+
+bool FakeWanTransport::ServerAnswers(const _VYHOSTInfo& host) const {
+    const FakeWan::Server& server = m_hub.m_server;
+    if (!m_hub.m_serverOn || m_hub.m_serverStopped || host.host != server.host || host.port != server.port)
+        return false;
+    return m_kind == VYTK_TCPCLIENT ? server.tcp : server.udp;
 }
 
 int FakeWanTransport::VYConnect(_VYHOSTInfo& host, u32 peer) {
@@ -165,7 +195,7 @@ int FakeWanTransport::VYConnect(_VYHOSTInfo& host, u32 peer) {
     m_hub.Record(call);
     if (!m_hub.m_serverOn) return -1;
     const FakeWan::Server& server = m_hub.m_server;
-    if (m_hub.m_serverStopped || host.host != server.host || host.port != server.port) {
+    if (!ServerAnswers(host)) {
         ReportStatus(peer, VYNETS_FAIL);
         return -1;
     }
@@ -260,6 +290,11 @@ bool WanLog::Wait(const std::function<bool(const std::vector<WanEvent>&)>& done,
 
 bool WanLog::WaitCount(size_t n, int ms) {
     return Wait([n](const std::vector<WanEvent>& events) { return events.size() >= n; }, ms);
+}
+
+void WanLog::Clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_events.clear();
 }
 
 std::vector<WanEvent> WanLog::Events() {

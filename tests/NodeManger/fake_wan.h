@@ -7,6 +7,8 @@
 // address is accepted as the WAN UDP transport does it (the acceptance
 // packet {"Ip"} with the server's id in the head, then status 9), and a
 // login request (333) sent on that link is answered with 334 (or 335).
+// With `answerTests` set it also answers reachability tests at once: the
+// server's own address echoes the test text, any other address expires.
 #pragma once
 
 #include <chrono>
@@ -26,7 +28,7 @@ class FakeWanTransport;
 
 // One request the overlay made of a transport.
 struct WanCall {
-    enum Kind { RUN, CONNECT, DISCONNECT, TEST, SET_OPTION, GET_OPTION, SEND };
+    enum Kind { RUN, CONNECT, DISCONNECT, TEST, SET_OPTION, GET_OPTION, SEND, PAUSE };
     WanCall(Kind k, u32 endpoint, u16 protocol, const _VYHOSTInfo& record = _VYHOSTInfo())
         : kind(k), EPID(endpoint), proto(protocol), host(record) {}
     Kind kind;
@@ -34,8 +36,8 @@ struct WanCall {
     u16 proto;          // protocol code of the transport's endpoint
     _VYHOSTInfo host;   // RUN, CONNECT, TEST
     u32 peer = 0;       // CONNECT, DISCONNECT, TEST, SEND
-    u16 code = 0;       // option code
-    std::string text;   // option packet (bencode) or the sent frame (head and payload)
+    u16 code = 0;       // option code; PAUSE: its milliseconds
+    std::string text;   // option or test packet (bencode), or the sent frame (head and payload)
     u16 channel = 0;    // SEND
     bool block = false; // SEND
 };
@@ -55,6 +57,8 @@ public:
         u32 assign = 70000;  // the id the login answer gives
         std::string text;    // the login answer's text
         bool refuse = false; // answer 335 instead
+        bool udp = true;     // reachable over WAN UDP (tests and connects)
+        bool tcp = true;     // reachable over TCP
     };
 
     std::vector<WanCall> Calls();
@@ -73,8 +77,18 @@ public:
     void SetServer(const Server& server);
     void StopServer();  // connects to its address fail at once (status 6)
 
+    // The result of a test the overlay asked for, as the endpoint's transport
+    // passes it up: the text as it was sent, with "Ip"/"Prot" replaced when
+    // `ip` is given and "Status" added unless `status` is "" (the tested
+    // node's echo has none).
+    bool TestResult(const WanCall& test, const std::string& status, const std::string& ip = "", u16 port = 0);
+    // A pause the node manager took (its clock in the tests).
+    void Pause(int ms);
+
     bool udpRuns = true;
     bool tcpRuns = true;
+    bool testsSendable = true;  // VYTestConnect returns -1 when false
+    bool answerTests = false;
 
 private:
     friend class FakeWanTransport;
@@ -107,7 +121,8 @@ public:
 
 private:
     friend class FakeWan;
-    // Both run under the hub's lock.
+    // All run under the hub's lock.
+    bool ServerAnswers(const _VYHOSTInfo& host) const;
     void ReportStatus(u32 peer, u16 status);
     void DeliverFrame(u16 tag, std::string frame);
 
@@ -145,6 +160,7 @@ public:
     void Add(WanEvent event);
     bool Wait(const std::function<bool(const std::vector<WanEvent>&)>& done, int ms = 5000);
     bool WaitCount(size_t n, int ms = 5000);
+    void Clear();
     std::vector<WanEvent> Events();
     std::vector<WanEvent> Statuses();
     std::vector<WanEvent> Data();

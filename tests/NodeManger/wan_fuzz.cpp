@@ -1,7 +1,8 @@
 // Arbitrary packets into the WAN node manager: its command readers (server
-// payloads, acceptances, in-band commands, public-address answers), from
-// the server link or from another endpoint, and for pipe frames its intake
-// with the MediaHeader rewrite.
+// payloads and the router commands they carry, acceptances, in-band
+// commands, test results, public-address answers), from the server link or
+// from another endpoint, and for pipe frames its intake with the
+// MediaHeader rewrite.
 //   byte 0: bit 0 from the server link, bits 1-2 the stream channel (tag)
 //   the rest: the packet, head first
 #include <stddef.h>
@@ -21,6 +22,7 @@ struct Node {
             return 0;
         });
         manager.SetMonHostInfoList("", 0);
+        manager.SetPause([](int) {});  // the UDP pass's pauses would only slow the run
     }
     FakeWan hub;
     FakeWanFactory factory;
