@@ -7,7 +7,6 @@
 #include "NetFactory/VYWanResolve.h"
 #include "Utils/VYAutoLock.h"
 #include "Utils/VYLog.h"
-#include "netfactory/VYCmdWriter.h"
 #include "netfactory/VYNetCodes.h"
 
 #define BH_LOG(level, ...) LOG_Print(level, "VYUDPCenterBH", __func__, __LINE__, __VA_ARGS__)

@@ -294,7 +294,13 @@ void VYUDPLan::StatusUpdate(u32, u32 peerId, u16 status, const std::string& ip, 
         // From a stream session's thread: the control thread acts on it.
         if (m_bh) m_bh->DoBHCmd(status, ip, port);
         return;
-    default: LAN_LOG(LOG_LEVEL_WARNING, "not validate msg = %u", status); break;
+    default: {
+        LAN_LOG(LOG_LEVEL_WARNING, "not validate msg = %u", status);
+        // Only a stream session reports these, from inside its manager.
+        Hosting::SessionCallbackScope inside;
+        if (m_listener) m_listener->UpdateUDPLanStatus(static_cast<u16>(peerId & 0xFFFF), m_endpointId, status);
+        return;
+    }
     }
     if (m_listener) m_listener->UpdateUDPLanStatus(static_cast<u16>(peerId & 0xFFFF), m_endpointId, status);
 }
