@@ -151,8 +151,7 @@ TEST_F(TCPProxyTest, HTTPProxyReachesTheServerOrRefuses) {
     _VYHOSTInfo target = Record("127.0.0.1", 1, VYNetProto::TCPHttpProxy);
     client.VYConnect(target, 55);
     ASSERT_TRUE(listener.WaitEvents("success:7 ", 8000)) << listener.Events();
-    VYCmdPacket confirm = Keys({{"VYID", 100}, {"Prot", 1}});
-    server.server.SetNetBaseOption(VYNetOption::UpdateVYID, confirm);
+    ASSERT_TRUE(server.Confirm(100, 1));
     ASSERT_EQ(SendCommand(server.server, 100, 7, VY_SRV_ROUTER, "via proxy"), 0);
     Received got;
     ASSERT_TRUE(listener.log.Find(VYTP_OCMD, got));

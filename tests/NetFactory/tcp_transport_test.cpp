@@ -65,9 +65,7 @@ TEST_F(TCPTransportTest, DirectLinkCarriesStreamsBothWays) {
 
     // The claimed id leads to the session once the overlay confirms it.
     EXPECT_EQ(SendCommand(server.server, 100, 7, VY_SRV_ROUTER, "x"), -1);
-    VYCmdPacket confirm = Keys({{"VYID", 100}, {"Prot", 1}});
-    server.server.SetNetBaseOption(VYNetOption::UpdateVYID, confirm);
-    EXPECT_TRUE(server.listener.WaitStatuses("100:10 "));
+    ASSERT_TRUE(server.Confirm(100, 1));
 
     VYCmdPacket clientPipe = Keys({{"VYID", 7}, {"PIPEID", 77}});
     VYCmdPacket serverPipe = Keys({{"VYID", 100}, {"PIPEID", 78}});
@@ -114,8 +112,7 @@ TEST_F(TCPTransportTest, ReconnectWithTheSameIdKeepsTheNewSession) {
     _VYHOSTInfo target = Record("127.0.0.1", server.port, VYNetProto::TCPDirect);
     first.VYConnect(target, 7);
     ASSERT_TRUE(firstListener.WaitEvents("success:7 "));
-    VYCmdPacket confirmFirst = Keys({{"VYID", 100}, {"Prot", 1}});
-    server.server.SetNetBaseOption(VYNetOption::UpdateVYID, confirmFirst);
+    ASSERT_TRUE(server.Confirm(100, 1));
 
     // A second connection claiming the same id displaces nothing by itself.
     second.VYConnect(target, 7);
@@ -126,8 +123,7 @@ TEST_F(TCPTransportTest, ReconnectWithTheSameIdKeepsTheNewSession) {
     EXPECT_EQ(got.Payload().substr(2), "one");
 
     // Once confirmed, it does: the older connection is closed.
-    VYCmdPacket confirmSecond = Keys({{"VYID", 100}, {"Prot", 2}});
-    server.server.SetNetBaseOption(VYNetOption::UpdateVYID, confirmSecond);
+    ASSERT_TRUE(server.Confirm(100, 2));
     EXPECT_TRUE(firstListener.WaitEvents("success:7 lost:7 "));
     // The old connection's late clean-up spares the new session.
     server.server.ClearIIDSession(1, 100);

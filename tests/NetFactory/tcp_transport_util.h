@@ -195,6 +195,20 @@ struct RunningServer {
         _VYHOSTInfo record = Record("127.0.0.1", 0, protocol);
         if (server.Run(record)) port = server.GetListenPort();
     }
+
+    // Confirms that the peer on session `number` is `peerId`, as the overlay
+    // does, and waits for the server to report it connected. The server files
+    // a session just after its answer has left, so a client can report
+    // success before the session is there: the confirmation is repeated until
+    // it lands (once bound, a repeat changes nothing).
+    bool Confirm(u32 peerId, u32 number) {
+        const std::string expected = listener.Statuses() + std::to_string(peerId) + ":10 ";
+        VYCmdPacket confirm = Keys({{"VYID", peerId}, {"Prot", number}});
+        return WaitFor([&] {
+            server.SetNetBaseOption(VYNetOption::UpdateVYID, confirm);
+            return listener.Statuses() == expected;
+        });
+    }
 };
 
 }  // namespace tcptest
