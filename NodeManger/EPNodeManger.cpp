@@ -38,6 +38,10 @@ EPNodeManger::EPNodeManger(EPNodeMangerMessage* listener, u32 ownId, bool block,
 
 EPNodeManger::~EPNodeManger() {
     m_running = false;
+    {
+        VYAutoLock lock(&m_nodeLock);
+        m_pipeBindMap.clear();
+    }
     m_wake.SetVYEvent();
     WaitForVYThread();
     {
@@ -48,6 +52,7 @@ EPNodeManger::~EPNodeManger() {
     }
     m_queue.Clear();
     CLearEPNodeMap();
+    ClearPipeNoLostDataBuf();
     // What the transports queued while they stopped.
     m_queue.Clear();
 }
@@ -92,9 +97,10 @@ void EPNodeManger::ThreadMain() {
         case EPNodeMsgQueue::MSG_COMMAND:
             DoEPNodeCmd(msg->GetEPID(), msg->GetRTSHead(), msg->GetDataBuf(), msg->GetDataSize());
             break;
+        case EPNodeMsgQueue::MSG_MEDIA:
+            DoMediaData(msg->GetEPID(), msg->GetLevel(), msg->GetRTSHead(), msg->GetDataBuf(), msg->GetDataSize());
+            break;
         default:
-            // Pipe frames: no pipe is bound to this node and no route runs
-            // through it, so each one is dropped.
             break;
         }
     }

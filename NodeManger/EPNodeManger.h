@@ -13,6 +13,8 @@
 #include "NodeManger/EPNode.h"
 #include "NodeManger/EPNodeMangerMessage.h"
 #include "NodeManger/EPNodeMsgQueue.h"
+#include "NodeManger/EPPipeRecords.h"
+#include "NodeManger/EPPipeTestBuf.h"
 #include "NodeManger/EPTransportFactory.h"
 #include "NodeManger/VYPacketInfo.h"
 #include "Utils/VYCmdPacket.h"
@@ -97,6 +99,9 @@ public:
     // that a test or a fuzzer can drive them on its own thread.
     void DoEPNodeStutas(u32 nodeId, u32 EPID, u16 status);
     void DoEPNodeCmd(u32 EPID, _RTSHead& head, char* data, u16 len);
+    // One received pipe frame (head and payload), `tag` its stream channel:
+    // passed on along its route, then taken here when the pipe ends here.
+    void DoMediaData(u32 EPID, u16 tag, _RTSHead& head, char* frame, u16 len);
 
 protected:
     void ThreadMain() override;
@@ -130,7 +135,8 @@ private:
     void DoOCommand(u32 EPID, _RTSHead& head, char* data, u16 len);
     void DoLoginAccepted(_RTSHead& head, char* data, u16 len);
     void DoLoginReleased(_RTSHead& head, char* data, u16 len);
-    void DoRouterText(_RTSHead& head, char* data, u16 len);
+    void DoRouterText(u32 EPID, bool fromServer, _RTSHead& head, char* data, u16 len);
+    bool AcceptRouterCommand(u32 EPID, bool fromServer, const VYCmdPacket& message);
     void DoVYOKCommand(u32 EPID, _RTSHead& head, char* payload, u16 len);
     void DoIBCmd(_RTSHead& head, char* payload, u16 len);
     void DoRspStun(u32 EPID, char* payload, u32 len);
@@ -191,6 +197,59 @@ private:
     void FinalFailure(u32 dst);
     void ReportFailures();  // caller holds no lock
 
+    // Pipes and their data path (the node lock is taken inside unless said).
+    int WritePipeFrame(const _VYPacketInfo& info, char* data, u16 len);
+    bool AddEPToPIPE(u32 down, u32 up, u32 pipe, u32 route);
+    bool EPDoAddPipe(u32 pipe, u32 neighbour);
+    void AddPipeManger(u32 pipe);
+    bool RemoveEPFromPIPE(u32 down, u32 pipe, u32 route);  // caller holds the node lock
+    bool EPDoRemPipe(u32 pipe, u32 neighbour);             // caller holds the node lock
+    bool SetPipeOption(u16 code, u32 pipe, u32 neighbour);  // caller holds the node lock
+    void DelPipeManger(u32 pipe);                          // caller holds the node lock
+    bool SetAndGetPipeMangerSendData(u32 pipe, u16& seq);
+    void OnReceiveMediaData(u32 EPID, u16 tag, _RTSHead& head, char* frame, u16 len);
+    bool SetPipeMangerReceiveData(u32 pipe, u16 seq, u16 route, u32 level, u32 type);
+    bool IsBind(u32 pipe);
+
+    // Router commands for pipes and the run route.
+    void RunPIPE(VYCmdPacket& command);
+    void StopPIPE(VYCmdPacket& command);
+    void SetPipeRunRountID(VYCmdPacket& command);
+    void SetPipeStartRunRountID(u32 pipe, u32 route);
+    bool FindPipeRunRountID(u32 pipe);
+    u32 GetRoutIDFromPipeID(u32 pipe, u32 level, u32 type);
+
+    // Routes and the relay.
+    bool RouterAddPipe(VYCmdPacket& command);
+    bool ForwardRouterAddPipe(VYCmdPacket& command, u32 pipe, u32 up);
+    bool RouterRemPipe(VYCmdPacket& command);
+    bool ProcessBackRouter(u32 pipe, u32 route, u32 hop);
+    void NotifyRounterAddSuccess(u32 source, u32 pipe, u32 dst, u32 route);
+    void NotifyRounterAddFail(u32 source, u32 pipe, u32 dst, u32 route);
+    void NotifyRounterAdd(int mainCmd, u32 source, u32 pipe, u32 dst, u32 route);
+    void AddRountNextIDTOPipeDstIDMap(u32 pipe, u32 dst, u32 route, u32 next);
+    void DelRountNextIDFromPipeDstIDMap(u32 pipe, u32 dst, u32 route, u32 next);  // caller holds the node lock
+    bool GetDstListFromPipeAndRouter(std::vector<u32>& out, u32 pipe, u32 route);
+    u32 GetNextFromPipeIDAndDstRouter(u32 pipe, u32 dst, u32 route);
+    u32 GetPreIDFromPipeAndRouter(u32 pipe, u32 route);
+    bool SendDataToEP(u32 node, u16 channel, _RTSHead& head, char* payload, u16 len);
+    void SendDataToDownstream(u16 channel, _RTSHead& head, char* payload, u16 len);
+    void ProxyMedia(u16 channel, _RTSHead& head, char* payload, u16 len);
+
+    // Test buffers of channel 1.
+    void ProxyTestBuf(u16 channel, _RTSHead& head, char* payload, u16 len);
+    void DelectPipeTestBuf(u32 pipe);
+    void OnReceiveTestBufMediaData(char* aggregate, u16 len);
+
+    // Reliable (level-0) delivery.
+    char* NoLostDataBufProcess(u16 channel, _RTSHead& head, char* payload, u16 len);
+    bool AddDstVYIDToPipeNoLostDatabuf(u32 pipe, u32 dst);
+    void OnReceiveNoLostData(_RTSHead& head, char* frame, u16 len);
+    void AckNoLostDataBufProcess(u8 dataId, u32 acknowledger, u32 pipe);
+    void ReSendNoLostDataBufProess(u32 pipe, u32 route);
+    void DelDstVYIDFromPipeNoLostDataBuf(VYCmdPacket& command);
+    void ClearPipeNoLostDataBuf();
+
     u32 m_lastEPID;
     VYCritSection m_nodeLock;  // every table but the endpoint table; taken first
     VYCritSectionEX m_epLock;  // the endpoint table
@@ -217,4 +276,14 @@ private:
     LocalAddressSource m_addressSource;  // under the node lock
     PauseFunction m_pause;               // under the node lock
     std::vector<u32> m_failedDsts;       // final failures not yet reported
+
+    // Pipe tables, all under the node lock.
+    using PipeRoute = std::pair<u32, u32>;                 // (pipe, route)
+    using PipeDst = std::pair<u32, u32>;                   // (pipe, destination)
+    std::map<u32, u32> m_pipeBindMap;                      // pipes that end here -> their source
+    std::map<u32, PIPEMangerStruct> m_pipeMangerMap;
+    std::map<PipeRoute, MediaRountID> m_mediaRountMap;
+    std::map<u32, RunRountIDStruct> m_runRountMap;
+    std::map<PipeDst, std::vector<RountIDNextID>> m_nextHopMap;
+    std::map<u32, PipeTestBufQueue> m_testBufMap;
 };

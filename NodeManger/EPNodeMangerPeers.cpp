@@ -47,13 +47,18 @@ u32 AddressCount(const VYCmdPacket& command, const KeySet& keys, const std::stri
 
 void EPNodeManger::DoRouterMessae(u32 mainCmd, VYCmdPacket& command) {
     switch (mainCmd) {
+    case 5: RouterAddPipe(command); return;
+    case 6: RouterRemPipe(command); return;
+    case 7: RunPIPE(command); return;
+    case 8: StopPIPE(command); return;
     case 9:
         if (!RouterConnect(command)) NotifyRouterConFail(command.GetParam("DSTVYID"));
         return;
     case 10: RouterDisConnect(command); return;
     case 28: RouterNatIPTryConnect(command); return;
+    case 31: DelDstVYIDFromPipeNoLostDataBuf(command); return;
+    case 33: SetPipeRunRountID(command); return;
     default:
-        // Pipe and route commands have no handler in this node manager.
         LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "router command %u not served: %s", mainCmd,
                   command.PacketToString().c_str());
         return;

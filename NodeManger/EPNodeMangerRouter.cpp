@@ -40,10 +40,7 @@ int EPNodeManger::WritePipeData(const _VYPacketInfo& info, char* data, u16 len) 
         return node->SendNetData(dst, info.nBoatType, head, data, len, m_block);
     }
     if (info.nPacketType != VYTP_RTP && info.nPacketType != VYTP_INBAND) return 0;
-    if (!data || len == 0) return -1;
-    // Pipe frames: this node is the source of no pipe, so a reliable write
-    // finds no buffer, and no pipe has a run route for the other levels.
-    return (info.nLevel & 0x3) == 0 ? -1 : 0;
+    return WritePipeFrame(info, data, len);
 }
 
 void EPNodeManger::SendDataToRouter(const std::string& text) {

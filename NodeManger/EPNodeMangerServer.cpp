@@ -18,6 +18,9 @@ enum { WRITE_LOCK = 0, READ_LOCK = 1 };
 // login answer the id and its text.
 enum { CODE_SIZE = 2, LOGIN_ID_END = 6 };
 
+// The router command that sets up a route, hop by hop.
+enum { ROUTER_ADD_PIPE = 5 };
+
 _VYHOSTInfo AnyAddress(u16 port, u16 protocol) {
     _VYHOSTInfo host;
     host.SetHost("0.0.0.0");
@@ -127,8 +130,7 @@ void EPNodeManger::DoOCommand(u32 EPID, _RTSHead& head, char* data, u16 len) {
         DoLoginReleased(head, data, len);
         return;
     case VY_SRV_ROUTER:
-        if (!fromServer) break;
-        DoRouterText(head, data, len);
+        DoRouterText(EPID, fromServer, head, data, len);
         return;
     default:
         PassUp(head, data, len);
@@ -168,17 +170,38 @@ void EPNodeManger::DoLoginReleased(_RTSHead& head, char* data, u16 len) {
     PassUp(head, data, len);
 }
 
-void EPNodeManger::DoRouterText(_RTSHead& head, char* data, u16 len) {
+void EPNodeManger::DoRouterText(u32 EPID, bool fromServer, _RTSHead& head, char* data, u16 len) {
     const size_t textAt = VY_RTS_HEAD_SIZE + CODE_SIZE;
     std::string text = EPTextAt(data + textAt, len - textAt);
     VYCmdPacket message(text);
     if (static_cast<u32>(message.GetParam("MAINID")) == m_nSelfVYID) {
-        DoRouterMessae(message.GetParam("MainCmd"), message);
+        if (AcceptRouterCommand(EPID, fromServer, message))
+            DoRouterMessae(message.GetParam("MainCmd"), message);
+        else
+            LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "router message from EPID %u dropped: %s", EPID,
+                      text.c_str());
+        return;
+    }
+    if (!fromServer) {
+        LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "router message from EPID %u dropped", EPID);
         return;
     }
     LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__, "router message %u: %s", static_cast<unsigned>(len),
               text.c_str());
     PassUp(head, data, len);
+}
+
+// The router speaks on the server link only. A route set-up travels from
+// node to node: past its first hop it counts only when it comes over the
+// link to the node one position back on the route, which sent it on.
+bool EPNodeManger::AcceptRouterCommand(u32 EPID, bool fromServer, const VYCmdPacket& message) {
+    const u32 mainCmd = message.GetParam("MainCmd");
+    const u16 pos = message.GetParam("Pos");
+    if (mainCmd != ROUTER_ADD_PIPE || pos < 2) return fromServer;
+    const u32 previous = message.GetParam("VYID" + std::to_string(pos - 1));
+    VYAutoLock lock(&m_nodeLock);
+    auto link = m_DstEPMap.find(previous);
+    return previous != 0 && link != m_DstEPMap.end() && link->second == EPID;
 }
 
 void EPNodeManger::DoVYOKCommand(u32 EPID, _RTSHead& head, char* payload, u16 len) {

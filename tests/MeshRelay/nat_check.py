@@ -25,48 +25,15 @@ Exit 77 (skipped) without root, network namespaces or iptables' NAT, or when
 this build has not the WAN UDP transport.
 """
 import os
-import queue
 import subprocess
 import sys
-import threading
 import time
 
-SKIP = 77
+from overlay_harness import Process, Router, check, connect_order, public_addresses, skip, start_router
+
 PUBLIC = "192.0.2.1"
 SERVER = "192.0.2.3"
 ALICE = "10.10.1.2"
-
-
-def skip(why):
-    print("SKIP:", why)
-    sys.exit(SKIP)
-
-
-def bencode(pairs):
-    text = "d"
-    for key, value in pairs:
-        value = str(value)
-        text += "%d:%s%d:%s" % (len(key), key, len(value), value)
-    return text + "e"
-
-
-def bdecode(text):
-    """A flat bencoded dictionary of strings, as the router messages are."""
-    out, at = {}, 1
-    if not text.startswith("d"):
-        return out
-    try:
-        while at < len(text) and text[at] != "e":
-            items = []
-            for _ in range(2):
-                colon = text.index(":", at)
-                size = int(text[at:colon])
-                items.append(text[colon + 1:colon + 1 + size])
-                at = colon + 1 + size
-            out[items[0]] = items[1]
-    except ValueError:
-        return {}
-    return out
 
 
 class Network:
@@ -75,8 +42,11 @@ class Network:
         self.ns = {name: "vy%s%s" % (name[:3], tag) for name in ("alice", "carol", "nat", "bob", "server")}
         self.made = []
 
+    def exec_in(self, ns):
+        return ["ip", "netns", "exec", self.ns[ns]]
+
     def ip(self, *args, ns=None, check=True):
-        command = (["ip", "netns", "exec", self.ns[ns]] if ns else []) + list(args)
+        command = (self.exec_in(ns) if ns else []) + list(args)
         return subprocess.run(command, check=check, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
     def up(self):
@@ -114,121 +84,6 @@ class Network:
             subprocess.run(["ip", "netns", "del", name], stderr=subprocess.DEVNULL)
 
 
-class Process:
-    """A program in a namespace, spoken to by lines on its standard input and output."""
-
-    def __init__(self, network, ns, args):
-        self.proc = subprocess.Popen(["ip", "netns", "exec", network.ns[ns]] + args, stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
-        self.lines = queue.Queue()
-        self.seen = []
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.proc.stdout:
-            self.lines.put(line.rstrip("\n"))
-        self.lines.put(None)
-
-    def wait_for(self, test, seconds):
-        """The first line (seen before or arriving within `seconds`) that `test` accepts, else None."""
-        for line in self.seen:
-            if test(line):
-                return line
-        deadline = time.monotonic() + seconds
-        while True:
-            left = deadline - time.monotonic()
-            if left <= 0:
-                return None
-            try:
-                line = self.lines.get(timeout=left)
-            except queue.Empty:
-                return None
-            if line is None:
-                return None
-            self.seen.append(line)
-            if test(line):
-                return line
-
-    def send(self, line):
-        try:
-            self.proc.stdin.write(line + "\n")
-            self.proc.stdin.flush()
-        except (BrokenPipeError, OSError):
-            pass
-
-    def stop(self):
-        try:
-            self.proc.stdin.close()
-        except OSError:
-            pass
-        try:
-            return self.proc.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            return self.proc.wait()
-
-
-class Router:
-    """The test server: logins, router reports, router commands."""
-
-    def __init__(self, server):
-        self.server = server
-
-    def pump(self, seconds):
-        """Takes in what the server says for `seconds`."""
-        self.server.wait_for(lambda line: False, seconds)
-
-    def logins(self):
-        """{id: (ip, port)} of the logins seen so far."""
-        logins = {}
-        for line in self.server.seen:
-            if line.startswith("LOGIN "):
-                _, node, where = line.split(" ", 2)
-                ip, port = where.rsplit(":", 1)
-                logins[int(node)] = (ip, int(port))
-        return logins
-
-    def reports(self, node, main_cmd):
-        found = []
-        for line in self.server.seen:
-            if line.startswith("ROUTER %d " % node):
-                text = bdecode(line.split(" ", 2)[2])
-                if text.get("MainCmd") == str(main_cmd):
-                    found.append(text)
-        return found
-
-    def wait_report(self, node, main_cmd, seconds, test=lambda text: True):
-        def match(line):
-            if not line.startswith("ROUTER %d " % node):
-                return False
-            text = bdecode(line.split(" ", 2)[2])
-            return text.get("MainCmd") == str(main_cmd) and test(text)
-        line = self.server.wait_for(match, seconds)
-        return bdecode(line.split(" ", 2)[2]) if line else None
-
-    def order(self, node, pairs):
-        self.server.send("router %d %s" % (node, bencode([("MAINID", node)] + pairs)))
-
-
-def public_addresses(router, node):
-    """The node's endpoints as seen from outside, from its STUN reports (15)."""
-    return [(text["NATIP"], int(text["NATPORT"])) for text in router.reports(node, 15)]
-
-
-def connect_order(target, addresses):
-    pairs = [("MainCmd", 9), ("DSTVYID", target), ("IPTYPE", 2), ("LOCALCNT", len(addresses))]
-    for i, (ip, port) in enumerate(addresses):
-        pairs += [("NATIP_%d" % i, ip), ("NATPORT_%d" % i, port), ("NATPOTO_%d" % i, 14)]
-    return pairs
-
-
-def check(condition, message):
-    if not condition:
-        print("FAIL:", message)
-        sys.exit(1)
-    print("ok:", message)
-
-
 def main():
     if len(sys.argv) != 3:
         print(__doc__)
@@ -246,18 +101,13 @@ def main():
         if not network.masquerade():
             skip("iptables cannot masquerade in a namespace here")
 
-        server = Process(network, "server", [server_bin, "--host", SERVER, "--port", "0", "--id", "5"])
+        server, port = start_router(network.exec_in("server") + [server_bin, "--host", SERVER, "--port", "0",
+                                                                   "--id", "5"])
         processes.append(server)
-        first = server.wait_for(lambda line: line.startswith("PORT "), 10)
-        if first is None:
-            if server.stop() == SKIP:
-                skip("this build has no WAN UDP transport")
-            check(False, "the test server starts")
-        port = first.split()[1]
         router = Router(server)
         nodes = {}
         for name in ("alice", "bob", "carol"):
-            nodes[name] = Process(network, name, [node_bin, SERVER, port, name])
+            nodes[name] = Process(network.exec_in(name) + [node_bin, SERVER, port, name])
             processes.append(nodes[name])
         for name, node in nodes.items():
             check(node.wait_for(lambda line: line == "STATUS 9", 45) is not None, name + " links to the server")

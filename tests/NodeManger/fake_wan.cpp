@@ -128,6 +128,18 @@ void FakeWan::Pause(int ms) {
     Record(call);
 }
 
+void FakeWan::Wire(u32 EPID, u32 peer, FakeWan& remote, u32 remoteEPID) {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    WireEnd& end = m_wires[Link(EPID, peer)];
+    end.hub = &remote;
+    end.EPID = remoteEPID;
+}
+
+void FakeWan::SetLoss(std::function<bool(u16, const std::string&)> lose) {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    m_lose = std::move(lose);
+}
+
 // ---- transport ----
 
 FakeWanTransport::FakeWanTransport(FakeWan& hub, VYTransportKind kind, EPNode& node, u32 EPID)
@@ -155,7 +167,20 @@ int FakeWanTransport::SetNetBaseOption(u16 code, VYCmdPacket& packet) {
     call.code = code;
     call.text = packet.PacketToString();
     m_hub.Record(call);
+    if (code == VYNetOption::DoAddPipe || code == VYNetOption::DoRemPipe) AdmitPipe(code, packet);
     return -1;
+}
+
+void FakeWanTransport::AdmitPipe(u16 code, const VYCmdPacket& packet) {
+    u32 peer = packet.GetParam("VYID");
+    u32 pipe = packet.GetParam("PIPEID");
+    std::lock_guard<std::recursive_mutex> guard(m_hub.m_lock);
+    auto wire = m_hub.m_wires.find(FakeWan::Link(m_EPID, peer));
+    if (peer == 0 || pipe == 0 || wire == m_hub.m_wires.end()) return;
+    if (code == VYNetOption::DoAddPipe)
+        wire->second.pipes.insert(pipe);
+    else
+        wire->second.pipes.erase(pipe);
 }
 
 int FakeWanTransport::GetNetBaseOption(u16 code, VYCmdPacket& packet) {
@@ -217,23 +242,37 @@ void FakeWanTransport::VYDisConnect(u32 peer) {
 
 int FakeWanTransport::SendNetData(u32 peer, u16 channel, _RTSHead& head, const char* data, u16 length,
                                   bool block) {
-    std::lock_guard<std::recursive_mutex> guard(m_hub.m_lock);
+    FakeWan* remote = nullptr;
+    u32 remoteEPID = 0;
+    std::function<bool(u16, const std::string&)> lose;
     WanCall call{WanCall::SEND, m_EPID, m_proto};
-    call.peer = peer;
-    call.channel = channel;
-    call.block = block;
-    char packed[VY_RTS_HEAD_SIZE];
-    head.Pack(packed);
-    call.text = std::string(packed, VY_RTS_HEAD_SIZE) + std::string(data, length);
-    m_hub.Record(call);
-    // The server answers a login request on its link.
-    if (m_toServer && m_hub.m_serverOn && !m_hub.m_serverStopped && head.type == VYTP_OCMD && length >= 2 &&
-        EPReadU16(data) == VY_SYS_REG) {
-        const FakeWan::Server& server = m_hub.m_server;
-        std::string answer = server.refuse ? U16(VY_SYS_REG_FAIL) + server.text
-                                           : LoginAnswer(server.assign, server.text);
-        DeliverFrame(static_cast<u16>(m_EPID), OverlayPacket(VYTP_OCMD, server.id, answer));
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_hub.m_lock);
+        call.peer = peer;
+        call.channel = channel;
+        call.block = block;
+        char packed[VY_RTS_HEAD_SIZE];
+        head.Pack(packed);
+        call.text = std::string(packed, VY_RTS_HEAD_SIZE) + std::string(data, length);
+        m_hub.Record(call);
+        // The server answers a login request on its link.
+        if (m_toServer && m_hub.m_serverOn && !m_hub.m_serverStopped && head.type == VYTP_OCMD && length >= 2 &&
+            EPReadU16(data) == VY_SYS_REG) {
+            const FakeWan::Server& server = m_hub.m_server;
+            std::string answer = server.refuse ? U16(VY_SYS_REG_FAIL) + server.text
+                                               : LoginAnswer(server.assign, server.text);
+            DeliverFrame(static_cast<u16>(m_EPID), OverlayPacket(VYTP_OCMD, server.id, answer));
+        }
+        auto wire = m_hub.m_wires.find(FakeWan::Link(m_EPID, peer));
+        if (wire == m_hub.m_wires.end()) return length;
+        bool pipeFrame = (head.type == VYTP_RTP || head.type == VYTP_INBAND) && head.id != 0;
+        if (pipeFrame && wire->second.pipes.count(head.id) == 0) return 0;
+        remote = wire->second.hub;
+        remoteEPID = wire->second.EPID;
+        lose = m_hub.m_lose;
     }
+    // Delivered without this hub's lock, so two nodes can send to each other at once.
+    if (!lose || !lose(channel, call.text)) remote->Deliver(remoteEPID, channel, call.text);
     return length;
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,6 +86,14 @@ public:
     // A pause the node manager took (its clock in the tests).
     void Pause(int ms);
 
+    // Frames that endpoint EPID sends to `peer` arrive at endpoint
+    // `remoteEPID` of `remote`, tagged with the channel they were sent on.
+    // As a stream session does, the link carries a pipe's frames (types 4
+    // and 5 with a nonzero id) only once options 23/24 admitted the pipe.
+    void Wire(u32 EPID, u32 peer, FakeWan& remote, u32 remoteEPID);
+    // Wired frames (head and payload) for which it returns true are lost.
+    void SetLoss(std::function<bool(u16 channel, const std::string& frame)> lose);
+
     bool udpRuns = true;
     bool tcpRuns = true;
     bool testsSendable = true;  // VYTestConnect returns -1 when false
@@ -95,8 +104,17 @@ private:
     void Record(const WanCall& call);
     FakeWanTransport* Find(u32 EPID);
 
+    struct WireEnd {
+        FakeWan* hub = nullptr;
+        u32 EPID = 0;
+        std::set<u32> pipes;  // admitted
+    };
+    using Link = std::pair<u32, u32>;  // (EPID, peer)
+
     std::recursive_mutex m_lock;
     std::map<FakeWanTransport*, u32> m_live;
+    std::map<Link, WireEnd> m_wires;
+    std::function<bool(u16, const std::string&)> m_lose;
     std::vector<WanCall> m_calls;
     bool m_serverOn = false;
     bool m_serverStopped = false;
@@ -125,6 +143,7 @@ private:
     bool ServerAnswers(const _VYHOSTInfo& host) const;
     void ReportStatus(u32 peer, u16 status);
     void DeliverFrame(u16 tag, std::string frame);
+    void AdmitPipe(u16 code, const VYCmdPacket& packet);
 
     FakeWan& m_hub;
     VYTransportKind m_kind;

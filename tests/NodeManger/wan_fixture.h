@@ -33,10 +33,10 @@ inline _VYPacketInfo Descriptor(u16 type, u32 id, u16 level = 0, u16 channel = 0
     return _VYPacketInfo{0, level, id, type, channel};
 }
 
-class WanManagerFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        g_NETProi = 0;
+// One WAN node manager over its own in-memory transports.
+class WanTestNode {
+public:
+    void Create() {
         manager.reset(new EPNodeManger(&recorder, 0, true, &factory));
         manager->SetLocalAddressSource([this](std::vector<std::string>& out) {
             out = addresses;
@@ -104,4 +104,12 @@ protected:
 
 private:
     int m_syncs = 0;
+};
+
+class WanManagerFixture : public ::testing::Test, public WanTestNode {
+protected:
+    void SetUp() override {
+        g_NETProi = 0;
+        Create();
+    }
 };

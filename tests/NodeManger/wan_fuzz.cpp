@@ -2,7 +2,7 @@
 // payloads and the router commands they carry, acceptances, in-band
 // commands, test results, public-address answers), from the server link or
 // from another endpoint, and for pipe frames its intake with the
-// MediaHeader rewrite.
+// MediaHeader rewrite (pipe_fuzz drives the pipe path itself).
 //   byte 0: bit 0 from the server link, bits 1-2 the stream channel (tag)
 //   the rest: the packet, head first
 #include <stddef.h>
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     _RTSHead head;
     head.Unpack(packet.data());
     if (head.type == VYTP_RTP || head.type == VYTP_INBAND) {
-        // Queued for the worker, which drops pipe frames.
+        // Queued for the worker; no pipe runs through this node.
         node.manager.OnReceiveData(EPID, tag, head, &packet[0], static_cast<u16>(packet.size()));
         return 0;
     }

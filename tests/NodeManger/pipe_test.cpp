@@ -1,0 +1,509 @@
+// Pipes through WAN node managers cross-wired in memory: a destination D,
+// a relay R and a source S (and a second destination E where a test needs
+// one), each linked to its own played server, which stands for the router.
+// The route is set up hop by hop from the router's one order to D; frames
+// the source writes reach D only as the acceptance rules allow.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "NodeManger/EPWire.h"
+#include "NodeManger/wan_fixture.h"
+
+namespace {
+
+const u32 kPipe = 900000;
+const u32 kRoute = 1;
+
+struct PipeNode : WanTestNode {
+    u32 id = 0;
+};
+
+std::string Bencode(const std::vector<std::pair<std::string, std::string>>& keys) {
+    std::string text = "d";
+    for (const auto& key : keys) text += B(key.first, key.second);
+    return text + "e";
+}
+
+// A frame as the node writes it (payload after the head).
+struct Written {
+    _RTSHead head;
+    std::string payload;
+};
+
+Written Unpacked(const std::string& frame) {
+    Written written;
+    written.head.Unpack(frame.data());
+    written.payload = frame.substr(VY_RTS_HEAD_SIZE);
+    return written;
+}
+
+// A pipe frame as the source sends it on route 1.
+std::string PipeFrame(u8 level, u16 seq, bool forward, const std::string& payload) {
+    _RTSHead head;
+    head.type = VYTP_RTP;
+    head.level = level;
+    head.seq = seq;
+    head.forward = forward ? 1 : 0;
+    head.route = kRoute;
+    head.id = kPipe;
+    head.length = static_cast<u16>(VY_RTS_HEAD_SIZE + payload.size());
+    char packed[VY_RTS_HEAD_SIZE];
+    head.Pack(packed);
+    return std::string(packed, VY_RTS_HEAD_SIZE) + payload;
+}
+
+class PipeRouteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const u32 ids[] = {70001, 70002, 70003, 70004};
+        for (int i = 0; i < 4; ++i) {
+            nodes[i].id = ids[i];
+            nodes[i].Create();
+            nodes[i].LinkServer();
+            nodes[i].Login("de", ids[i]);
+        }
+        rd = Link(R, D);
+        sr = Link(S, R);
+    }
+
+    // Every manager stops before any hub goes: a relay may still be sending.
+    void TearDown() override {
+        for (PipeNode& node : nodes) node.manager.reset();
+    }
+
+    // The endpoints of a peer link: at the node that opened it, and at the other.
+    struct LinkEnds {
+        u32 out = 0;
+        u32 in = 0;
+    };
+
+    // A peer link on a temporary endpoint at each end.
+    LinkEnds Link(PipeNode& from, PipeNode& to) {
+        LinkEnds ends;
+        ends.out = from.manager->CreateTempUDPEP();
+        ends.in = to.manager->CreateTempUDPEP();
+        EXPECT_NE(ends.out, 0u);
+        EXPECT_NE(ends.in, 0u);
+        from.hub.Wire(ends.out, to.id, to.hub, ends.in);
+        to.hub.Wire(ends.in, from.id, from.hub, ends.out);
+        EXPECT_TRUE(from.hub.Status(ends.out, to.id, VYNETS_SUCCESS));
+        EXPECT_TRUE(to.hub.Status(ends.in, from.id, VYNETS_CONNECTED));
+        from.Sync(1);
+        to.Sync(1);
+        return ends;
+    }
+
+    // A router message to the node, over its server link.
+    void Order(PipeNode& node, std::vector<std::pair<std::string, std::string>> keys) {
+        keys.insert(keys.begin(), {"MAINID", std::to_string(node.id)});
+        ASSERT_TRUE(node.hub.Deliver(1, 0, OverlayPacket(VYTP_OCMD, kServer, U16(101) + Bencode(keys))));
+    }
+
+    std::vector<std::pair<std::string, std::string>> SetUpRoute(const std::vector<u32>& path, u32 route = kRoute) {
+        std::vector<std::pair<std::string, std::string>> keys{{"MainCmd", "5"},
+                                                              {"VYSIZE", std::to_string(path.size())}};
+        for (size_t i = 0; i < path.size(); ++i) keys.push_back({"VYID" + std::to_string(i + 1), std::to_string(path[i])});
+        keys.insert(keys.end(), {{"Pos", "1"},
+                                 {"PIPEID", std::to_string(kPipe)},
+                                 {"DSTVYID", std::to_string(path.front())},
+                                 {"VYID", std::to_string(path.back())},
+                                 {"ROUNTID", std::to_string(route)}});
+        return keys;
+    }
+
+    // The route D (1), R (2), S (3), ordered at D; done once S reports it.
+    void BuildRoute() {
+        Order(D, SetUpRoute({D.id, R.id, S.id}));
+        ASSERT_TRUE(WaitUntil([&] { return Reports(S, 20).size() == 1; }));
+    }
+
+    // The router reports (texts) the node sent with this MainCmd.
+    static std::vector<std::string> Reports(PipeNode& node, int mainCmd) {
+        std::vector<std::string> texts;
+        for (const WanCall& call : node.hub.Calls(WanCall::SEND)) {
+            Written sent = Unpacked(call.text);
+            if (call.EPID != 1 || sent.head.type != VYTP_OCMD || sent.payload.compare(0, 2, U16(101)) != 0) continue;
+            std::string text = sent.payload.substr(2);
+            if (static_cast<int>(VYCmdPacket(text).GetParam("MainCmd")) == mainCmd) texts.push_back(text);
+        }
+        return texts;
+    }
+
+    // What one node sent to another (peer links only).
+    static std::vector<WanCall> SentTo(PipeNode& node, u32 peer) {
+        std::vector<WanCall> sent;
+        for (const WanCall& call : node.hub.Calls(WanCall::SEND))
+            if (call.peer == peer && call.EPID != 1) sent.push_back(call);
+        return sent;
+    }
+
+    // Options 23/24 the node gave its transports: "pipe>neighbour" each.
+    static std::vector<std::string> PipeOptions(PipeNode& node, u16 code) {
+        std::vector<std::string> options;
+        for (const WanCall& call : node.Options(code)) {
+            VYCmdPacket packet(call.text);
+            options.push_back(static_cast<std::string>(packet.GetParam("PIPEID")) + ">" +
+                              static_cast<std::string>(packet.GetParam("VYID")));
+        }
+        return options;
+    }
+
+    static int Write(PipeNode& node, u16 level, u16 type, u16 channel, std::string payload) {
+        return node.manager->WritePipeData(Descriptor(type, kPipe, level, channel), &payload[0],
+                                           static_cast<u16>(payload.size()));
+    }
+
+    // Pipe frames the node passed up: head and payload.
+    static std::vector<Written> Received(PipeNode& node) {
+        std::vector<Written> frames;
+        for (const WanEvent& event : node.recorder.Data())
+            if (event.type == VYTP_RTP || event.type == VYTP_INBAND) frames.push_back(Unpacked(event.data));
+        return frames;
+    }
+
+    static std::vector<std::string> ReceivedPayloads(PipeNode& node) {
+        std::vector<std::string> payloads;
+        for (const Written& frame : Received(node)) payloads.push_back(frame.payload);
+        return payloads;
+    }
+
+    static bool WaitReceived(PipeNode& node, size_t count) {
+        return WaitUntil([&] { return Received(node).size() >= count; });
+    }
+
+    PipeNode nodes[4];
+    LinkEnds rd, sr;  // R to D, S to R
+    PipeNode& D = nodes[0];
+    PipeNode& R = nodes[1];
+    PipeNode& S = nodes[2];
+    PipeNode& E = nodes[3];
+};
+
+TEST_F(PipeRouteTest, SetUpTravelsHopByHopAndOnlyTheSourceReports) {
+    for (PipeNode& node : nodes) node.hub.Clear();
+    BuildRoute();
+    EXPECT_EQ(Reports(S, 20)[0], "d" + B("VYID", S.id) + B("PIPEID", kPipe) + B("DSTVYID", D.id) +
+                                     B("ROUNTID", kRoute) + B("MainCmd", 20) + "e");
+    for (PipeNode* node : {&D, &R, &S}) {
+        EXPECT_TRUE(Reports(*node, 21).empty());
+        if (node != &S) EXPECT_TRUE(Reports(*node, 20).empty());
+    }
+
+    // D passed the order on to R with the next position and R as executor,
+    // every other key as it was.
+    std::vector<WanCall> toR = SentTo(D, R.id);
+    ASSERT_EQ(toR.size(), 1u);
+    auto order = [&](u32 mainId, int pos) {
+        return "d" + B("MAINID", mainId) + B("MainCmd", 5) + B("VYSIZE", 3) + B("VYID1", D.id) + B("VYID2", R.id) +
+               B("VYID3", S.id) + B("Pos", pos) + B("PIPEID", kPipe) + B("DSTVYID", D.id) + B("VYID", S.id) +
+               B("ROUNTID", kRoute) + "e";
+    };
+    EXPECT_EQ(toR[0].text, OverlayPacket(VYTP_OCMD, kPipe, U16(101) + order(R.id, 2)));
+    EXPECT_EQ(toR[0].channel, 0);
+    std::vector<WanCall> toS = SentTo(R, S.id);
+    ASSERT_EQ(toS.size(), 1u);
+    EXPECT_EQ(toS[0].text, OverlayPacket(VYTP_OCMD, kPipe, U16(101) + order(S.id, 3)));
+    EXPECT_TRUE(SentTo(S, R.id).empty()) << "the source takes the order no further";
+
+    // Each hop lets the pipe through in both directions.
+    const std::string pipe = std::to_string(kPipe);
+    EXPECT_EQ(PipeOptions(D, VYNetOption::DoAddPipe), (std::vector<std::string>{pipe + ">" + std::to_string(R.id)}));
+    EXPECT_EQ(PipeOptions(R, VYNetOption::DoAddPipe),
+              (std::vector<std::string>{pipe + ">" + std::to_string(D.id), pipe + ">" + std::to_string(S.id)}));
+    EXPECT_EQ(PipeOptions(S, VYNetOption::DoAddPipe), (std::vector<std::string>{pipe + ">" + std::to_string(R.id)}));
+}
+
+TEST_F(PipeRouteTest, FramesReachTheDestinationByTheAcceptanceRules) {
+    BuildRoute();
+    EXPECT_EQ(Write(D, 1, VYTP_RTP, 0, "not the source"), 0) << "no run route at the destination";
+    EXPECT_EQ(Write(S, 0, VYTP_RTP, 0, "reliable"), -1) << "no reliable buffer";
+
+    // After the route starts, the source's predicted frames wait for one
+    // that may lead; they take no sequence number.
+    EXPECT_EQ(Write(S, 3, VYTP_RTP, 0, "a"), 0);
+    EXPECT_EQ(Write(S, 1, VYTP_INBAND, 0, "b"), 0);
+    EXPECT_EQ(Write(S, 3, VYTP_RTP, 0, "c"), 0);
+    EXPECT_EQ(Write(S, 2, VYTP_RTP, 0, "d"), 0);
+    EXPECT_EQ(Write(S, 3, VYTP_RTP, 0, "e"), 0);
+    ASSERT_TRUE(WaitReceived(D, 3));
+
+    // One frame lost between R and D: a gap.
+    std::atomic<int> lost{0};
+    R.hub.SetLoss([&](u16, const std::string& frame) { return Unpacked(frame).payload == "f" && ++lost; });
+    for (std::string payload : {"f", "g"}) Write(S, 3, VYTP_RTP, 0, payload);
+    Write(S, 1, VYTP_RTP, 0, "h");  // passes, still waiting
+    Write(S, 3, VYTP_RTP, 0, "i");  // waits
+    Write(S, 2, VYTP_RTP, 0, "j");  // key frame: the wait ends
+    Write(S, 3, VYTP_RTP, 0, "k");
+    ASSERT_TRUE(WaitReceived(D, 6));
+    EXPECT_EQ(lost.load(), 1);
+    EXPECT_EQ(ReceivedPayloads(D), (std::vector<std::string>{"b", "d", "e", "h", "j", "k"}));
+
+    const u16 seqs[] = {1, 2, 3, 6, 8, 9};
+    std::vector<Written> frames = Received(D);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].head.seq, seqs[i]) << frames[i].payload;
+        EXPECT_EQ(frames[i].head.id, kPipe);
+        EXPECT_EQ(frames[i].head.route, kRoute);
+        EXPECT_EQ(frames[i].head.forward, 1);
+    }
+    EXPECT_EQ(frames[0].head.type, VYTP_INBAND);
+    EXPECT_TRUE(Received(R).empty()) << "the relay passes nothing up";
+}
+
+TEST_F(PipeRouteTest, ChannelOneGoesAsAggregatesAndSurvivesALostOne) {
+    BuildRoute();
+    Write(S, 2, VYTP_RTP, 0, "key");  // leads on the new route
+    std::atomic<int> aggregates{0};
+    R.hub.SetLoss([&](u16 channel, const std::string&) { return channel == 1 && ++aggregates == 4; });
+    const std::string p[] = {"p1", "p-2", "3", "p4444", "p5"};
+    for (const std::string& payload : p) EXPECT_EQ(Write(S, 3, VYTP_RTP, 1, payload), 0);
+    ASSERT_TRUE(WaitReceived(D, 6));
+    EXPECT_EQ(ReceivedPayloads(D), (std::vector<std::string>{"key", "p1", "p-2", "3", "p4444", "p5"}))
+        << "each once and in order; p4 came in [p3 p4 p5]";
+
+    // What left the source: [p1], [p1 p2], [p1 p2 p3], [p2 p3 p4], [p3 p4 p5],
+    // each behind its newest frame's head.
+    std::vector<std::string> records;
+    for (int i = 0; i < 5; ++i) records.push_back(PipeFrame(3, static_cast<u16>(i + 2), true, p[i]));
+    std::vector<WanCall> sent;
+    for (const WanCall& call : SentTo(S, R.id))
+        if (call.channel == 1) sent.push_back(call);
+    ASSERT_EQ(sent.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        std::string aggregate;
+        for (int j = std::max(0, i - 2); j <= i; ++j) aggregate += records[j];
+        Written outer = Unpacked(sent[i].text);
+        EXPECT_EQ(outer.payload, aggregate) << "aggregate " << i + 1;
+        EXPECT_EQ(outer.head.seq, i + 2) << "the newest frame's head";
+        EXPECT_EQ(outer.head.length, VY_RTS_HEAD_SIZE + aggregate.size());
+    }
+    EXPECT_EQ(SentTo(R, D.id).back().text, sent.back().text) << "a relay without run route passes it unchanged";
+}
+
+TEST_F(PipeRouteTest, RunStopAndRunRouteCommands) {
+    BuildRoute();
+    Order(D, {{"MainCmd", "7"}, {"PIPEID", "4242"}});  // a pipe never seen here
+    const std::vector<std::pair<std::string, std::string>> stop{
+        {"MainCmd", "8"}, {"PIPEID", std::to_string(kPipe)}, {"VYID", std::to_string(D.id)},
+        {"DSTVYID", std::to_string(D.id)}, {"NEXTID", "0"}, {"ROUNTID", std::to_string(kRoute)}};
+    auto wrongNode = stop;
+    wrongNode[2].second = std::to_string(R.id);
+    Order(D, wrongNode);
+    Write(S, 2, VYTP_RTP, 0, "before");
+    ASSERT_TRUE(WaitReceived(D, 1));
+    Order(D, stop);
+    D.Sync(1);
+    std::vector<WanEvent> statuses = D.recorder.Statuses();
+    ASSERT_EQ(statuses.size(), 3u) << "link up, then 13, then 14";
+    EXPECT_EQ(statuses[1].id, 4242u);
+    EXPECT_EQ(statuses[1].status, VYNETS_PIPERUN);
+    EXPECT_EQ(statuses[2].id, kPipe);
+    EXPECT_EQ(statuses[2].status, VYNETS_PIPESTOP);
+    EXPECT_EQ(PipeOptions(D, VYNetOption::DoRemPipe), (std::vector<std::string>{std::to_string(kPipe) + ">" +
+                                                                                std::to_string(R.id)}));
+
+    // Stopped at D: R still relays, D takes nothing more.
+    Write(S, 2, VYTP_RTP, 0, "after");
+    ASSERT_TRUE(WaitUntil([&] { return SentTo(R, D.id).size() >= 2; }));
+    D.Sync(1);
+    EXPECT_EQ(ReceivedPayloads(D), (std::vector<std::string>{"before"}));
+
+    // Command 33: a new route restarts the source's predicted frames; the
+    // same route changes nothing; route 0 stops the source's writes.
+    auto runRoute = [&](int route) {
+        Order(S, {{"MainCmd", "33"}, {"ROUNTID", std::to_string(route)}, {"PIPEID", std::to_string(kPipe)}});
+        S.Sync(1);
+    };
+    size_t before = SentTo(S, R.id).size();
+    runRoute(kRoute);
+    EXPECT_EQ(Write(S, 3, VYTP_RTP, 0, "same route"), 0);
+    EXPECT_EQ(SentTo(S, R.id).size(), before + 1) << "the running route: no restart";
+    runRoute(2);
+    EXPECT_EQ(Write(S, 2, VYTP_RTP, 0, "route 2"), 0);
+    EXPECT_EQ(SentTo(S, R.id).size(), before + 1) << "no downstream node on route 2";
+    runRoute(kRoute);
+    EXPECT_EQ(Write(S, 3, VYTP_RTP, 0, "restart"), 0);
+    EXPECT_EQ(SentTo(S, R.id).size(), before + 1) << "predicted frames wait after a switch";
+    EXPECT_EQ(Write(S, 1, VYTP_RTP, 0, "leads"), 0);
+    ASSERT_EQ(SentTo(S, R.id).size(), before + 2);
+    EXPECT_EQ(Unpacked(SentTo(S, R.id).back().text).payload, "leads");
+    runRoute(0);
+    EXPECT_EQ(Write(S, 2, VYTP_RTP, 0, "no route"), 0);
+    EXPECT_EQ(SentTo(S, R.id).size(), before + 2);
+}
+
+TEST_F(PipeRouteTest, TheRelayFeedsTwoDestinationsAndDropsThemOneByOne) {
+    BuildRoute();
+    Link(R, E);
+    Order(E, SetUpRoute({E.id, R.id, S.id}));
+    ASSERT_TRUE(WaitUntil([&] { return Reports(S, 20).size() == 2; }));
+    EXPECT_EQ(Write(S, 2, VYTP_RTP, 0, "both"), 0);
+    ASSERT_TRUE(WaitReceived(D, 1));
+    ASSERT_TRUE(WaitReceived(E, 1));
+
+    // Level-0 frames at the relay: one meant for E goes only towards E, one
+    // for all to both; one too short to name its destination nowhere; an
+    // acknowledgement (forward clear) goes up to S.
+    auto level0 = [&](u32 dst, const std::string& tail, bool forward) {
+        std::string payload("\x01\0\0\0", 4);  // data id 1, then the destination
+        for (int shift = 0; shift < 32; shift += 8) payload += static_cast<char>((dst >> shift) & 0xFF);
+        return PipeFrame(0, 0, forward, payload + tail);
+    };
+    size_t toD = SentTo(R, D.id).size(), toE = SentTo(R, E.id).size(), toS = SentTo(R, S.id).size();
+    R.hub.Deliver(sr.in, 0, level0(E.id, "for E", true));
+    R.hub.Deliver(sr.in, 0, level0(0, "for all", true));
+    R.hub.Deliver(sr.in, 0, level0(0, "", true).substr(0, VY_RTS_HEAD_SIZE + 7));
+    R.hub.Deliver(rd.out, 0, level0(D.id, "", false));
+    R.Sync(1);
+    EXPECT_EQ(SentTo(R, D.id).size(), toD + 1);
+    EXPECT_EQ(SentTo(R, E.id).size(), toE + 2);
+    ASSERT_EQ(SentTo(R, S.id).size(), toS + 1);
+    EXPECT_EQ(SentTo(R, S.id).back().text, level0(D.id, "", false)) << "passed on unchanged";
+
+    // Command 6 at the relay: D goes, E stays fed.
+    auto remove = [&](u32 dst) {
+        Order(R, {{"MainCmd", "6"}, {"PIPEID", std::to_string(kPipe)}, {"VYID", std::to_string(R.id)},
+                  {"DSTVYID", std::to_string(dst)}, {"NEXTID", std::to_string(dst)},
+                  {"ROUNTID", std::to_string(kRoute)}});
+        R.Sync(1);
+    };
+    const std::string pipe = std::to_string(kPipe) + ">";
+    remove(D.id);
+    EXPECT_EQ(PipeOptions(R, VYNetOption::DoRemPipe), (std::vector<std::string>{pipe + std::to_string(D.id)}));
+    toD = SentTo(R, D.id).size();
+    EXPECT_EQ(Write(S, 3, VYTP_RTP, 0, "E only"), 0);
+    ASSERT_TRUE(WaitReceived(E, 2));
+    EXPECT_EQ(SentTo(R, D.id).size(), toD);
+    EXPECT_EQ(ReceivedPayloads(E).back(), "E only");
+
+    // The last downstream node: the route entry goes, and S's link lets the pipe go.
+    remove(E.id);
+    EXPECT_EQ(PipeOptions(R, VYNetOption::DoRemPipe),
+              (std::vector<std::string>{pipe + std::to_string(D.id), pipe + std::to_string(E.id),
+                                        pipe + std::to_string(S.id)}));
+}
+
+TEST_F(PipeRouteTest, AFailedHopReportsOnceAndStopsTheSetUp) {
+    const u32 stranger = 70099;  // linked to nobody
+    struct Case {
+        const char* name;
+        std::vector<u32> path;
+        std::pair<std::string, std::string> change;  // one key of the order, changed
+        PipeNode* reporter;
+    };
+    const Case cases[] = {
+        {"no nodes", {D.id, R.id, S.id}, {"VYSIZE", "0"}, &D},
+        {"pipe 0", {D.id, R.id, S.id}, {"PIPEID", "0"}, &D},
+        {"destination not linked upstream", {D.id, stranger, S.id}, {}, &D},
+        {"relay not linked upstream", {D.id, R.id, stranger}, {}, &R},
+    };
+    for (const Case& c : cases) {
+        for (PipeNode& node : nodes) node.hub.Clear();
+        auto keys = SetUpRoute(c.path);
+        for (auto& key : keys)
+            if (key.first == c.change.first) key.second = c.change.second;
+        Order(D, keys);
+        ASSERT_TRUE(WaitUntil([&] { return Reports(*c.reporter, 21).size() == 1; })) << c.name;
+        for (PipeNode& node : nodes) node.Sync(1);
+        for (PipeNode* node : {&D, &R, &S}) {
+            EXPECT_EQ(Reports(*node, 21).size(), node == c.reporter ? 1u : 0u) << c.name;
+            EXPECT_TRUE(Reports(*node, 20).empty()) << c.name;
+        }
+    }
+    EXPECT_EQ(Reports(R, 21)[0], "d" + B("VYID", stranger) + B("PIPEID", kPipe) + B("DSTVYID", D.id) +
+                                     B("ROUNTID", kRoute) + B("MainCmd", 21) + "e");
+
+    // A position past the path, passed on by D (the router's own order
+    // names position 1).
+    R.hub.Clear();
+    std::string beyond = Bencode({{"MAINID", std::to_string(R.id)}, {"MainCmd", "5"}, {"VYSIZE", "2"},
+                                  {"VYID1", std::to_string(S.id)}, {"VYID2", std::to_string(D.id)}, {"Pos", "3"},
+                                  {"PIPEID", std::to_string(kPipe)}, {"DSTVYID", std::to_string(S.id)},
+                                  {"VYID", std::to_string(D.id)}, {"ROUNTID", std::to_string(kRoute)}});
+    ASSERT_TRUE(R.hub.Deliver(rd.out, 0, OverlayPacket(VYTP_OCMD, kPipe, U16(101) + beyond)));
+    R.Sync(1);
+    EXPECT_EQ(Reports(R, 21).size(), 1u);
+    EXPECT_TRUE(R.Options(VYNetOption::DoAddPipe).empty());
+}
+
+// Writers on two threads into one pipe, on channels 0 and 1, while the
+// router switches the source's run route: sequence numbers stay distinct,
+// and no frame reaches the destination twice, aggregates and all.
+TEST_F(PipeRouteTest, ConcurrentWritersAndRunRouteSwitches) {
+    BuildRoute();
+    std::atomic<bool> stop{false};
+    auto writer = [&](u16 channel) {
+        for (int i = 0; !stop && i < 4000; ++i) {
+            std::string payload = std::to_string(channel) + "/" + std::to_string(i);
+            Write(S, i % 10 == 0 ? 1 : 3, VYTP_RTP, channel, payload);
+        }
+    };
+    std::thread first(writer, 0), second(writer, 1);
+    for (int round = 0; round < 30; ++round) {
+        const int routes[] = {2, kRoute, 0, kRoute};
+        Order(S, {{"MainCmd", "33"}, {"ROUNTID", std::to_string(routes[round % 4])},
+                  {"PIPEID", std::to_string(kPipe)}});
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    stop = true;
+    first.join();
+    second.join();
+    S.Sync(1);
+    R.Sync(1);
+    D.Sync(1);
+
+    std::set<u16> seqs;
+    size_t sent = 0;
+    for (const WanCall& call : SentTo(S, R.id)) {
+        if (call.channel != 0) continue;
+        ++sent;
+        EXPECT_TRUE(seqs.insert(Unpacked(call.text).head.seq).second) << "sequence numbers are given out once";
+    }
+    std::set<std::string> payloads;
+    for (const Written& frame : Received(D)) EXPECT_TRUE(payloads.insert(frame.payload).second) << frame.payload;
+    EXPECT_GT(sent, 0u);
+    EXPECT_FALSE(payloads.empty());
+}
+
+// The router speaks on the server link; past its first hop a set-up counts
+// only over the link to the node one position back on its path.
+TEST_F(PipeRouteTest, AForwardedSetUpCountsOnlyFromThePreviousNodeOnItsLink) {
+    auto atPos = [&](int pos, u32 first) {
+        auto keys = SetUpRoute({first, R.id, S.id});
+        keys.insert(keys.begin(), {"MAINID", std::to_string(R.id)});
+        for (auto& key : keys)
+            if (key.first == "Pos") key.second = std::to_string(pos);
+        return OverlayPacket(VYTP_OCMD, kPipe, U16(101) + Bencode(keys));
+    };
+    struct Case {
+        const char* name;
+        u32 EPID;
+        int pos;
+        u32 first;  // the node at position 1
+    };
+    const Case refused[] = {
+        {"past the first hop over the server link", 1, 2, D.id},
+        {"from S's link, naming D one back", sr.in, 2, D.id},
+        {"from D's link as a first hop", rd.out, 1, D.id},
+        {"from D's link, naming S one back", rd.out, 2, S.id},
+    };
+    for (PipeNode& node : nodes) node.hub.Clear();
+    for (const Case& c : refused) {
+        ASSERT_TRUE(R.hub.Deliver(c.EPID, 0, atPos(c.pos, c.first))) << c.name;
+        R.Sync(1);
+        EXPECT_TRUE(SentTo(R, S.id).empty()) << c.name;
+        EXPECT_TRUE(R.Options(VYNetOption::DoAddPipe).empty()) << c.name;
+        EXPECT_TRUE(Reports(R, 21).empty()) << c.name;
+    }
+    ASSERT_TRUE(R.hub.Deliver(rd.out, 0, atPos(2, D.id)));
+    ASSERT_TRUE(WaitUntil([&] { return Reports(S, 20).size() == 1; }));
+}
+
+}  // namespace
