@@ -18,6 +18,11 @@ enum { WRITE_LOCK = 0, READ_LOCK = 1 };
 // The MediaHeader word after the head carries the frame type in bits 14-15.
 enum { MEDIA_HEADER_END = VY_RTS_HEAD_SIZE + 2 };
 
+// The longest a level-0 writer waits for room, and how often the
+// destructor looks whether the writers have left.
+const u32 NOLOST_WAIT_MS = 600000;
+const int WRITERS_POLL_MS = 5;
+
 }  // namespace
 
 EPNodeManger::EPNodeManger(EPNodeMangerMessage* listener, u32 ownId, bool block, EPTransportFactory* factory)
@@ -31,7 +36,9 @@ EPNodeManger::EPNodeManger(EPNodeMangerMessage* listener, u32 ownId, bool block,
       m_serverPort(0),
       m_factory(factory ? factory : DefaultTransportFactory()),
       m_addressSource(CollectLocalAddresses),
-      m_pause(VYSleep) {
+      m_pause(VYSleep),
+      m_noLostWaitMs(NOLOST_WAIT_MS),
+      m_writersInside(0) {
     StartVYThread();
     InitMonHostInfoList();
 }
@@ -42,6 +49,8 @@ EPNodeManger::~EPNodeManger() {
         VYAutoLock lock(&m_nodeLock);
         m_pipeBindMap.clear();
     }
+    // Level-0 writers waiting for room give up now.
+    ClearPipeNoLostDataBuf();
     m_wake.SetVYEvent();
     WaitForVYThread();
     {
@@ -52,7 +61,9 @@ EPNodeManger::~EPNodeManger() {
     }
     m_queue.Clear();
     CLearEPNodeMap();
-    ClearPipeNoLostDataBuf();
+    // Writers still inside have seen the running flag or their store
+    // condemned; nothing they touch may go before they leave.
+    while (m_writersInside.load() > 0) VYSleep(WRITERS_POLL_MS);
     // What the transports queued while they stopped.
     m_queue.Clear();
 }

@@ -91,7 +91,10 @@ bool EPNodeManger::RemoveEPFromPIPE(u32 down, u32 pipe, u32 route) {
     return true;
 }
 
-void EPNodeManger::DelPipeManger(u32 pipe) { m_pipeMangerMap.erase(pipe); }
+void EPNodeManger::DelPipeManger(u32 pipe) {
+    m_pipeMangerMap.erase(pipe);
+    m_noLostRecvMap.erase(pipe);
+}
 
 bool EPNodeManger::IsBind(u32 pipe) {
     VYAutoLock lock(&m_nodeLock);
@@ -123,12 +126,15 @@ int EPNodeManger::WritePipeFrame(const _VYPacketInfo& info, char* data, u16 len)
     const bool reliable = head.level == LEVEL_RELIABLE;
     const size_t payload = len + (reliable ? EP_NOLOST_HEAD_SIZE : 0);
     if (payload + VY_RTS_HEAD_SIZE > 0xFFFF) return -1;
+    // Held until the send below has returned, whatever happens to the store.
+    NoLostData stored;
     if (reliable) {
-        data = NoLostDataBufProcess(info.nBoatType, head, data, len);
-        if (!data) {
+        stored = NoLostDataBufProcess(info.nBoatType, head, data, len);
+        if (!stored) {
             LOG_Print(LOG_LEVEL_ERROR, __FILE__, __func__, __LINE__, "Write Pipe Data Err .................\n");
             return -1;
         }
+        data = stored->data();
     }
     head.length = static_cast<u16>(payload + VY_RTS_HEAD_SIZE);
     u32 route = GetRoutIDFromPipeID(head.id, head.level, head.type);
@@ -168,7 +174,7 @@ void EPNodeManger::OnReceiveMediaData(u32 EPID, u16 tag, _RTSHead& head, char* f
     }
     if (!IsBind(head.id)) return;  // this node only relays the pipe
     if (head.level == LEVEL_RELIABLE) {
-        OnReceiveNoLostData(head, frame, len);
+        OnReceiveNoLostData(tag, head, frame, len);
         return;
     }
     if (tag == PIPE_TEST_CHANNEL) {

@@ -18,9 +18,25 @@ enum { ROUTER_TEXT_MAX = 0xFFFF - VY_RTS_HEAD_SIZE - 2 };
 // Ids from 65535 up are clients; a node below that speaks for the router itself.
 const u32 CLIENT_ID_FIRST = 65535;
 
+// Counts a caller inside WritePipeData. Its decrement is the caller's last
+// touch of the manager, which a stopping manager waits for.
+class WriterInside {
+public:
+    explicit WriterInside(std::atomic<int>& count) : m_count(count) { ++m_count; }
+    ~WriterInside() { --m_count; }
+    WriterInside(const WriterInside&) = delete;
+    WriterInside& operator=(const WriterInside&) = delete;
+
+private:
+    std::atomic<int>& m_count;
+};
+
 }  // namespace
 
 int EPNodeManger::WritePipeData(const _VYPacketInfo& info, char* data, u16 len) {
+    // Counted before the flag is read, so a stopping manager either is seen
+    // here or sees this caller.
+    WriterInside inside(m_writersInside);
     if (!m_running) return -1;
     bool toServer = info.nPacketType == VYTP_OCMD || info.nPacketType == VYTP_IBCMD || info.nVYID == 0;
     if (toServer) {

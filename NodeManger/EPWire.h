@@ -23,5 +23,9 @@ inline void EPWriteU16(char* at, u16 value) {
     at[1] = static_cast<char>(value >> 8);
 }
 
+inline void EPWriteU32(char* at, u32 value) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
 // The text at `at`, up to its first NUL but never past `size` bytes.
 inline std::string EPTextAt(const char* at, size_t size) { return std::string(at, strnlen(at, size)); }
