@@ -140,6 +140,11 @@ void FakeWan::SetLoss(std::function<bool(u16, const std::string&)> lose) {
     m_lose = std::move(lose);
 }
 
+void FakeWan::SetShaper(std::function<Fate(u32, u16, const std::string&)> shape) {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    m_shape = std::move(shape);
+}
+
 // ---- transport ----
 
 FakeWanTransport::FakeWanTransport(FakeWan& hub, VYTransportKind kind, EPNode& node, u32 EPID)
@@ -245,6 +250,7 @@ int FakeWanTransport::SendNetData(u32 peer, u16 channel, _RTSHead& head, const c
     FakeWan* remote = nullptr;
     u32 remoteEPID = 0;
     std::function<bool(u16, const std::string&)> lose;
+    std::vector<std::pair<u16, std::string>> released;  // held frames that follow this one
     WanCall call{WanCall::SEND, m_EPID, m_proto};
     {
         std::lock_guard<std::recursive_mutex> guard(m_hub.m_lock);
@@ -254,25 +260,42 @@ int FakeWanTransport::SendNetData(u32 peer, u16 channel, _RTSHead& head, const c
         char packed[VY_RTS_HEAD_SIZE];
         head.Pack(packed);
         call.text = std::string(packed, VY_RTS_HEAD_SIZE) + std::string(data, length);
-        m_hub.Record(call);
         // The server answers a login request on its link.
         if (m_toServer && m_hub.m_serverOn && !m_hub.m_serverStopped && head.type == VYTP_OCMD && length >= 2 &&
             EPReadU16(data) == VY_SYS_REG) {
             const FakeWan::Server& server = m_hub.m_server;
             std::string answer = server.refuse ? U16(VY_SYS_REG_FAIL) + server.text
                                                : LoginAnswer(server.assign, server.text);
+            m_hub.Record(call);
             DeliverFrame(static_cast<u16>(m_EPID), OverlayPacket(VYTP_OCMD, server.id, answer));
+            return length;
         }
         auto wire = m_hub.m_wires.find(FakeWan::Link(m_EPID, peer));
-        if (wire == m_hub.m_wires.end()) return length;
+        if (wire == m_hub.m_wires.end()) {
+            m_hub.Record(call);
+            return length;
+        }
         bool pipeFrame = (head.type == VYTP_RTP || head.type == VYTP_INBAND) && head.id != 0;
-        if (pipeFrame && wire->second.pipes.count(head.id) == 0) return 0;
+        if (pipeFrame && wire->second.pipes.count(head.id) == 0) {
+            m_hub.Record(call);
+            return 0;
+        }
+        FakeWan::Fate fate = m_hub.m_shape ? m_hub.m_shape(peer, channel, call.text) : FakeWan::Fate::PASS;
+        if (fate != FakeWan::Fate::PASS) {
+            m_hub.Record(call);
+            if (fate == FakeWan::Fate::HOLD) wire->second.held.emplace_back(channel, call.text);
+            return length;
+        }
+        released.swap(wire->second.held);
         remote = wire->second.hub;
         remoteEPID = wire->second.EPID;
         lose = m_hub.m_lose;
     }
-    // Delivered without this hub's lock, so two nodes can send to each other at once.
+    // Delivered without this hub's lock, so two nodes can send to each other
+    // at once; recorded once it is in the other node's queue.
     if (!lose || !lose(channel, call.text)) remote->Deliver(remoteEPID, channel, call.text);
+    for (const auto& frame : released) remote->Deliver(remoteEPID, frame.first, frame.second);
+    m_hub.Record(call);
     return length;
 }
 
@@ -329,6 +352,11 @@ bool WanLog::Wait(const std::function<bool(const std::vector<WanEvent>&)>& done,
 
 bool WanLog::WaitCount(size_t n, int ms) {
     return Wait([n](const std::vector<WanEvent>& events) { return events.size() >= n; }, ms);
+}
+
+size_t WanLog::Count() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_events.size();
 }
 
 void WanLog::Clear() {

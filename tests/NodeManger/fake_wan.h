@@ -93,6 +93,10 @@ public:
     void Wire(u32 EPID, u32 peer, FakeWan& remote, u32 remoteEPID);
     // Wired frames (head and payload) for which it returns true are lost.
     void SetLoss(std::function<bool(u16 channel, const std::string& frame)> lose);
+    // What becomes of a wired frame (besides SetLoss): passed, lost, or held
+    // back until the next frame on the same wire has passed (reordered).
+    enum class Fate { PASS, LOSE, HOLD };
+    void SetShaper(std::function<Fate(u32 peer, u16 channel, const std::string& frame)> shape);
 
     bool udpRuns = true;
     bool tcpRuns = true;
@@ -108,6 +112,7 @@ private:
         FakeWan* hub = nullptr;
         u32 EPID = 0;
         std::set<u32> pipes;  // admitted
+        std::vector<std::pair<u16, std::string>> held;  // (channel, frame) held back
     };
     using Link = std::pair<u32, u32>;  // (EPID, peer)
 
@@ -115,6 +120,7 @@ private:
     std::map<FakeWanTransport*, u32> m_live;
     std::map<Link, WireEnd> m_wires;
     std::function<bool(u16, const std::string&)> m_lose;
+    std::function<Fate(u32, u16, const std::string&)> m_shape;
     std::vector<WanCall> m_calls;
     bool m_serverOn = false;
     bool m_serverStopped = false;
@@ -179,6 +185,7 @@ public:
     void Add(WanEvent event);
     bool Wait(const std::function<bool(const std::vector<WanEvent>&)>& done, int ms = 5000);
     bool WaitCount(size_t n, int ms = 5000);
+    size_t Count();
     void Clear();
     std::vector<WanEvent> Events();
     std::vector<WanEvent> Statuses();
