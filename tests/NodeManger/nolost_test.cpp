@@ -191,28 +191,29 @@ protected:
 
     // The router moves the pipe to its other route whenever nothing new
     // reaches D for a while, until D has `count` frames more than it had at
-    // the start, `more` says to stop, or switch after switch brings nothing.
-    // Returns the switches made.
+    // the start, `more` says to stop, or nothing has come for seconds
+    // however often it switched. Returns the switches made.
     int SwitchRoutesWhileStalled(size_t count, const std::function<bool()>& more = nullptr) {
+        using Clock = std::chrono::steady_clock;
         const size_t base = D.recorder.Count();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
         size_t seen = base;
-        int quiet = 0, switches = 0, fruitless = 0;
+        auto progress = Clock::now();
+        int quiet = 0, switches = 0;
         u32 route = kRoute;
-        while (D.recorder.Count() < base + count && (!more || more()) && fruitless < 200 &&
-               std::chrono::steady_clock::now() < deadline) {
+        while (D.recorder.Count() < base + count && (!more || more()) &&
+               Clock::now() - progress < std::chrono::seconds(10)) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             const size_t now = D.recorder.Count();
             if (now != seen) {
                 seen = now;
-                quiet = fruitless = 0;
+                progress = Clock::now();
+                quiet = 0;
                 continue;
             }
             if (++quiet < 2) continue;
             route = route == kRoute ? 2 : kRoute;
             RunRoute(route);
             ++switches;
-            ++fruitless;
             quiet = 0;
         }
         return switches;
