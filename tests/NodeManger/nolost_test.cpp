@@ -5,8 +5,10 @@
 // reorders, every message arrives once and in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -181,7 +183,7 @@ protected:
         S.Sync(1);
     }
 
-    // Level-0 frames towards `node` are lost at R.
+    // Level-0 data towards these nodes is lost at R.
     void LoseAtR(std::vector<u32> nodes) {
         R.hub.SetShaper([nodes](u32 peer, u16, const std::string& frame) {
             bool towards = std::find(nodes.begin(), nodes.end(), peer) != nodes.end();
