@@ -38,7 +38,7 @@ protected:
         ASSERT_EQ(InitLAN(RecordLan), 1);
         // Only a running LAN UDP transport hands out local ids.
         int probe = AddLANEP("127.0.0.1", 9);
-        if (probe == 0) GTEST_SKIP() << "the real LAN transports are not built yet";
+        ASSERT_NE(probe, 0) << "the LAN UDP transport handed out no local id";
         RemLANEP(static_cast<u16>(probe));
     }
     void TearDown() override {

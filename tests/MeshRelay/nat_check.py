@@ -21,8 +21,7 @@ carol as 192.0.2.1. The test server is the router (and the STUN server).
    over her LAN address and her public address (command 9). The direct
    candidate wins: carol's report 11 names alice's LAN address.
 
-Exit 77 (skipped) without root, network namespaces or iptables' NAT, or when
-this build has not the WAN UDP transport.
+Exit 77 (skipped) without root, network namespaces or iptables' NAT.
 """
 import os
 import subprocess

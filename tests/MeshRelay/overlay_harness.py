@@ -158,12 +158,10 @@ def check(condition, message):
 
 
 def start_router(command):
-    """Starts the test server (the router); (its process, its port). Skips
-    when this build has not its transport."""
+    """Starts the test server (the router); (its process, its port)."""
     server = Process(command)
     first = server.wait_for(lambda line: line.startswith("PORT "), 10)
     if first is None:
-        if server.stop() == SKIP:
-            skip("this build has no WAN UDP transport")
+        server.stop()
         check(False, "the test server starts")
     return server, first.split()[1]

@@ -13,8 +13,7 @@ that the pipe runs (command 7), S writes 10 MB of random bytes into the
 pipe as video frames, and D's copy must be byte-identical. Command 8 at D
 ends with status 14.
 
-Exit 77 (skipped) without a private network namespace, or when this build
-has not the WAN UDP transport.
+Exit 77 (skipped) without a private network namespace.
 """
 import filecmp
 import os

@@ -27,8 +27,6 @@ extern char** environ;
 
 namespace {
 
-const int kSkip = 77;
-
 // The test server as a child process, spoken to through its standard input
 // and output. Closing its input stops it.
 class ServerProcess {
@@ -143,11 +141,11 @@ protected:
         g_wan = nullptr;
     }
 
-    // Starts the server; its port, or 0 (with `skip` set when it cannot run here).
-    u16 StartServer(ServerProcess& server, bool& skip) {
+    // Starts the server; its port, or 0 when it could not run its transport.
+    u16 StartServer(ServerProcess& server) {
         std::string line;
         if (server.ReadLine(line) && line.compare(0, 5, "PORT ") == 0) return static_cast<u16>(atoi(&line[5]));
-        skip = server.Stop() == kSkip;
+        server.Stop();
         return 0;
     }
     static size_t CountIn(const std::vector<WanEvent>& events, u16 status) {
@@ -177,10 +175,8 @@ const int kTestsExpireMs = 45000;
 
 TEST_F(WanLoopbackTest, DefaultPlanLinksOverUdpLogsInReportsAndLosesTheLink) {
     ServerProcess server({m_serverPath, "--port", "0", "--id", "5", "--first-id", "70000"});
-    bool skip = false;
-    u16 port = StartServer(server, skip);
-    if (skip) GTEST_SKIP() << "this build has no WAN UDP transport";
-    ASSERT_NE(port, 0);
+    u16 port = StartServer(server);
+    ASSERT_NE(port, 0) << "the test server could not run a WAN UDP transport";
 
     _VYHOSTInfo host = Host(port);
     ASSERT_EQ(ConRemoteHostInfo(&host), 1);
@@ -238,10 +234,8 @@ TEST_F(WanLoopbackTest, DefaultPlanLinksOverUdpLogsInReportsAndLosesTheLink) {
 
 TEST_F(WanLoopbackTest, UdpBlockedFallsBackToTcp) {
     ServerProcess server({m_serverPath, "--port", "0", "--transport", "tcp"});
-    bool skip = false;
-    u16 port = StartServer(server, skip);
-    if (skip) GTEST_SKIP() << "this build has no TCP server transport";
-    ASSERT_NE(port, 0);
+    u16 port = StartServer(server);
+    ASSERT_NE(port, 0) << "the test server could not run a TCP server transport";
 
     _VYHOSTInfo host = Host(port);
     ASSERT_EQ(ConRemoteHostInfo(&host), 1);

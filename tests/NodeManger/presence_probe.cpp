@@ -3,7 +3,7 @@
 //   presence_probe fake PORT: in-memory transports, the LAN UDP port PORT;
 //     prints "port=PORT" and "frame=<hex of head and payload>".
 //   presence_probe wire: the real transports; prints "port=<LAN UDP port>";
-//     exits 77 when no real transport can be built.
+//     exits 1 when the LAN UDP transport does not run.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     if (argc == 2 && strcmp(argv[1], "wire") == 0) {
         EPLANodeManger manager(nullptr, true);
         if (manager.GetLANPort() == 0) {
-            fprintf(stderr, "no real LAN transport could be built\n");
-            return 77;
+            fprintf(stderr, "no LAN UDP transport is running\n");
+            return 1;
         }
         std::string text = ComposeLANPresence(time(nullptr));
         manager.ReFlash(text.c_str(), static_cast<u16>(text.size()));
