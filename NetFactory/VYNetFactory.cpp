@@ -73,28 +73,22 @@ void VYNetFactory::OnExceptReactor(int fd) {
     if (NetReactor* reactor = Find(fd)) reactor->OnExcept();
 }
 
-void VYNetFactory::AddReactor(NetReactor* reactor) {
-    if (!reactor) return;
-    std::unique_lock<std::recursive_mutex> guard(m_lock, std::try_to_lock);
-    if (!guard.owns_lock()) {
-        std::lock_guard<std::mutex> queued(m_queueLock);
-        m_queued.emplace_back(kAdd, reactor);
-        return;
-    }
-    ApplyQueued();
-    Apply(kAdd, reactor);
-}
+void VYNetFactory::AddReactor(NetReactor* reactor) { Request(kAdd, reactor); }
 
-void VYNetFactory::ModifyReactor(NetReactor* reactor) {
+void VYNetFactory::ModifyReactor(NetReactor* reactor) { Request(kModify, reactor); }
+
+// Applied now when the table is free, else queued for the poll thread's
+// next pass: a caller never waits for a pass to end.
+void VYNetFactory::Request(Change change, NetReactor* reactor) {
     if (!reactor) return;
     std::unique_lock<std::recursive_mutex> guard(m_lock, std::try_to_lock);
     if (!guard.owns_lock()) {
         std::lock_guard<std::mutex> queued(m_queueLock);
-        m_queued.emplace_back(kModify, reactor);
+        m_queued.emplace_back(change, reactor);
         return;
     }
     ApplyQueued();
-    Apply(kModify, reactor);
+    Apply(change, reactor);
 }
 
 void VYNetFactory::ApplyQueued() {

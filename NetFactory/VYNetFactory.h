@@ -56,6 +56,7 @@ private:
     enum Change { kAdd, kModify };
 
     NetReactor* Find(int fd);
+    void Request(Change change, NetReactor* reactor);
     // The lock is held.
     void ApplyQueued();
     void Apply(Change change, NetReactor* reactor);
