@@ -1,7 +1,7 @@
 // The device client API as the GUI sees it: flat functions that send
 // requests and return at once, and the callbacks through which every answer,
 // frame and status comes back. This header is the GUI's only way into the
-// layers below; it pulls in nothing but the C library's fixed-width types.
+// layers below; it pulls in no other header.
 //
 // Callbacks run on framework or network threads, never on the GUI thread,
 // and must return quickly. A registration with a null callback clears its
@@ -9,7 +9,6 @@
 // callback is neither running nor entered again.
 #pragma once
 
-#include <stdint.h>
 
 // Code passed to WanSysCallBack (and to the sharing callback of InitAny).
 // Codes below 101 come with a null text and length 0.
