@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/rsevents.h"
+#include "framework/watchdog.h"
 
 namespace {
 
@@ -155,17 +156,7 @@ int Subscribing(const evt_filter*, int peer, int code, const char*) {
 
 TEST(EventTreeThreads, SubscribersEmittersAndASubscribingEmitter) {
     evt_init(Lock, Unlock, Subscribing);
-    std::atomic<bool> done{false};
-    std::thread watchdog([&] {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!done) {
-            if (std::chrono::steady_clock::now() > end) {
-                fprintf(stderr, "event tree deadlock\n");
-                abort();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
+    Watchdog watchdog(120, "event tree");
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([t] {
@@ -177,8 +168,6 @@ TEST(EventTreeThreads, SubscribersEmittersAndASubscribingEmitter) {
             }
         });
     for (auto& th : threads) th.join();
-    done = true;
-    watchdog.join();
     EXPECT_GT(g_emitted.load(), 0);
     evt_init(Lock, Unlock, Recorder);
 }
