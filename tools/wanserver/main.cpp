@@ -7,20 +7,29 @@
 // sends router messages on command.
 //
 //   vy_wanserver [--host H] [--port P] [--id N] [--first-id N] [--refuse]
-//                [--transport udp|tcp|both]
+//                [--transport udp|tcp|both] [--service TYPE:CODE:NAME]...
+//                [--accounts FILE]
 //
 // --transport chooses what listens: the WAN UDP transport (the default),
-// the TCP server, or both on the same port number.
+// the TCP server, or both on the same port number. --service sets the
+// service table of the login answer (default 1:201:RAZUVUdurod). With
+// --accounts (lines "user password [email]") logins are checked: the user
+// is the part of "id" after "$" and "Psw" must be the password's digest;
+// "vertype" 2 registers a new user, "vertype" 5 retrieves a password by
+// "email". Refusals are 335 with "errorcod" (1 unknown or wrong, 9 taken)
+// and the request's "SEQ". The account service (code 999) answers a
+// password change (MainCmd 25) with "Flag" 1 when "OldPsw" matches.
 //
 // Standard output, one line per event (flushed):
 //   PORT <port>                     once listening (UDP's, or TCP's when alone)
 //   STATUS <peer> <status>          a link status of the transport
 //   LOGIN <id> <ip>:<port>          a login request answered with <id>
-//   REFUSED <ip>:<port>             a login request answered with 335
+//   REFUSED <ip>:<port> [<errorcod>]  a login request answered with 335
 //   ROUTER <id> <text>              a router message (101) from node <id>
-//   PAYLOAD <code> <id>             any other server payload
+//   PAYLOAD <code> <id> <text>      any other server payload (text to its first NUL)
 // Standard input, one command per line:
 //   router <id> <text>              sends the router message <text> to node <id>
+//   payload <id> <code> <text>      sends any server payload to node <id>
 //   quit                            stops (end of input does the same)
 // Exit 77: this build has not the transport asked for.
 #include <arpa/inet.h>
@@ -33,7 +42,10 @@
 
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <iostream>
+#include <sstream>
+#include <vector>
 #include <map>
 #include <mutex>
 #include <string>
@@ -43,10 +55,24 @@
 #include "NodeManger/EPTransportFactory.h"
 #include "NodeManger/EPWire.h"
 #include "Utils/VYCmdPacket.h"
+#include "Utils/md5.h"
 
 namespace {
 
+struct Service {
+    int type;
+    int code;
+    std::string name;
+};
+
+struct Account {
+    std::string digest;  // of the password, as logins carry it
+    std::string email;
+};
+
 struct Options {
+    std::vector<Service> services;
+    std::string accountsFile;
     std::string host = "127.0.0.1";
     u16 port = 0;
     u32 id = 1;
@@ -77,6 +103,32 @@ u16 FreeTcpPort(const std::string& host) {
     return port;
 }
 
+std::string Digest(const std::string& password) {
+    char out[24] = {0};
+    MakeMD5Int64(password.data(), password.size(), out);
+    return out;
+}
+
+// The user of a login id "digits$user" (the whole id without a "$").
+std::string UserOf(const std::string& id) {
+    size_t dollar = id.find('$');
+    return dollar == std::string::npos ? id : id.substr(dollar + 1);
+}
+
+bool LoadAccounts(const std::string& path, std::map<std::string, Account>& accounts) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string user, password, email;
+        if (!(fields >> user >> password)) continue;
+        fields >> email;
+        accounts[user] = Account{Digest(password), email};
+    }
+    return true;
+}
+
 std::string Payload(u16 code, const std::string& body) {
     char bytes[2];
     EPWriteU16(bytes, code);
@@ -91,7 +143,14 @@ public:
         : m_options(options),
           m_nextId(options.firstId),
           m_udp(this, options.id, UDP_EPID),
-          m_tcp(this, options.id, TCP_EPID) {}
+          m_tcp(this, options.id, TCP_EPID) {
+        if (m_options.services.empty()) m_options.services.push_back(Service{1, 201, "RAZUVUdurod"});
+    }
+
+    bool LoadAccounts() {
+        m_checked = !m_options.accountsFile.empty();
+        return !m_checked || ::LoadAccounts(m_options.accountsFile, m_accounts);
+    }
 
     ~WanTestServer() {
         {
@@ -120,15 +179,9 @@ public:
         return true;
     }
 
-    void SendRouterMessage(u32 node, const std::string& text) {
-        u32 EPID = UDP_EPID;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            auto link = m_links.find(node);
-            if (link != m_links.end()) EPID = link->second;
-        }
-        Send(EPID, node, Payload(101, text));
-    }
+    void SendRouterMessage(u32 node, const std::string& text) { SendPayload(node, 101, text); }
+
+    void SendPayload(u32 node, u16 code, const std::string& text) { Send(LinkOf(node), node, Payload(code, text)); }
 
     void OnUpdateEPStatus(u32 nodeId, u32, u16 status) override {
         Say("STATUS " + std::to_string(nodeId) + " " + std::to_string(status));
@@ -180,7 +233,53 @@ private:
         std::string text = EPTextAt(packet.payload.data() + 2, packet.payload.size() - 2);
         if (code == 333) return Login(packet.EPID, text);
         if (code == 101) return Say("ROUTER " + std::to_string(packet.head.id) + " " + text);
-        Say("PAYLOAD " + std::to_string(code) + " " + std::to_string(packet.head.id));
+        Say("PAYLOAD " + std::to_string(code) + " " + std::to_string(packet.head.id) + " " + text);
+        if (code == 999) AccountService(packet.head.id, text);
+    }
+
+    u32 LinkOf(u32 node) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto link = m_links.find(node);
+        return link != m_links.end() ? link->second : UDP_EPID;
+    }
+
+    // A password change: {"MainCmd" 25, "Flag" 1} when "OldPsw" matches.
+    void AccountService(u32 node, const std::string& text) {
+        VYCmdPacket request(text);
+        if (static_cast<int>(request.GetParam("MainCmd")) != 25) return;
+        std::string user = UserOf(request.GetParam("id"));
+        std::string oldDigest = request.GetParam("OldPsw");
+        int flag = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto account = m_accounts.find(user);
+            if (account != m_accounts.end() && account->second.digest == oldDigest) {
+                account->second.digest = static_cast<std::string>(request.GetParam("Psw"));
+                flag = 1;
+            }
+        }
+        VYCmdPacket answer;
+        answer.SetParam("MainCmd", 25);
+        answer.SetParam("Flag", flag);
+        SendPayload(node, 999, answer.PacketToString());
+    }
+
+    // 0 when the request may log in, else the refusal's "errorcod".
+    int CheckAccount(const VYCmdPacket& request) {
+        if (!m_checked) return 0;
+        std::string user = UserOf(request.GetParam("id"));
+        std::string email = request.GetParam("email");
+        int vertype = request.GetParam("vertype");
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto account = m_accounts.find(user);
+        bool known = account != m_accounts.end();
+        if (vertype == 2) {
+            if (known || user.empty()) return 9;
+            m_accounts[user] = Account{request.GetParam("Psw"), email};
+            return 0;
+        }
+        if (vertype == 5) return known && !email.empty() && account->second.email == email ? 0 : 1;
+        return known && account->second.digest == static_cast<std::string>(request.GetParam("Psw")) ? 0 : 1;
     }
 
     // The transport hands a request from a node without an id up with the
@@ -191,13 +290,18 @@ private:
         std::string ip = request.GetParam("Ip");
         u16 port = request.GetParam("Prot");
         std::string where = ip + ":" + std::to_string(port);
-        if (m_options.refuse) {
+        int error = CheckAccount(request);
+        if (m_options.refuse || error != 0) {
             VYCmdPacket release;
             release.SetParam("VYID", 0);
             release.SetParam("Ip", ip);
             release.SetParam("Prot", static_cast<int>(port));
+            if (error != 0) {
+                release.SetParam("errorcod", error);
+                release.SetParam("SEQ", static_cast<std::string>(request.GetParam("SEQ")));
+            }
             node.ReleaseEP(release);
-            return Say("REFUSED " + where);
+            return Say("REFUSED " + where + (error != 0 ? " " + std::to_string(error) : std::string()));
         }
         u32 id;
         {
@@ -214,11 +318,13 @@ private:
         answer.SetParam("SEQ", static_cast<std::string>(request.GetParam("SEQ")));
         answer.SetParam("ServerIP", m_options.host);
         answer.SetParam("ServerPort", static_cast<int>(m_port));
-        VYCmdPacket monitor;
-        monitor.SetParam("AsType", 1);
-        monitor.SetParam("AsCode", 201);
-        monitor.SetParam("AsName", "RAZUVUdurod");
-        answer.SetParam("ValueN0", monitor.PacketToString());
+        for (size_t i = 0; i < m_options.services.size(); ++i) {
+            VYCmdPacket service;
+            service.SetParam("AsType", m_options.services[i].type);
+            service.SetParam("AsCode", m_options.services[i].code);
+            service.SetParam("AsName", m_options.services[i].name);
+            answer.SetParam("ValueN" + std::to_string(i), service.PacketToString());
+        }
         char idBytes[4] = {static_cast<char>(id), static_cast<char>(id >> 8), static_cast<char>(id >> 16),
                            static_cast<char>(id >> 24)};
         Send(EPID, id, Payload(334, std::string(idBytes, 4) + answer.PacketToString()));
@@ -242,6 +348,8 @@ private:
     std::condition_variable m_wake;
     std::deque<Packet> m_packets;
     std::map<u32, u32> m_links;  // node id -> the endpoint it logged in on
+    bool m_checked = false;      // logins checked against m_accounts
+    std::map<std::string, Account> m_accounts;
     bool m_stopping = false;
     std::thread m_worker;
     // Last: their transports stop before the rest goes.
@@ -263,6 +371,19 @@ bool Parse(int argc, char** argv, Options& options) {
             options.id = static_cast<u32>(strtoul(argv[++i], nullptr, 10));
         } else if (flag == "--first-id" && hasValue) {
             options.firstId = static_cast<u32>(strtoul(argv[++i], nullptr, 10));
+        } else if (flag == "--service" && hasValue) {
+            Service service{0, 0, ""};
+            std::string text = argv[++i];
+            size_t first = text.find(':');
+            size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+            if (second == std::string::npos) return false;
+            service.type = atoi(text.substr(0, first).c_str());
+            service.code = atoi(text.substr(first + 1, second - first - 1).c_str());
+            service.name = text.substr(second + 1);
+            if (service.type <= 0 || service.code <= 0 || service.name.empty()) return false;
+            options.services.push_back(service);
+        } else if (flag == "--accounts" && hasValue) {
+            options.accountsFile = argv[++i];
         } else if (flag == "--transport" && hasValue) {
             std::string kind = argv[++i];
             if (kind != "udp" && kind != "tcp" && kind != "both") return false;
@@ -282,7 +403,7 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) {
         fprintf(stderr,
                 "usage: %s [--host H] [--port P] [--id 1..65534] [--first-id N] [--refuse] "
-                "[--transport udp|tcp|both]\n",
+                "[--transport udp|tcp|both] [--service TYPE:CODE:NAME]... [--accounts FILE]\n",
                 argv[0]);
         return 2;
     }
@@ -292,6 +413,10 @@ int main(int argc, char** argv) {
         ~SharedState() { DefaultTransportFactory()->CloseShared(); }
     } shared;
     WanTestServer server(options);
+    if (!server.LoadAccounts()) {
+        fprintf(stderr, "cannot read %s\n", options.accountsFile.c_str());
+        return 2;
+    }
     if (!server.Start()) {
         fprintf(stderr, "the transport asked for could not be run in this build\n");
         return 77;
@@ -303,6 +428,14 @@ int main(int argc, char** argv) {
             size_t space = line.find(' ', 7);
             if (space == std::string::npos) continue;
             server.SendRouterMessage(static_cast<u32>(strtoul(line.c_str() + 7, nullptr, 10)), line.substr(space + 1));
+        } else if (line.compare(0, 8, "payload ") == 0) {
+            std::istringstream fields(line.substr(8));
+            u32 node = 0;
+            unsigned code = 0;
+            if (!(fields >> node >> code) || code > 0xFFFF) continue;
+            std::string text;
+            std::getline(fields >> std::ws, text);
+            server.SendPayload(node, static_cast<u16>(code), text);
         }
     }
     return 0;

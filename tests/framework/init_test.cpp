@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Utils/cpacket.h"
+#include "framework/asc.h"
+#include "framework/fake_net.h"
+#include "framework/init.h"
+#include "framework/rsevents.h"
+#include "framework/sys_reports.h"
+
+namespace {
+
+using fake_net::Write;
+using sys_reports::Report;
+
+std::vector<std::string> g_lan_data;
+int LowVersion(u32 peer) { return peer == 60; }
+void LanData(u16 who, u16 channel, u16 type, char* data, u16 length) {
+    g_lan_data.push_back(std::to_string(who) + ":" + std::to_string(channel) + ":" + std::to_string(type) + ":" +
+                         std::string(data, length));
+}
+
+// One framework per process: started before the first test, stopped after the last.
+class Framework : public ::testing::Environment {
+public:
+    void SetUp() override {
+        fake_net::Install();
+        fw_session hooks{};
+        hooks.is_low_version = LowVersion;
+        hooks.lan_data = LanData;
+        fw_set_session(&hooks);
+        ASSERT_EQ(SysInit(sys_reports::Record), 0);
+    }
+    void TearDown() override {
+        SysExit();
+        fw_set_session(nullptr);
+    }
+};
+const ::testing::Environment* const g_framework = ::testing::AddGlobalTestEnvironment(new Framework);
+
+int g_logins = 0;  // SysLogin calls that built a request: the current SEQ
+
+std::string U16(u16 code) { return std::string{static_cast<char>(code & 0xff), static_cast<char>(code >> 8)}; }
+
+// Logs in with the fake, brings the link up and returns the request sent.
+std::string LoginAndLinkUp(const char* user, const char* password, const char* extra) {
+    fake_net::ClearWrites();
+    EXPECT_EQ(SysLogin(user, password, extra, "127.0.0.1", 5000, nullptr), 1);
+    ++g_logins;
+    fake_net::InjectWan(0, VYNETS_SUCCESS, "", true);
+    EXPECT_TRUE(fake_net::WaitWrites([](const std::vector<Write>& w) { return !w.empty(); }));
+    Write sent = fake_net::Writes().front();
+    EXPECT_FALSE(sent.lan);
+    EXPECT_EQ(sent.info.nVYID, 0u);
+    EXPECT_EQ(sent.info.nPacketType, 3);
+    EXPECT_EQ(sent.info.nLevel, 0);
+    EXPECT_EQ(sent.info.nBoatType, 0);
+    EXPECT_TRUE(sys_reports::WaitCode(6));
+    EXPECT_EQ(sent.bytes.substr(0, 2), U16(333));
+    return sent.bytes.substr(2);
+}
+
+std::string Md5Int64ByMd5sum(const char* text) {
+    std::string command = std::string("printf '%s' '") + text + "' | md5sum";
+    FILE* pipe = popen(command.c_str(), "r");
+    char hex[64] = {0};
+    if (!pipe || !fgets(hex, sizeof hex, pipe)) return "";
+    pclose(pipe);
+    hex[16] = '\0';
+    return std::to_string(strtoull(hex, nullptr, 16));
+}
+
+void Settle() {
+    fake_net::Drain();
+    sys_reports::FlushTasks();
+}
+
+TEST(Login, RequestBytesDigestAndLinkReport) {
+    sys_reports::Take();
+    std::string request = LoginAndLinkUp("123456$bob", "pw", "");
+    const std::string digest = Md5Int64ByMd5sum("pw");
+    ASSERT_EQ(digest, "10368624535118814217");
+    EXPECT_EQ(request, "d8:userType0:6:verNum0:2:id10:123456$bob3:SEQ" + std::to_string(std::to_string(g_logins).size()) +
+                           ":" + std::to_string(g_logins) + "3:Psw20:" + digest + "e");
+    std::vector<Report> reports = sys_reports::Take();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].code, 6);
+    EXPECT_FALSE(reports[0].has_text);
+    EXPECT_EQ(reports[0].length, 0);
+
+    request = LoginAndLinkUp("123456$bob", "", nullptr);
+    EXPECT_EQ(request.find("Psw"), std::string::npos);
+    request = LoginAndLinkUp("u", "pw", "vertype=2;email=a@b.c;");
+    EXPECT_EQ(request.compare(0, 27, "d7:vertype1:25:email5:a@b.c"), 0) << request;
+    EXPECT_NE(request.find("8:userType0:6:verNum0:2:id1:u3:SEQ"), std::string::npos) << request;
+    EXPECT_EQ(request.find(":pw"), std::string::npos) << "never the password itself";
+
+    SysVer("1.2", "PC");
+    request = LoginAndLinkUp("u", "", "userType=x;");
+    EXPECT_EQ(request.compare(0, 27, "d8:userType2:PC6:verNum3:1."), 0) << "a caller's key keeps its place";
+    SysVer(nullptr, nullptr);
+}
+
+TEST(Login, HostChecksAndProtocolOption) {
+    EXPECT_EQ(SysLogin("u", "p", "", "", 5000, nullptr), -3);
+    EXPECT_EQ(SysLogin("u", "p", "", nullptr, 5000, nullptr), -3);
+    EXPECT_EQ(SysLogin("u", "p", "", std::string(256, 'h').c_str(), 5000, nullptr), -2);
+    EXPECT_EQ(SysLogin("u", "p", "", "127.0.0.1", 65535, nullptr), -2);
+    EXPECT_EQ(SysLogin("u", "p", "", "127.0.0.2", 81, "Protocol=TCP;"), 1);
+    ++g_logins;
+    _VYHOSTInfo host = fake_net::LastHost();
+    EXPECT_STREQ(host.host, "127.0.0.2");
+    EXPECT_EQ(host.port, 81);
+    EXPECT_EQ(host.protocol, VYNetProto::TCPDirect);
+    EXPECT_EQ(SysLogin("u", "p", "", "127.0.0.3", 82, "d8:Protocol3:UDPe"), 1);
+    ++g_logins;
+    EXPECT_EQ(fake_net::LastHost().protocol, VYNetProto::WANUDP);
+    Settle();
+    sys_reports::Take();
+}
+
+int g_wan337 = 0;
+int Wan337(u32, char*) { return ++g_wan337, 0; }
+std::vector<std::string> g_999;
+int Wan999(u32 length, char* data) {
+    g_999.emplace_back(data, length);
+    return 0;
+}
+
+const char* ClassInfo() { return "Type=VYPCPresent;"; }
+const char* ClassNames() { return "VYPCPresent.VYPCPresent"; }
+int NoCallback(dev_event_cb) { return 0; }
+
+std::string Answer334(int seq, bool name) {
+    Dict* entry = DictCreate("AsType=337;AsCode=4001;AsName=RAZUVUdurod;", 42);
+    char value[128];
+    int n = DictEncode(value, sizeof value, entry);
+    DictDestroy(entry);
+    Dict* answer = DictCreate(nullptr, 0);
+    DictSetInt(answer, "SEQ", seq);
+    if (name) DictSetStr(answer, "ValueN0", std::string(value, n).c_str());
+    char text[512];
+    n = DictEncode(text, sizeof text, answer);
+    DictDestroy(answer);
+    return std::string(text, n);
+}
+
+TEST(Login, AnswersFillTheServiceTableAndReport) {
+    SysRegistAS(337, Wan337);
+    LoginAndLinkUp("123456$bob", "pw", "");
+    Settle();
+    sys_reports::Take();
+    fake_net::ClearWrites();
+    EXPECT_EQ(NetSend("RAZUVUdurod", "x=1;", 4), -1) << "not available before the answer";
+
+    static DevClass classes[4];
+    for (DevClass& c : classes) {
+        c = DevClass{};
+        c.SetIRQEventCallback = NoCallback;
+        c.GetObjectInfo = ClassInfo;
+        c.Retrieve = ClassNames;
+        SysRegisterDev(&c);
+    }
+    // Stale answer first: fills the table, announces, reports nothing.
+    fake_net::InjectWan(0, 3, fake_net::ServerPayload(334, Answer334(g_logins - 1, true)), false);
+    Settle();
+    EXPECT_TRUE(sys_reports::Take().empty());
+    EXPECT_EQ(fake_net::Writes().size(), 8u) << "four class and four resource announcements";
+    for (const Write& w : fake_net::Writes()) EXPECT_EQ(w.bytes.substr(0, 2), U16(100));
+    EXPECT_EQ(fake_net::Writes()[1].bytes.substr(2),
+              "MainCmd=17;event=eventResOnline;subResource=VYPCPresent;resouce=VYPCPresent.VYPCPresent;");
+
+    fake_net::ClearWrites();
+    EXPECT_EQ(NetSend("RAZUVUdurod", "x=1;", 4), 0);
+    ASSERT_EQ(fake_net::Writes().size(), 1u);
+    EXPECT_EQ(fake_net::Writes()[0].bytes, std::string("\xA1\x0F") + "x=1;");
+
+    const std::string current = Answer334(g_logins, false);
+    fake_net::InjectWan(0, 3, fake_net::ServerPayload(334, current), false);
+    ASSERT_TRUE(sys_reports::WaitCode(0));
+    std::vector<Report> reports = sys_reports::Take();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, current);
+    EXPECT_EQ(reports[0].length, static_cast<int>(current.size()));
+
+    // Refusals, the account service and a cut payload.
+    SysRegistAS(999, Wan999);
+    for (const char* text : {"errorcod=3;", "errorcod=8;"})
+        fake_net::InjectWan(0, 3, fake_net::ServerPayload(335, text), false);
+    for (const char* text : {"MainCmd=25;Flag=1;", "MainCmd=25;Flag=0;", "MainCmd=27;"})
+        fake_net::InjectWan(0, 3, fake_net::ServerPayload(999, text), false);
+    fake_net::InjectWan(0, 3, std::string(1, '\x4E'), false);
+    Settle();
+    reports = sys_reports::Take();
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].code, 8);
+    EXPECT_EQ(reports[0].text, "errorcod=8;");
+    EXPECT_EQ(reports[0].length, 11);
+    EXPECT_EQ(reports[1].code, 4);
+    EXPECT_EQ(reports[2].code, 5);
+    EXPECT_EQ(g_999.size(), 3u) << "account answers also reach the dispatcher";
+    SysRegistAS(999, nullptr);
+}
+
+TEST(Login, LinkFailureAndLossReports) {
+    LoginAndLinkUp("u", "pw", "");
+    Settle();
+    sys_reports::Take();
+    fake_net::InjectWan(0, VYNETS_DISCONNECT, "", true);
+    ASSERT_TRUE(sys_reports::WaitCode(3));
+    std::vector<Report> reports = sys_reports::Take();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(reports[0].has_text) << "a lost link reports without text";
+    EXPECT_EQ(sys_wan_state(), 7);
+
+    fake_net::InjectWan(0, VYNETS_FAIL, "", true);
+    ASSERT_TRUE(sys_reports::WaitCode(3));
+    reports = sys_reports::Take();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].text.find("2:id1:u"), std::string::npos) << "a failed connect carries the request";
+    EXPECT_EQ(sys_wan_state(), 6);
+    fake_net::InjectWan(0, 12, "", true);
+    Settle();
+    EXPECT_EQ(sys_wan_state(), 12);
+}
+
+TEST(Login, LogoutSignsOffAndStopsTheWan) {
+    LoginAndLinkUp("u", "pw", "");
+    Settle();
+    sys_reports::Take();
+    fake_net::ClearWrites();
+    int uninit = fake_net::UnInitWanCalls();
+    SysLogout();
+    std::vector<Write> writes = fake_net::Writes();
+    ASSERT_EQ(writes.size(), 1u) << "no code-999 message with the local account name";
+    EXPECT_EQ(writes[0].bytes, U16(100) + "MainCmd=Sigoff;");
+    EXPECT_EQ(fake_net::UnInitWanCalls(), uninit + 1);
+    EXPECT_EQ(sys_wan_state(), -1);
+    SysLogout();  // WAN stopped: sends nothing
+    EXPECT_EQ(fake_net::Writes().size(), 1u);
+    EXPECT_EQ(sendasc(0, 337, "0123456789", 10, SYS_FLAGS_CONTROL), -1);
+    fake_net::InjectWan(0, 3, fake_net::ServerPayload(335, "errorcod=8;"), false);
+    Settle();
+    EXPECT_TRUE(sys_reports::Take().empty()) << "a stopped WAN's reports are dropped";
+}
+
+TEST(Login, PasswordChangeSendsDigestsOnly) {
+    LoginAndLinkUp("u", "pw", "");
+    fake_net::ClearWrites();
+    EXPECT_EQ(DoSysUpdatePasswd("123456$bob", "pw", "new"), 0);
+    ASSERT_EQ(fake_net::Writes().size(), 1u);
+    EXPECT_EQ(fake_net::Writes()[0].bytes, U16(999) + "d7:MainCmd2:252:id10:123456$bob3:Psw" +
+                                               std::to_string(Md5Int64ByMd5sum("new").size()) + ":" +
+                                               Md5Int64ByMd5sum("new") + "6:OldPsw20:10368624535118814217e");
+    Settle();
+    sys_reports::Take();
+}
+
+TEST(Sending, WanBoundsAndCodes) {
+    LoginAndLinkUp("u", "pw", "");
+    fake_net::ClearWrites();
+    std::string text(65524, 'x');
+    EXPECT_EQ(sendasc(0, 337, text.data(), static_cast<u32>(text.size()), SYS_FLAGS_CONTROL), 0) << "65526 with its code";
+    text += 'x';
+    EXPECT_EQ(sendasc(0, 337, text.data(), static_cast<u32>(text.size()), SYS_FLAGS_CONTROL), -1);
+    EXPECT_EQ(sendasc(0, 0, "abc", 3, SYS_FLAGS_CONTROL), -1) << "no service code below 1";
+    EXPECT_EQ(sendasc(0, 337, nullptr, 3, SYS_FLAGS_CONTROL), -1);
+    EXPECT_EQ(sendasc(0, 337, "abc", 0, SYS_FLAGS_CONTROL), -1);
+    EXPECT_EQ(sendasc(0, 70001, "media", 5, 0x040203), 0);
+    std::vector<Write> writes = fake_net::Writes();
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0].bytes.size(), 65526u);
+    EXPECT_EQ(writes[1].info.nVYID, 70001u);
+    EXPECT_EQ(writes[1].info.nPacketType, 4);
+    EXPECT_EQ(writes[1].info.nBoatType, 2);
+    EXPECT_EQ(writes[1].info.nLevel, 3);
+    EXPECT_EQ(writes[1].bytes, "media") << "pipe data goes unchanged";
+    Settle();
+    sys_reports::Take();
+}
+
+std::vector<std::string> g_lan_seen;
+int Lan337(u32 peer, u32 length, char* data) {
+    g_lan_seen.push_back("337:" + std::to_string(peer) + ":" + std::string(data, length));
+    return 0;
+}
+int LanAny(u32 peer, u32 code, char* data, u32 length) {
+    g_lan_seen.push_back("any:" + std::to_string(peer) + ":" + std::to_string(code) + ":" + std::string(data, length));
+    return 0;
+}
+
+TEST(Sending, LanEnvelopeAndLinkReports) {
+    EXPECT_EQ(NetSendLan(5, 337, "a=1;", 4), 0) << "LAN off: nothing sent";
+    EXPECT_EQ(sendasc(5, 337, "a=1;", 4, SYS_FLAGS_CONTROL), -1);
+    ASSERT_EQ(LanNetworking(1), 1);
+    fake_net::ClearWrites();
+    const std::string bencoded = "d7:MainCmd3:7001:a1:1e";
+    std::string with_nul = bencoded + '\0';
+    EXPECT_EQ(sendasc(60, 337, with_nul.data(), static_cast<u32>(with_nul.size()), SYS_FLAGS_CONTROL), 0);
+    EXPECT_EQ(sendasc(80, 337, with_nul.data(), static_cast<u32>(with_nul.size()), SYS_FLAGS_CONTROL), 0);
+    EXPECT_EQ(sendasc(60, 1024, bencoded.data(), static_cast<u32>(bencoded.size()), 0x040000), 0);
+    EXPECT_EQ(sendasc(60, 337, "\0\0", 2, SYS_FLAGS_CONTROL), -1) << "empty after its NULs";
+    EXPECT_EQ(NetSendLan(5, 1000, "a=1;", 4), -1);
+    EXPECT_EQ(NetSendLan(0, 100, "a=1;", 4), 0);
+    EXPECT_EQ(NetSendLan(7, 337, "a=1;", 4), 0);
+    std::vector<Write> w = fake_net::Writes();
+    ASSERT_EQ(w.size(), 5u);
+    EXPECT_EQ(w[0].destination, 60);
+    EXPECT_EQ(w[0].info.nVYID, 337u);
+    EXPECT_EQ(w[0].bytes, "MainCmd=700;a=1;") << "a low-version peer reads the compact form";
+    EXPECT_EQ(w[1].bytes, with_nul);
+    EXPECT_EQ(w[2].bytes, bencoded) << "media unchanged";
+    EXPECT_EQ(w[2].info.nPacketType, 4);
+    EXPECT_EQ(w[3].destination, 0);
+    EXPECT_EQ(w[3].info.nVYID, 100u);
+    EXPECT_EQ(w[3].info.nPacketType, 3);
+    EXPECT_EQ(w[4].destination, 7);
+    std::string big(65527, 'x');
+    EXPECT_EQ(sendasc(80, 337, big.data(), static_cast<u32>(big.size()), SYS_FLAGS_CONTROL), -1);
+
+    ASSERT_EQ(SysRegistASLan_0(100, nullptr, LanAny), 1);
+    ASSERT_EQ(SysRegistASLan(337, nullptr, Lan337), 2);
+    g_lan_seen.clear();
+    fake_net::InjectLan(12, 0, VYNETS_DISCONNECT, "", true);
+    fake_net::InjectLan(12, 337, 3, "req", false);
+    fake_net::InjectLan(12, 0, 3, "all", false);
+    fake_net::InjectLan(12, 1030, 4, "pipe", false);
+    fake_net::InjectLan(12, 0, VYNETS_SUCCESS, "", true);
+    fake_net::Drain();
+    static const char kLoss[] = "MainCmd=LocalData;status=10;VYID=12;ErrorCode=7;";
+    const std::string loss(kLoss, sizeof kLoss);  // with its NUL
+    EXPECT_EQ(g_lan_seen, (std::vector<std::string>{"337:12:" + loss, "any:12:0:" + loss, "337:12:req", "any:12:337:req",
+                                                    "337:12:all", "any:12:0:all"}));
+    EXPECT_EQ(g_lan_data, (std::vector<std::string>{"12:1030:4:pipe"}));
+
+    // Events: a LAN subscriber is sent to, a local one reaches its handlers.
+    g_lan_seen.clear();
+    fake_net::ClearWrites();
+    RsSubscribeEvent(33, 555, "evt.cam", "motion", nullptr, nullptr);
+    RsSubscribeEvent(0, 100, "evt.cam", "motion", nullptr, nullptr);
+    EXPECT_EQ(RsEmitEvent("evt.cam", "motion", "MainCmd=17;", nullptr, nullptr), 2);
+    ASSERT_EQ(fake_net::Writes().size(), 1u);
+    EXPECT_EQ(fake_net::Writes()[0].destination, 33);
+    EXPECT_EQ(fake_net::Writes()[0].info.nVYID, 555u);
+    EXPECT_EQ(g_lan_seen, (std::vector<std::string>{"any:0:100:" + std::string("MainCmd=17;\0", 12)}));
+
+    SysRegistASLan_0(100, LanAny, nullptr);
+    SysRegistASLan(337, Lan337, nullptr);
+    EXPECT_EQ(LanNetworking(0), -1);
+    g_lan_seen.clear();
+    fake_net::InjectLan(12, 0, 3, "late", false);
+    fake_net::Drain();
+    EXPECT_TRUE(g_lan_seen.empty());
+}
+
+TEST(Services, CallIdsGuestNamesAndPresence) {
+    char id[FW_UUID_SIZE];
+    EXPECT_TRUE(std::regex_match(GetUUID(id, "abc"), std::regex("^[0-9A-Za-z_.]{21}abc[0-9a-f]{8}$"))) << id;
+    char second[FW_UUID_SIZE];
+    GetUUID(second, "abc");
+    EXPECT_NE(std::string(id).substr(28), std::string(second).substr(28)) << "the counter advances";
+    const std::string prefix = "abcdefghijklmnopqrstuvwxyz0123";
+    GetUUID(id, prefix.c_str());
+    EXPECT_EQ(std::string(id).substr(0, 24), prefix.substr(0, 24));
+    EXPECT_TRUE(std::regex_match(GetUUID(id, nullptr), std::regex("^[0-9A-Za-z_.]{24}[0-9a-f]{8}$"))) << id;
+
+    char guest[FW_GUEST_SIZE];
+    EXPECT_TRUE(std::regex_match(GetGuestUser(guest, sizeof guest), std::regex("^[0-9a-f]{4}[0-9A-Za-z_.]{18}[0-9a-f]{4}@gust$")))
+        << guest;
+    char small[31] = "untouched";
+    GetGuestUser(small, sizeof small);
+    EXPECT_STREQ(small, "untouched");
+
+    LanPresent("VYID=5;Psw=secret;Name=cam;", 27);
+    LanPresent("d4:Name", 7);  // does not parse: nothing
+    ASSERT_EQ(fake_net::Reflashes().size(), 1u);
+    EXPECT_EQ(fake_net::Reflashes()[0], "VYID=5;Name=cam;") << "no password digest is broadcast";
+    EXPECT_EQ(SysAddLanEP("10.0.0.9", 2726), 42);
+}
+
+}  // namespace
