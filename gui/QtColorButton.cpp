@@ -1,7 +1,6 @@
 #include "gui/QtColorButton.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -9,6 +8,7 @@
 #include <QPainter>
 
 #include "gui/QtColorButton_p.h"
+#include "gui/VYModalRunner.h"
 
 namespace {
 
@@ -51,9 +51,10 @@ void QtColorButtonPrivate::takeUserColor(const QColor& chosen) {
 void QtColorButtonPrivate::slotEditColor() {
     QColor chosen;
     if (alphaAllowed) {
-        chosen = QColorDialog::getColor(color, q, QString(), QColorDialog::ShowAlphaChannel);
+        chosen = runColorDialog(QColor::fromRgba(color.rgba()), q, QString(), QColorDialog::ShowAlphaChannel);
+        if (chosen.isValid()) chosen = QColor::fromRgba(chosen.rgba());
     } else {
-        chosen = QColorDialog::getColor(color, q);
+        chosen = runColorDialog(color, q);
     }
     if (!chosen.isValid()) return;  // cancelled
     takeUserColor(chosen);

@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "gui/support/gui_test_main.h"
+#include "gui/support/scripted_modal_runner.h"
+
 #include "gui/QtColorButton.h"
 
 class ColorDragTest : public QObject {
@@ -50,6 +53,7 @@ private:
 
 private slots:
     void dragStartsOnlyBeyondTheDistance() {
+        ScriptedModalRunner runner;  // a click would open the colour dialog
         QtColorButton b;
         b.resize(60, 60);
         b.setColor(QColor(10, 20, 30, 40));
@@ -65,8 +69,9 @@ private slots:
         QCOMPARE(beyond.actions, Qt::DropActions(Qt::CopyAction));
         QCOMPARE(beyond.color, QColor(10, 20, 30, 40));
         QVERIFY(!b.isDown());
+        QCOMPARE(runner.records.size(), 0);
     }
 };
 
-QTEST_MAIN(ColorDragTest)
+VY_GUI_TEST_MAIN(ColorDragTest)
 #include "colordrag_test.moc"

@@ -1,14 +1,13 @@
-# QtTest programs of the small widgets: offscreen, and the colour drag under Xvfb.
+# QtTest programs of the small widgets: offscreen, and the colour drag under
+# a real X server (Xvfb), where drag and drop runs as on a desktop.
+vy_qtest(gui_widgets_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/widgets_test.cpp DEPS gui)
+
 if(NOT VY_SANITIZE STREQUAL "thread")
-  find_package(Qt5 5.15 REQUIRED COMPONENTS Test)
-  foreach(name widgets colordrag)
-    add_executable(gui_${name}_test ${CMAKE_CURRENT_LIST_DIR}/${name}_test.cpp)
-    set_target_properties(gui_${name}_test PROPERTIES AUTOMOC ON)
-    target_compile_options(gui_${name}_test PRIVATE ${VY_WARNINGS})
-    target_link_libraries(gui_${name}_test PRIVATE gui Qt5::Test)
-  endforeach()
-  add_test(NAME gui_widgets_test COMMAND gui_widgets_test)
-  set_tests_properties(gui_widgets_test PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  add_executable(gui_colordrag_test ${CMAKE_CURRENT_LIST_DIR}/colordrag_test.cpp)
+  set_target_properties(gui_colordrag_test PROPERTIES AUTOMOC ON)
+  target_compile_options(gui_colordrag_test PRIVATE ${VY_WARNINGS})
+  target_link_libraries(gui_colordrag_test PRIVATE gui gui_test_support Qt5::Test)
   add_test(NAME gui_colordrag_test COMMAND xvfb-run -a $<TARGET_FILE:gui_colordrag_test>)
-  set_tests_properties(gui_colordrag_test PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+  set_tests_properties(gui_colordrag_test PROPERTIES TIMEOUT 120 LABELS gui
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan_xcb.supp")
 endif()

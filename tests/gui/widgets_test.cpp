@@ -6,6 +6,9 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include "gui/support/gui_test_main.h"
+#include "gui/support/scripted_modal_runner.h"
+
 #include "gui/MyIPLineEdit.h"
 #include "gui/MyIPPartLineEdit.h"
 #include "gui/MyTreeView.h"
@@ -19,6 +22,18 @@ void sendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseB
     QMouseEvent event(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
 }
+
+// Also keeps what each colour dialog was started with.
+struct ColorRunner : ScriptedModalRunner {
+    QList<QColor> initials;
+    QList<QColorDialog::ColorDialogOptions> options;
+    QColor colorDialog(const QColor& initial, QWidget* parent, const QString& title,
+                       QColorDialog::ColorDialogOptions opts) override {
+        initials << initial;
+        options << opts;
+        return ScriptedModalRunner::colorDialog(initial, parent, title, opts);
+    }
+};
 
 QColor pixel(QWidget* w, int x, int y) { return w->grab().toImage().pixelColor(x, y); }
 
@@ -234,6 +249,36 @@ private slots:
         }
     }
 
+    void colorButtonDialog() {
+        ColorRunner runner;
+        QtColorButton b;
+        b.resize(40, 40);
+        b.setColor(QColor(1, 2, 3, 200));
+        QSignalSpy changed(&b, &QtColorButton::colorChanged);
+        const QColor chosen(10, 20, 30, 40);
+        runner.answerColor(QColor());  // cancelled
+        runner.answerColor(QColor(1, 2, 3, 200));  // the colour it has
+        runner.answerColor(chosen);
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(&b, Qt::LeftButton);
+        QCOMPARE(runner.options.size(), 3);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).value<QColor>(), chosen);
+        QCOMPARE(b.color(), chosen);
+        QCOMPARE(runner.initials.at(0), QColor(1, 2, 3, 200));
+        QVERIFY(runner.options.at(0).testFlag(QColorDialog::ShowAlphaChannel));
+
+        b.setAlphaAllowed(false);
+        runner.answerColor(QColor(Qt::yellow));
+        QTest::mouseClick(&b, Qt::LeftButton);
+        QVERIFY(!runner.options.last().testFlag(QColorDialog::ShowAlphaChannel));
+        QCOMPARE(runner.initials.last(), chosen);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(b.color(), QColor(Qt::yellow));
+        QCOMPARE(runner.unanswered, 0);
+        QCOMPARE(runner.records.size(), 4);
+        QCOMPARE(runner.records.at(0).kind, ModalRecord::ColorDialog);
+    }
+
     void colorButtonDrops() {
         QtColorButton b;
         b.resize(40, 40);
@@ -276,5 +321,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WidgetsTest)
+VY_GUI_TEST_MAIN(WidgetsTest)
 #include "widgets_test.moc"
