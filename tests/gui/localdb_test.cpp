@@ -260,6 +260,31 @@ TEST_F(LocalDbTest, DownloadAndAlarmListingsByEveryForm) {
     EXPECT_EQ(cli(alarmsFile_, "SELECT count(*) FROM VYAlarmInfoTable"), "0\n");
 }
 
+// The video search marks missing files while its listing runs: writes
+// through the same object between rows do not end the listing.
+TEST_F(LocalDbTest, ListingReceiverMayWriteThroughTheSameObject) {
+    for (const char* path : {"/a", "/b", "/c"}) ASSERT_EQ(records_.add("A", "01/01/2020 00:00:00", path), 0);
+    struct Marker {
+        VYLocalRecordInfoDao* dao;
+        int rows = 0;
+        int ends = 0;
+        static void mark(void* record, void* context, int type) {
+            auto* m = static_cast<Marker*>(context);
+            if (type != VYROW_RECORD) {
+                ++m->ends;
+                return;
+            }
+            const char* path = static_cast<_VYLocalRecordInfo*>(record)->path;
+            EXPECT_EQ(m->rows % 2 == 0 ? m->dao->update(path, 7) : m->dao->removeOne(path), 0);
+            ++m->rows;
+        }
+    } marker{&records_};
+    ASSERT_EQ(records_.find(Marker::mark, &marker, "A"), 0);
+    EXPECT_EQ(marker.rows, 3);
+    EXPECT_EQ(marker.ends, 1);
+    EXPECT_EQ(cli(recordsFile_, "SELECT path, flag FROM VYRecord ORDER BY rowid"), "/a|7\n/c|7\n");
+}
+
 TEST_F(LocalDbTest, LongTextsAreCutToTheirFields) {
     const std::string path(700, 'p');
     const std::string id(40, 'i');
