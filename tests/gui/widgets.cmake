@@ -1,0 +1,15 @@
+# QtTest programs of the small widgets: offscreen, and the colour drag under
+# a real X server (Xvfb), where drag and drop runs as on a desktop.
+vy_qtest(gui_widgets_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/widgets_test.cpp DEPS gui)
+
+if(NOT VY_SANITIZE STREQUAL "thread")
+  add_executable(gui_colordrag_test ${CMAKE_CURRENT_LIST_DIR}/colordrag_test.cpp)
+  set_target_properties(gui_colordrag_test PROPERTIES AUTOMOC ON)
+  target_compile_options(gui_colordrag_test PRIVATE ${VY_WARNINGS})
+  target_link_libraries(gui_colordrag_test PRIVATE gui gui_test_support Qt5::Test)
+  add_test(NAME gui_colordrag_test COMMAND xvfb-run -a $<TARGET_FILE:gui_colordrag_test>)
+  # The X platform plugin's keymap reading (libxkbcommon) trips ASan's strict
+  # string checks in strndup; leaks are still checked.
+  set_tests_properties(gui_colordrag_test PROPERTIES TIMEOUT 120 LABELS gui
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan_xcb.supp")
+endif()
