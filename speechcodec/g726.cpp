@@ -85,16 +85,12 @@ G726_HOT int predictor_pole(const G726State* s)
 
 G726_HOT int step_size(const G726State* s)
 {
-    if (s->ap >= 256)
-        return s->yu;
-    int y = s->yl >> 6;
-    const int dif = s->yu - y;
+    const int yl = s->yl >> 6;
+    const int dif = s->yu - yl;
     const int al = s->ap >> 2;
-    if (dif > 0)
-        y += (dif * al) >> 6;
-    else if (dif < 0)
-        y += (dif * al + 0x3F) >> 6;
-    return y;
+    // Rounded toward zero either way; 0 for no difference.
+    const int mixed = yl + ((dif * al + (dif < 0 ? 0x3F : 0)) >> 6);
+    return s->ap >= 256 ? s->yu : mixed;
 }
 
 // Number of table entries not above `val`.
@@ -118,11 +114,8 @@ G726_HOT int quantize(int d, int y, const int16_t* table, int size, bool noZeroC
     const int dl = (exp << 7) + mant;
     const int dln = dl - (y >> 2);
     const int i = quan(dln, table, size);
-    if (d < 0)
-        return (size << 1) + 1 - i;
-    if (i == 0 && noZeroCode)
-        return (size << 1) + 1;
-    return i;
+    const int positive = (i == 0 && noZeroCode) ? (size << 1) + 1 : i;
+    return d < 0 ? (size << 1) + 1 - i : positive;
 }
 
 // Quantized difference from its log magnitude; negative results carry the
@@ -140,12 +133,10 @@ G726_HOT int reconstruct(bool sign, int dqln, int y)
 
 G726_HOT int16_t floatForm(int mag, bool negative)
 {
-    if (mag == 0)
-        return static_cast<int16_t>(negative ? 0x20 - 0x400 : 0x20);
     int exp = top_bit(static_cast<unsigned>(mag)) + 1;
     if (exp > 15)
         exp = 15;  // the exponent field has four bits
-    const int f = (exp << 6) + ((mag << 6) >> exp);
+    const int f = mag == 0 ? 0x20 : (exp << 6) + ((mag << 6) >> exp);
     return static_cast<int16_t>(negative ? f - 0x400 : f);
 }
 
@@ -160,7 +151,7 @@ G726_HOT void update(G726State* s, int y, int wi, int fi, int dq, int sr, int dq
     const int thr1 = (32 + ylfrac) << ylint;
     const int thr2 = ylint > 9 ? 31 << 10 : thr1;
     const int dqthr = (thr2 + (thr2 >> 1)) >> 1;
-    const bool tr = s->td != 0 && mag > dqthr;
+    const bool tr = (s->td != 0) & (mag > dqthr);
 
     // Quantizer scale factor adaptation.
     int yu = y + ((wi - y) >> 5);
@@ -202,10 +193,10 @@ G726_HOT void update(G726State* s, int y, int wi, int fi, int dq, int sr, int dq
         s->a[0] = static_cast<int16_t>(a1);
 
         const int leak = s->code_bits == 5 ? 9 : 8;
+        const int step = mag != 0 ? 128 : 0;
         for (int i = 0; i < 6; ++i) {
             int b = s->b[i] - (s->b[i] >> leak);
-            if (mag != 0)
-                b += ((dq ^ s->dq[i]) >= 0) ? 128 : -128;
+            b += ((dq ^ s->dq[i]) >= 0) ? step : -step;
             // A 16-bit register, as in the recommendation.
             s->b[i] = static_cast<int16_t>(b);
         }
@@ -216,12 +207,8 @@ G726_HOT void update(G726State* s, int y, int wi, int fi, int dq, int sr, int dq
     s->dq[0] = floatForm(mag, dq < 0);
 
     s->sr[1] = s->sr[0];
-    if (sr >= 0)
-        s->sr[0] = floatForm(sr, false);
-    else if (sr > -32768)
-        s->sr[0] = floatForm(-sr, true);
-    else
-        s->sr[0] = static_cast<int16_t>(0x20 - 0x400);
+    const int16_t srf = floatForm(sr >= 0 ? sr : -sr, sr < 0);
+    s->sr[0] = sr > -32768 ? srf : static_cast<int16_t>(0x20 - 0x400);
 
     s->pk[1] = s->pk[0];
     s->pk[0] = static_cast<int16_t>(pk0);
@@ -233,12 +220,10 @@ G726_HOT void update(G726State* s, int y, int wi, int fi, int dq, int sr, int dq
     s->dms = static_cast<int16_t>(s->dms + ((fi - s->dms) >> 5));
     s->dml = static_cast<int16_t>(s->dml + (((fi << 2) - s->dml) >> 7));
     int ap = s->ap;
+    const bool fast = (y < 1536) | (s->td == 1) | (std::abs(s->dms * 4 - s->dml) >= (s->dml >> 3));
+    ap += fast ? (0x200 - ap) >> 4 : (-ap) >> 4;
     if (tr)
         ap = 256;
-    else if (y < 1536 || s->td == 1 || std::abs(s->dms * 4 - s->dml) >= (s->dml >> 3))
-        ap += (0x200 - ap) >> 4;
-    else
-        ap += (-ap) >> 4;
     s->ap = static_cast<int16_t>(ap);
 }
 
