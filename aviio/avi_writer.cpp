@@ -36,7 +36,9 @@ bool writesAudioList(const avi_handle* avi)
 }
 
 // Hard links of an open file drop to 0 when it (or its folder) is removed:
-// whatever is written afterwards is lost when the descriptor closes.
+// whatever is written afterwards is lost when the descriptor closes. Looked
+// at on a failed write and at the close only: a stat per chunk costs as much
+// as the write itself.
 bool fileRemoved(int fd)
 {
     struct stat st;
@@ -168,11 +170,6 @@ int writeMediaChunk(avi_handle* avi, bool video, const char* data, long bytes)
         avi_fail(AVI_ERR_SIZELIM);
         return -1;
     }
-    if (fileRemoved(avi->fdes)) {
-        errno = ENOENT;
-        avi_fail(AVI_ERR_WRITE);
-        return -1;
-    }
     if (video && !avi->draft_written && !writeDraftHeader(avi)) {
         avi_fail(AVI_ERR_WRITE);
         return -1;
@@ -184,6 +181,8 @@ int writeMediaChunk(avi_handle* avi, bool video, const char* data, long bytes)
     if (avi_add_chunk(avi, id, data, static_cast<int>(bytes)) != 0) {
         avi->idx.resize(avi->idx.size() - kAviIndexEntryBytes);
         --avi->n_idx;
+        if (fileRemoved(avi->fdes))
+            errno = ENOENT;
         return -1;
     }
     if (video) {

@@ -240,9 +240,8 @@ VYMJPEGDec::VYMJPEGDec(int codecId) : VYFFVideoDec(codecId) {}
 
 VYMJPEGDec::~VYMJPEGDec()
 {
-    sws_freeContext(m_otherLayouts);
+    sws_freeContext(m_toRgb);
     av_frame_free(&m_rgb);
-    m_scaler.reset();
     freeOutput("free decode data mj");
 }
 
@@ -263,26 +262,23 @@ bool VYMJPEGDec::takePicture(const AVFrame* frame)
     if (!out)
         return false;
 
-    if (frame->format == AV_PIX_FMT_YUVJ422P) {
-        const int planarSize = av_image_get_buffer_size(AV_PIX_FMT_YUVJ422P, w, h, 1);
-        if (planarSize <= 0)
-            return false;
-        m_planar.resize(static_cast<size_t>(planarSize));
-        if (av_image_copy_to_buffer(m_planar.data(), planarSize, frame->data, frame->linesize,
-                                    AV_PIX_FMT_YUVJ422P, w, h, 1)
-            < 0)
-            return false;
-        if (!m_scaler)
-            m_scaler = std::make_unique<FF_SWSScale>();
-        int length = 0;
-        return m_scaler->reconfig(9, w, h, 3, w, h, 0) == 0
-               && m_scaler->execute(reinterpret_cast<char*>(m_planar.data()), planarSize, out,
-                                    static_cast<int>(m_outputSize), length)
-                      == 0;
+    // The same scaler FF_SWSScale builds (same sizes, formats and filter),
+    // fed from the decoded planes without copying them into one block.
+    m_toRgb = sws_getCachedContext(m_toRgb, w, h, static_cast<AVPixelFormat>(frame->format), w, h,
+                                   AV_PIX_FMT_RGB24, sws_flags, nullptr, nullptr, nullptr);
+    if (!m_toRgb)
+        return false;
+
+    // libswscale's converters work in blocks of pixels and may write up to
+    // a block past the width where the rows leave room: straight into the
+    // output only when its rows are whole blocks and aligned.
+    const bool direct = w % 16 == 0 && reinterpret_cast<uintptr_t>(out) % 16 == 0;
+    if (direct) {
+        uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(out), nullptr, nullptr, nullptr};
+        const int lines[4] = {static_cast<int>(stride), 0, 0, 0};
+        return sws_scale(m_toRgb, frame->data, frame->linesize, 0, h, planes, lines) == h;
     }
 
-    // Other layouts (4:2:0 above all) take the same filter directly, through
-    // a picture with padded rows as FF_SWSScale uses.
     if (!m_rgb || m_rgb->width != w || m_rgb->height != h) {
         AVFrame* rgb = av_frame_alloc();
         if (!rgb)
@@ -297,13 +293,7 @@ bool VYMJPEGDec::takePicture(const AVFrame* frame)
         av_frame_free(&m_rgb);
         m_rgb = rgb;
     }
-    m_otherLayouts = sws_getCachedContext(m_otherLayouts, w, h,
-                                          static_cast<AVPixelFormat>(frame->format), w, h,
-                                          AV_PIX_FMT_RGB24, sws_flags, nullptr, nullptr, nullptr);
-    if (!m_otherLayouts
-        || sws_scale(m_otherLayouts, frame->data, frame->linesize, 0, h, m_rgb->data,
-                     m_rgb->linesize)
-               != h)
+    if (sws_scale(m_toRgb, frame->data, frame->linesize, 0, h, m_rgb->data, m_rgb->linesize) != h)
         return false;
     av_image_copy_plane(reinterpret_cast<uint8_t*>(out), static_cast<int>(stride),
                         m_rgb->data[0], m_rgb->linesize[0], static_cast<int>(stride), h);

@@ -103,9 +103,9 @@ public:
                unsigned int& height, unsigned int& stride) override;
 };
 
-// Motion-JPEG: full-range 4:2:2 goes through FF_SWSScale, any other layout
-// straight through libswscale; rows are exactly 3 x width bytes. Returns as
-// the H.264 decoder does.
+// Motion-JPEG: every layout goes straight from the decoded picture through
+// libswscale with FF_SWSScale's filter; rows are exactly 3 x width bytes.
+// Returns as the H.264 decoder does.
 class VYMJPEGDec : public VYFFVideoDec {
 public:
     explicit VYMJPEGDec(int codecId);
@@ -117,8 +117,6 @@ protected:
     bool takePicture(const AVFrame* frame) override;
 
 private:
-    std::vector<uint8_t> m_planar; // the 4:2:2 picture as one contiguous block
-    std::unique_ptr<FF_SWSScale> m_scaler;
-    SwsContext* m_otherLayouts = nullptr;
-    AVFrame* m_rgb = nullptr;
+    SwsContext* m_toRgb = nullptr;
+    AVFrame* m_rgb = nullptr; // padded rows, for widths the output rows do not suit
 };

@@ -43,30 +43,34 @@ const int16_t g726_40_fitab[32] = {0x000, 0x000, 0x000, 0x000, 0x000, 0x200, 0x2
                                    0x200, 0x200, 0x200, 0x000, 0x000, 0x000, 0x000, 0x000};
 
 // Index of the highest set bit, -1 for 0.
-int top_bit(unsigned int v)
+// Hot helpers are forced inline: each runs several times per sample.
+#define G726_HOT [[gnu::always_inline]] inline
+
+G726_HOT int top_bit(unsigned int v)
 {
-    int r = -1;
-    while (v != 0) {
-        v >>= 1;
-        ++r;
-    }
-    return r;
+    return 31 - __builtin_clz(v | 1) - (v == 0);
 }
 
 // The floating-point multiply of G.726: a coefficient times a value in the
 // 4-bit exponent, 6-bit mantissa form.
-int fmult(int an, int srn)
+G726_HOT int fmult(int an, int srn)
 {
+    // Written without branches (selects and masks): the shift directions
+    // depend on the data and mispredict. Shift counts stay below 20.
     const int anmag = an > 0 ? an : ((-an) & 0x1FFF);
-    const int anexp = top_bit(static_cast<unsigned>(anmag)) - 5;
-    const int anmant = anmag == 0 ? 32 : anexp >= 0 ? anmag >> anexp : anmag << -anexp;
+    const int top = top_bit(static_cast<unsigned>(anmag));
+    const int anexp = top - 5;
+    const int anmant = anmag == 0 ? 32 : (anmag << 6) >> (top + 1);
     const int wanexp = anexp + ((srn >> 6) & 0xF) - 13;
     const int wanmant = (anmant * (srn & 0x3F) + 0x30) >> 4;
-    const int retval = wanexp >= 0 ? (wanmant << wanexp) & 0x7FFF : wanmant >> -wanexp;
-    return ((an ^ srn) < 0) ? -retval : retval;
+    const int up = (wanmant << (wanexp & 15)) & 0x7FFF;
+    const int down = wanmant >> ((-wanexp) & 31);
+    const int retval = wanexp >= 0 ? up : down;
+    const int negative = (an ^ srn) >> 31;  // all ones when the signs differ
+    return (retval ^ negative) - negative;
 }
 
-int predictor_zero(const G726State* s)
+G726_HOT int predictor_zero(const G726State* s)
 {
     int sezi = 0;
     for (int i = 0; i < 6; ++i)
@@ -74,27 +78,23 @@ int predictor_zero(const G726State* s)
     return sezi;
 }
 
-int predictor_pole(const G726State* s)
+G726_HOT int predictor_pole(const G726State* s)
 {
     return fmult(s->a[1] >> 2, s->sr[1]) + fmult(s->a[0] >> 2, s->sr[0]);
 }
 
-int step_size(const G726State* s)
+G726_HOT int step_size(const G726State* s)
 {
-    if (s->ap >= 256)
-        return s->yu;
-    int y = s->yl >> 6;
-    const int dif = s->yu - y;
+    const int yl = s->yl >> 6;
+    const int dif = s->yu - yl;
     const int al = s->ap >> 2;
-    if (dif > 0)
-        y += (dif * al) >> 6;
-    else if (dif < 0)
-        y += (dif * al + 0x3F) >> 6;
-    return y;
+    // Rounded toward zero either way; 0 for no difference.
+    const int mixed = yl + ((dif * al + (dif < 0 ? 0x3F : 0)) >> 6);
+    return s->ap >= 256 ? s->yu : mixed;
 }
 
 // Number of table entries not above `val`.
-int quan(int val, const int16_t* table, int size)
+G726_HOT int quan(int val, const int16_t* table, int size)
 {
     int i = 0;
     while (i < size && val >= table[i])
@@ -106,7 +106,7 @@ int quan(int val, const int16_t* table, int size)
 // table. Rates with an odd number of quantizer levels (all but 16 kbit/s)
 // never send the all-zero code word: the smallest positive step goes out as
 // the largest code, which decodes to the same zero difference.
-int quantize(int d, int y, const int16_t* table, int size, bool noZeroCode)
+G726_HOT int quantize(int d, int y, const int16_t* table, int size, bool noZeroCode)
 {
     const int dqm = d < 0 ? -d : d;
     const int exp = top_bit(static_cast<unsigned>(dqm >> 1)) + 1;
@@ -114,16 +114,13 @@ int quantize(int d, int y, const int16_t* table, int size, bool noZeroCode)
     const int dl = (exp << 7) + mant;
     const int dln = dl - (y >> 2);
     const int i = quan(dln, table, size);
-    if (d < 0)
-        return (size << 1) + 1 - i;
-    if (i == 0 && noZeroCode)
-        return (size << 1) + 1;
-    return i;
+    const int positive = (i == 0 && noZeroCode) ? (size << 1) + 1 : i;
+    return d < 0 ? (size << 1) + 1 - i : positive;
 }
 
 // Quantized difference from its log magnitude; negative results carry the
 // sign in bit 15 (sign-magnitude, like the recommendation).
-int reconstruct(bool sign, int dqln, int y)
+G726_HOT int reconstruct(bool sign, int dqln, int y)
 {
     const int dql = dqln + (y >> 2);
     if (dql < 0)
@@ -134,18 +131,16 @@ int reconstruct(bool sign, int dqln, int y)
     return sign ? dq - 0x8000 : dq;
 }
 
-int16_t floatForm(int mag, bool negative)
+G726_HOT int16_t floatForm(int mag, bool negative)
 {
-    if (mag == 0)
-        return static_cast<int16_t>(negative ? 0x20 - 0x400 : 0x20);
     int exp = top_bit(static_cast<unsigned>(mag)) + 1;
     if (exp > 15)
         exp = 15;  // the exponent field has four bits
-    const int f = (exp << 6) + ((mag << 6) >> exp);
+    const int f = mag == 0 ? 0x20 : (exp << 6) + ((mag << 6) >> exp);
     return static_cast<int16_t>(negative ? f - 0x400 : f);
 }
 
-void update(G726State* s, int y, int wi, int fi, int dq, int sr, int dqsez)
+G726_HOT void update(G726State* s, int y, int wi, int fi, int dq, int sr, int dqsez)
 {
     const int pk0 = dqsez < 0 ? 1 : 0;
     const int mag = dq & 0x7FFF;
@@ -156,7 +151,7 @@ void update(G726State* s, int y, int wi, int fi, int dq, int sr, int dqsez)
     const int thr1 = (32 + ylfrac) << ylint;
     const int thr2 = ylint > 9 ? 31 << 10 : thr1;
     const int dqthr = (thr2 + (thr2 >> 1)) >> 1;
-    const bool tr = s->td != 0 && mag > dqthr;
+    const bool tr = (s->td != 0) & (mag > dqthr);
 
     // Quantizer scale factor adaptation.
     int yu = y + ((wi - y) >> 5);
@@ -176,34 +171,20 @@ void update(G726State* s, int y, int wi, int fi, int dq, int sr, int dqsez)
     } else {
         const int pks1 = pk0 ^ s->pk[0];
         a2p = s->a[1] - (s->a[1] >> 7);
-        if (dqsez != 0) {
-            const int fa1 = pks1 ? s->a[0] : -s->a[0];
-            if (fa1 < -8191)
-                a2p -= 0x100;
-            else if (fa1 > 8191)
-                a2p += 0xFF;
-            else
-                a2p += fa1 >> 5;
-            if (pk0 ^ s->pk[1]) {
-                if (a2p <= -12160)
-                    a2p = -12288;
-                else if (a2p >= 12416)
-                    a2p = 12288;
-                else
-                    a2p -= 0x80;
-            } else if (a2p <= -12416) {
-                a2p = -12288;
-            } else if (a2p >= 12160) {
-                a2p = 12288;
-            } else {
-                a2p += 0x80;
-            }
-        }
+        // Selects rather than branches: the signs flip with the signal.
+        const int fa1 = pks1 ? s->a[0] : -s->a[0];
+        const int stepped = a2p + (fa1 < -8191 ? -0x100 : fa1 > 8191 ? 0xFF : fa1 >> 5);
+        const bool differ = (pk0 ^ s->pk[1]) != 0;
+        const int low = differ ? -12160 : -12416;
+        const int high = differ ? 12416 : 12160;
+        const int limited = stepped <= low    ? -12288
+                            : stepped >= high ? 12288
+                                              : stepped + (differ ? -0x80 : 0x80);
+        a2p = dqsez != 0 ? limited : a2p;
         s->a[1] = static_cast<int16_t>(a2p);
 
         int a1 = s->a[0] - (s->a[0] >> 8);
-        if (dqsez != 0)
-            a1 += pks1 == 0 ? 192 : -192;
+        a1 += dqsez == 0 ? 0 : pks1 == 0 ? 192 : -192;
         const int a1ul = 15360 - a2p;
         if (a1 < -a1ul)
             a1 = -a1ul;
@@ -212,10 +193,10 @@ void update(G726State* s, int y, int wi, int fi, int dq, int sr, int dqsez)
         s->a[0] = static_cast<int16_t>(a1);
 
         const int leak = s->code_bits == 5 ? 9 : 8;
+        const int step = mag != 0 ? 128 : 0;
         for (int i = 0; i < 6; ++i) {
             int b = s->b[i] - (s->b[i] >> leak);
-            if (mag != 0)
-                b += ((dq ^ s->dq[i]) >= 0) ? 128 : -128;
+            b += ((dq ^ s->dq[i]) >= 0) ? step : -step;
             // A 16-bit register, as in the recommendation.
             s->b[i] = static_cast<int16_t>(b);
         }
@@ -226,12 +207,8 @@ void update(G726State* s, int y, int wi, int fi, int dq, int sr, int dqsez)
     s->dq[0] = floatForm(mag, dq < 0);
 
     s->sr[1] = s->sr[0];
-    if (sr >= 0)
-        s->sr[0] = floatForm(sr, false);
-    else if (sr > -32768)
-        s->sr[0] = floatForm(-sr, true);
-    else
-        s->sr[0] = static_cast<int16_t>(0x20 - 0x400);
+    const int16_t srf = floatForm(sr >= 0 ? sr : -sr, sr < 0);
+    s->sr[0] = sr > -32768 ? srf : static_cast<int16_t>(0x20 - 0x400);
 
     s->pk[1] = s->pk[0];
     s->pk[0] = static_cast<int16_t>(pk0);
@@ -243,12 +220,10 @@ void update(G726State* s, int y, int wi, int fi, int dq, int sr, int dqsez)
     s->dms = static_cast<int16_t>(s->dms + ((fi - s->dms) >> 5));
     s->dml = static_cast<int16_t>(s->dml + (((fi << 2) - s->dml) >> 7));
     int ap = s->ap;
+    const bool fast = (y < 1536) | (s->td == 1) | (std::abs(s->dms * 4 - s->dml) >= (s->dml >> 3));
+    ap += fast ? (0x200 - ap) >> 4 : (-ap) >> 4;
     if (tr)
         ap = 256;
-    else if (y < 1536 || s->td == 1 || std::abs(s->dms * 4 - s->dml) >= (s->dml >> 3))
-        ap += (0x200 - ap) >> 4;
-    else
-        ap += (-ap) >> 4;
     s->ap = static_cast<int16_t>(ap);
 }
 
@@ -271,7 +246,7 @@ const RateTables kRate40 = {qtab_726_40, 15, g726_40_dqlntab, g726_40_witab, g72
 // chosen for it first; returns the code (encoding) or the reconstructed
 // 14-bit signal (decoding).
 template <const RateTables& T>
-int codeStep(G726State* s, int* code, const int* sample)
+G726_HOT int codeStep(G726State* s, int* code, const int* sample)
 {
     const int sezi = predictor_zero(s);
     const int sez = sezi >> 1;
@@ -289,7 +264,7 @@ int codeStep(G726State* s, int* code, const int* sample)
 }
 
 template <const RateTables& T>
-int encodeSample(G726State* s, int sample)
+G726_HOT int encodeSample(G726State* s, int sample)
 {
     const int sl = sample >> 2;
     int code = 0;
@@ -298,7 +273,7 @@ int encodeSample(G726State* s, int sample)
 }
 
 template <const RateTables& T>
-int decodeSample(G726State* s, int code)
+G726_HOT int decodeSample(G726State* s, int code)
 {
     const int sr = codeStep<T>(s, &code, nullptr) * 4;
     return sr > 32767 ? 32767 : sr < -32768 ? -32768 : sr;
@@ -339,8 +314,68 @@ G726State* g726_init(G726State* s, int rate)
     return s;
 }
 
+namespace {
+
+// The per-rate loops work on a local copy of the state: stores through the
+// output pointers could alias it and would reload it after every sample.
+template <const RateTables& T>
+int encodeBlock(G726State* state, uint8_t* out, const int16_t* samples, int count)
+{
+    G726State local = *state;
+    G726State* s = &local;
+    const int bits = s->code_bits;
+    uint32_t acc = s->bit_acc;
+    int pending = s->bit_count;
+    int written = 0;
+    for (int i = 0; i < count; ++i) {
+        const int code = encodeSample<T>(s, samples[i]);
+        acc = (acc << bits) | static_cast<uint32_t>(code);
+        pending += bits;
+        if (pending > 7) {
+            out[written++] = static_cast<uint8_t>(acc >> (pending - 8));
+            pending -= 8;
+        }
+    }
+    s->bit_acc = acc;
+    s->bit_count = pending;
+    *state = local;
+    return written;
+}
+
+template <const RateTables& T>
+int decodeBlock(G726State* state, int16_t* samples, const uint8_t* in, int length)
+{
+    G726State local = *state;
+    G726State* s = &local;
+    const int bits = s->code_bits;
+    const uint32_t mask = (1u << bits) - 1;
+    uint32_t acc = s->bit_acc;
+    int pending = s->bit_count;
+    int used = 0;
+    int written = 0;
+    for (;;) {
+        if (pending < bits) {
+            if (used >= length)
+                break;
+            acc = (acc << 8) | in[used++];
+            pending += 8;
+        }
+        const int code = static_cast<int>((acc >> (pending - bits)) & mask);
+        pending -= bits;
+        samples[written++] = static_cast<int16_t>(decodeSample<T>(s, code));
+    }
+    s->bit_acc = acc;
+    s->bit_count = pending;
+    *state = local;
+    return written;
+}
+
+}  // namespace
+
 int g726_encode(G726State* s, uint8_t* out, const int16_t* samples, int count)
 {
+    if (s->encoder == encodeSample<kRate16>)
+        return encodeBlock<kRate16>(s, out, samples, count);
     int written = 0;
     for (int i = 0; i < count; ++i) {
         const int code = s->encoder(s, samples[i]);
@@ -360,6 +395,8 @@ int g726_decode(G726State* s, int16_t* samples, const uint8_t* in, int length)
         std::fputs("s is NULL\n", stderr);
         return -1;
     }
+    if (s->decoder == decodeSample<kRate16>)
+        return decodeBlock<kRate16>(s, samples, in, length);
     const uint32_t mask = (1u << s->code_bits) - 1;
     int used = 0;
     int written = 0;

@@ -1,5 +1,5 @@
 // Messages per second through the Dict codecs, for a typical 20-key control
-// message.
+// message, and the reading cost per key of messages from 5 to 1280 keys.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -63,6 +63,30 @@ void BM_DictDecode(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DictDecode);
+
+// Messages of n keys like those of a control message (short names, short
+// values): the time per key should not grow with n.
+void BM_DictDecodeKeys(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Dict* d = DictCreate(nullptr, 0);
+    for (int i = 0; i < n; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        DictSetStr(d, key.c_str(), std::to_string(1000 + i).c_str());
+    }
+    std::string text(DictEncodedSize(d), '\0');
+    text.resize(static_cast<size_t>(DictEncode(&text[0], text.size(), d)));
+    DictDestroy(d);
+    for (auto _ : state) {
+        Dict* parsed = DictCreate(text.data(), text.size());
+        benchmark::DoNotOptimize(parsed);
+        DictDestroy(parsed);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["per_key"] = benchmark::Counter(static_cast<double>(n),
+                                                   benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DictDecodeKeys)->Arg(5)->Arg(20)->Arg(80)->Arg(320)->Arg(1280);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // Decode plus conversion to the 24-bit picture, frames per second, side by
-// side with the ffmpeg tool decoding the same clips on one thread to rgb24
-// in the same run; and the table conversion against libswscale's on the
-// same picture.
+// side with a plain libavcodec (one thread) + sws_scale loop into a reused
+// buffer and with the ffmpeg tool decoding the same clips on one thread to
+// rgb24, in the same run; and the table conversion against libswscale's on
+// the same picture.
 
 #include "camtCode/SWSScale.h"
 #include "camtCode/VYCodecFactoryEx.h"
@@ -9,6 +10,7 @@
 #include "camtCode/yuv420torgb.h"
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavutil/frame.h>
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
@@ -18,6 +20,7 @@ extern "C" {
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,6 +82,62 @@ void decodeClip(benchmark::State& state, const BenchClip& c)
         benchmark::DoNotOptimize(p.pOutput);
     }
     state.counters["fps"] = static_cast<double>(state.iterations()) / secondsSince(start);
+}
+
+// The same frames through libavcodec on one thread and sws_scale to rgb24
+// (with the scaler flags the decoders use) into one reused buffer.
+void avcodecSwsClip(benchmark::State& state, const BenchClip& c)
+{
+    const Clip& clip = clipFor(c);
+    if (clip.frames.size() != kFrames) {
+        state.SkipWithError("ffmpeg could not make the clip");
+        return;
+    }
+    const AVCodecID id = c.codecType == VY_CODEC_H264    ? AV_CODEC_ID_H264
+                         : c.codecType == VY_CODEC_MPEG4 ? AV_CODEC_ID_MPEG4
+                                                         : AV_CODEC_ID_MJPEG;
+    const AVCodec* codec = avcodec_find_decoder(id);
+    AVCodecContext* ctx = codec ? avcodec_alloc_context3(codec) : nullptr;
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    SwsContext* sws = nullptr;
+    std::vector<uint8_t> rgb(static_cast<size_t>(c.width) * 3 * c.height);
+    if (ctx) {
+        ctx->thread_count = 1;
+        ctx->thread_type = FF_THREAD_SLICE;
+    }
+    if (!ctx || avcodec_open2(ctx, codec, nullptr) < 0) {
+        state.SkipWithError("no decoder");
+    } else {
+        size_t next = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (auto _ : state) {
+            const std::vector<char>& f = clip.frames[next];
+            next = (next + 1) % clip.frames.size();
+            av_new_packet(packet, static_cast<int>(f.size()));
+            std::memcpy(packet->data, f.data(), f.size());
+            const int sent = avcodec_send_packet(ctx, packet);
+            av_packet_unref(packet);
+            if (sent < 0 || avcodec_receive_frame(ctx, frame) < 0) {
+                state.SkipWithError("decode failed");
+                break;
+            }
+            sws = sws_getCachedContext(sws, frame->width, frame->height,
+                                       static_cast<AVPixelFormat>(frame->format), c.width,
+                                       c.height, AV_PIX_FMT_RGB24, sws_flags, nullptr, nullptr,
+                                       nullptr);
+            uint8_t* planes[4] = {rgb.data(), nullptr, nullptr, nullptr};
+            int lines[4] = {c.width * 3, 0, 0, 0};
+            sws_scale(sws, frame->data, frame->linesize, 0, frame->height, planes, lines);
+            av_frame_unref(frame);
+            benchmark::DoNotOptimize(rgb.data());
+        }
+        state.counters["fps"] = static_cast<double>(state.iterations()) / secondsSince(start);
+    }
+    sws_freeContext(sws);
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+    avcodec_free_context(&ctx);
 }
 
 // The ffmpeg tool on the whole clip, one decoding thread, rgb24 to nowhere;
@@ -198,6 +257,9 @@ int main(int argc, char** argv)
     for (const BenchClip& c : kClips) {
         benchmark::RegisterBenchmark((std::string("decode/") + c.name).c_str(),
                                      [&c](benchmark::State& s) { decodeClip(s, c); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("avcodec_sws/") + c.name).c_str(),
+                                     [&c](benchmark::State& s) { avcodecSwsClip(s, c); })
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("ffmpeg_tool/") + c.name).c_str(),
                                      [&c](benchmark::State& s) { ffmpegClip(s, c); })

@@ -207,3 +207,51 @@ TEST(DictTree, UpdateAddsOnlyWholeText) {
     EXPECT_EQ(dict_update(d.get(), tail.data(), tail.data() + tail.size()), nullptr);
     EXPECT_EQ(Bencode(d.get()), "d1:a1:11:b1:91:c1:3e");
 }
+
+// Many keys, each repeated later in the text, with nested dictionaries that
+// reuse the outer keys: every key keeps its first place and its last value,
+// and the nested keys stay apart from the outer ones.
+TEST(Bencode, RepeatedKeysAmongManyKeepFirstPlaceAndLastValue) {
+    const auto str = [](const std::string& s) { return std::to_string(s.size()) + ":" + s; };
+    for (int keys : {5, 9, 200, 1280}) {
+        std::string text = "d";
+        std::string lastNested;  // the value "n" ends with
+        for (int i = 1; i <= keys; ++i) {
+            const std::string k = std::to_string(i);
+            text += str(k) + "1:x";
+            if (i % 50 == 0) {
+                lastNested = "d" + str(k) + "i2ee";
+                text += "1:nd" + str(k) + "i1e" + str(k) + "i2ee";
+            }
+        }
+        std::string expected = "d";
+        for (int i = 1; i <= keys; ++i) {
+            const std::string k = std::to_string(i);
+            text += str(k) + str(k);
+            expected += str(k) + str(k);
+            if (i == 50) expected += "1:n" + lastNested;
+        }
+        text += "e";
+        expected += "e";
+        DictPtr d = ParseDict(text);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(Bencode(d.get()), expected) << keys << " keys";
+    }
+}
+
+// A decoded tree takes stores, deletes and growth of its arrays like any
+// other (the sanitizers watch the memory).
+TEST(DictTree, DecodedTreeTakesEveryChange) {
+    DictPtr d = ParseDict("d1:a1:11:b1:21:c1:31:d1:41:e1:51:f1:61:g1:71:hl1:x1:y1:z1:w1:v1:u1:t1:see");
+    ASSERT_EQ(d->count, 8u);  // a full array of 8: the next key grows it
+    ASSERT_NE(DictSetStr(d.get(), "i", "9"), nullptr);
+    ASSERT_NE(DictSetStr(d.get(), "a", "replaced"), nullptr);
+    ASSERT_NE(dict_set(d.get(), "l2", dict_get(d.get(), "h")), nullptr);
+    for (const char* k : {"b", "c", "d", "e", "f", "g"}) DictDeleteKey(d.get(), k);
+    ASSERT_NE(DictNewDict(d.get(), "n"), nullptr);
+    ASSERT_NE(DictSetStr(DictGetDict(d.get(), "n"), "k", "v"), nullptr);
+    EXPECT_EQ(Bencode(d.get()),
+              "d1:a8:replaced2:l2l1:x1:y1:z1:w1:v1:u1:t1:se1:i1:91:hl1:x1:y1:z1:w1:v1:u1:t1:se1:nd1:k1:vee");
+    for (const char* k : {"a", "h", "i", "l2", "n"}) DictDeleteKey(d.get(), k);
+    EXPECT_EQ(Bencode(d.get()), "de");
+}

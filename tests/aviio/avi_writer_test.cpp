@@ -332,9 +332,10 @@ TEST_F(AviWriterTest, RemovedFileOrFolderIsReported)
     ASSERT_EQ(AVI_write_frame(avi, "1234", 4), 0);
     std::filesystem::remove_all(folder);
 
+    // Chunks are not checked one by one (a stat per chunk costs as much as
+    // the write); the close says the recording is lost.
     AVI_errno = 0;
-    EXPECT_EQ(AVI_write_frame(avi, "1234", 4), -1);
-    EXPECT_EQ(AVI_errno, AVI_ERR_WRITE);
+    EXPECT_EQ(AVI_write_frame(avi, "1234", 4), 0);
     AVI_errno = 0;
     EXPECT_EQ(AVI_close(avi), -1);
     EXPECT_EQ(AVI_errno, AVI_ERR_CLOSE);

@@ -28,6 +28,8 @@ const ClipCase kClips[] = {
     {{"mpeg4_322x240", VY_CODEC_MPEG4, "-c:v mpeg4 -bf 0 -g 10 -q:v 3", "m4v", 322, 240}, 2},
     {{"mjpeg422_322x240", VY_CODEC_MJPEG, "-c:v mjpeg -pix_fmt yuvj422p", "mjpeg", 322, 240}, 0},
     {{"mjpeg422_321x241", VY_CODEC_MJPEG, "-c:v mjpeg -pix_fmt yuvj422p", "mjpeg", 321, 241}, 0},
+    {{"mjpeg422_320x240", VY_CODEC_MJPEG, "-c:v mjpeg -pix_fmt yuvj422p", "mjpeg", 320, 240}, 0},
+    {{"mjpeg420_320x240", VY_CODEC_MJPEG, "-c:v mjpeg -pix_fmt yuvj420p", "mjpeg", 320, 240}, 0},
     {{"mjpeg420_322x240", VY_CODEC_MJPEG, "-c:v mjpeg -pix_fmt yuvj420p", "mjpeg", 322, 240}, 0},
     {{"mjpeg420_321x241", VY_CODEC_MJPEG, "-c:v mjpeg -pix_fmt yuvj420p", "mjpeg", 321, 241}, 0},
 };

@@ -121,6 +121,61 @@ TEST(TableConversion, RefusesWhatDoesNotFit)
               -1);
 }
 
+// The conversion written out with the tables themselves, pixel by pixel.
+Bytes tableReference(const Yuv420& pic, bool rgbOrder, int stride, int flip)
+{
+    colorspace_init();
+    Bytes out(static_cast<size_t>(stride) * pic.height, 0xAA);
+    const auto clamp = [](int32_t v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+    for (int row = 0; row < pic.height; ++row) {
+        uint8_t* d = out.data() + static_cast<size_t>(flip ? pic.height - 1 - row : row) * stride;
+        for (int x = 0; x < pic.width; ++x) {
+            const size_t c = static_cast<size_t>(row / 2) * pic.chromaWidth() + x / 2;
+            const int32_t yv = RGB_Y_tab[pic.y[static_cast<size_t>(row) * pic.width + x]];
+            const uint8_t b = clamp((yv + B_U_tab[pic.u[c]]) >> 13);
+            const uint8_t g = clamp((yv - (G_U_tab[pic.u[c]] + G_V_tab[pic.v[c]])) >> 13);
+            const uint8_t r = clamp((yv + R_V_tab[pic.v[c]]) >> 13);
+            d[3 * x] = rgbOrder ? r : b;
+            d[3 * x + 1] = g;
+            d[3 * x + 2] = rgbOrder ? b : r;
+        }
+    }
+    return out;
+}
+
+// Random pictures (every byte value, saturating colours included) of sizes
+// around the widths the conversion takes in one step, odd sizes and a full
+// HD row: every byte equals what the tables give, rows keep their padding.
+TEST(TableConversion, EveryPixelMatchesTheTables)
+{
+    struct Size {
+        int width, height;
+    };
+    const Size kSizes[] = {{1, 1},  {2, 2},   {15, 3},  {16, 2},  {17, 5},   {31, 4},
+                           {32, 2}, {33, 3},  {47, 6},  {48, 1},  {64, 64},  {100, 7},
+                           {322, 9}, {1280, 4}, {1920, 3}, {1921, 2}};
+    std::mt19937 rng(46);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (const Size& size : kSizes) {
+        Yuv420 pic(size.width, size.height, 0, 0, 0);
+        for (Bytes* plane : {&pic.y, &pic.u, &pic.v})
+            for (uint8_t& b : *plane)
+                b = static_cast<uint8_t>(byte(rng));
+        for (bool rgbOrder : {true, false}) {
+            for (int flip : {0, 1}) {
+                const int stride = size.width * 3 + (size.width % 4);
+                Bytes out(static_cast<size_t>(stride) * size.height, 0xAA);
+                ASSERT_EQ(pic.convert(rgbOrder ? safe_packed_conv : yv12_to_bgr_c, out.data(),
+                                      out.size(), stride, flip),
+                          0);
+                EXPECT_EQ(out, tableReference(pic, rgbOrder, stride, flip))
+                    << size.width << "x" << size.height << (rgbOrder ? " rgb" : " bgr")
+                    << (flip ? " flipped" : "");
+            }
+        }
+    }
+}
+
 TEST(PixelTypes, MapToFfmpegFormats)
 {
     const char* const expected[] = {nullptr,    "yuv420p",  "yuv420p", "rgb24",
