@@ -5,9 +5,11 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,8 +58,12 @@ public:
     RTSDataPool& operator=(const RTSDataPool&) = delete;
 
     // Queues a copy of the item; false when the queue is too long for it.
-    bool PushRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length);
+    // wasEmpty tells whether the queue held nothing before.
+    bool PushRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length,
+                     bool* wasEmpty = nullptr);
     virtual RTSData* PopRTSUDPData();  // null when empty
+    // Moves every queued item to the end of out, in order.
+    void PopAllRTSData(std::deque<RTSData*>& out);
     void Recycle(RTSData* item);       // hands a popped item back
     virtual int GetRTSPoolSize();      // 1 when anything is queued, else 0
     virtual int GetRTSPoolRealSize();
@@ -71,21 +77,33 @@ private:
 
 class RTSManger;
 
-// Runs one of the manager's periodic checks every millisecond.
+// Runs one of the manager's periodic checks every millisecond while some
+// session has work for it, and sleeps until woken while none has.
 class RTSMangerHelpr : public VYThread {
 public:
-    RTSMangerHelpr(RTSManger* manager, void (RTSManger::*check)()) : m_manager(manager), m_check(check), m_run(false) {}
+    // check returns true while work remains.
+    RTSMangerHelpr(RTSManger* manager, bool (RTSManger::*check)())
+        : m_manager(manager), m_check(check), m_run(false), m_kicks(0), m_sleeping(false) {}
     ~RTSMangerHelpr() override;
     bool RunHelpr();
-    void StopHelpr() { m_run.store(false); }
+    void StopHelpr();
+    // Stops the thread and waits for it; Wake stays harmless afterwards.
+    void JoinHelpr();
+    // There may be work: an idle checker runs its check again.
+    void Wake();
 
 protected:
     void ThreadMain() override;
 
 private:
     RTSManger* m_manager;
-    void (RTSManger::*m_check)();
+    bool (RTSManger::*m_check)();
     std::atomic<bool> m_run;
+    std::atomic<u64> m_kicks;
+    std::atomic<bool> m_sleeping;
+    bool m_joined = false;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
 };
 
 class RTSManger : public VYThread, public RTSDataPool {
@@ -105,8 +123,13 @@ public:
     int PushOutRTSData(u32 dstId, u16 channel, const char* data, u16 length, bool wait);
     // From the transport's receive path; 0, or -1 when the queue is full.
     int PushInRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length);
-    void CheckRTSSession();
-    void CheckRTSSessionEx();
+    void CheckRTSSession() { StepSessions(); }
+    void CheckRTSSessionEx() { StepSessionsEx(); }
+    // The checks; true while some session still has work for them.
+    bool StepSessions();
+    bool StepSessionsEx();
+    // A session got something to send: the idle checkers wake.
+    void WakeCheckers();
     void SetMySelfVYID(u32 id) { m_ownId.store(id); }
     u16 GetIndexID() const { return m_index; }
 

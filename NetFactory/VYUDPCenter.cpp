@@ -317,6 +317,8 @@ void VYUDPCenter::StatusUpdate(u32 fallbackId, u32 peerId, u16 status, const std
     if (m_listener) m_listener->UpdateUDPStatus(peerId, m_endpointId, status);
 }
 
+u32 VYUDPCenter::KeepAlivePass() { return m_bh ? m_bh->AlivePasses() : 0; }
+
 void VYUDPCenter::TranslateData(const char* ip, u16 port, const char* data, u16 length) {
     if (SendTo(ip, port, data, length) >= 0) return;
     WAN_LOG(LOG_LEVEL_ERROR, "Net Error.<%s:%u>.len = %u", ip, port, length);

@@ -305,6 +305,8 @@ void VYUDPLan::StatusUpdate(u32, u32 peerId, u16 status, const std::string& ip, 
     if (m_listener) m_listener->UpdateUDPLanStatus(static_cast<u16>(peerId & 0xFFFF), m_endpointId, status);
 }
 
+u32 VYUDPLan::KeepAlivePass() { return m_bh ? m_bh->AlivePasses() : 0; }
+
 void VYUDPLan::TranslateData(const char* ip, u16 port, const char* data, u16 length) {
     if (SendTo(ip, port, data, length) >= 0) return;
     LAN_LOG(LOG_LEVEL_ERROR, "Net Error.<%s:%u>.len = %u", ip, port, length);

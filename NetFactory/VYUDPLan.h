@@ -64,6 +64,7 @@ public:
                       u32 version) override;
     void TranslateData(const char* ip, u16 port, const char* data, u16 length) override;
     void ReachOnePacket(u16 tag, _RTSHead& head, char* data, u16 length, const char* ip, u16 port) override;
+    u32 KeepAlivePass() override;
 
     int GetClass() override;
 
