@@ -18,6 +18,24 @@ enum { kRead = 1, kWrite = 0 };
 void RTSData::Assign(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length) {
     m_ip = ip;
     m_port = port;
+    m_numbered = false;
+    SetPayload(cmd, data, length);
+}
+
+void RTSData::Assign(const VYPeerAddr& from, u16 cmd, const char* data, u16 length) {
+    m_ip.clear();
+    m_port = from.Port();
+    m_number = from;
+    m_numbered = true;
+    SetPayload(cmd, data, length);
+}
+
+const std::string& RTSData::GetIP() const {
+    if (m_numbered && m_ip.empty()) m_ip = m_number.Ip();
+    return m_ip;
+}
+
+void RTSData::SetPayload(u16 cmd, const char* data, u16 length) {
     m_cmd = cmd;
     m_payload.clear();
     if (!data || length == 0) return;
@@ -25,22 +43,31 @@ void RTSData::Assign(const std::string& ip, u16 port, u16 cmd, const char* data,
     if (cmd == kControl) m_payload.push_back('\0');
 }
 
-bool RTSDataPool::PushRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length,
-                              bool* wasEmpty) {
+template <class Assign>
+bool RTSDataPool::Push(u16 cmd, bool* wasEmpty, Assign assign) {
     VYAutoLock guard(&m_lock);
     const size_t queued = m_queue.size();
     if (wasEmpty) *wasEmpty = queued == 0;
     if (queued >= kLimit || (cmd != RTSData::kControl && queued >= kStreamLimit)) return false;
     RTSData* item;
     if (m_spare.empty()) {
-        item = new RTSData(ip, port, cmd, data, length);
+        item = new RTSData(std::string(), 0, cmd, nullptr, 0);
     } else {
         item = m_spare.back();
         m_spare.pop_back();
-        item->Assign(ip, port, cmd, data, length);
     }
+    assign(*item);
     m_queue.push_back(item);
     return true;
+}
+
+bool RTSDataPool::PushRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length,
+                              bool* wasEmpty) {
+    return Push(cmd, wasEmpty, [&](RTSData& item) { item.Assign(ip, port, cmd, data, length); });
+}
+
+bool RTSDataPool::PushRTSData(const VYPeerAddr& from, u16 cmd, const char* data, u16 length, bool* wasEmpty) {
+    return Push(cmd, wasEmpty, [&](RTSData& item) { item.Assign(from, cmd, data, length); });
 }
 
 RTSData* RTSDataPool::PopRTSUDPData() {
@@ -182,7 +209,14 @@ void RTSManger::ThreadMain() {
 
 void RTSManger::DoRTSData(RTSData* item) {
     VYAutoRWLock guard(&m_tables, kRead);
-    VYRTSSession* session = FindRTSession(item->GetIP(), item->GetPort());
+    VYPeerAddr number;
+    VYRTSSession* session = nullptr;
+    if (item->GetNumber(number)) {
+        auto it = m_byNumber.find(number.key);
+        if (it != m_byNumber.end()) session = it->second;
+    } else {
+        session = FindRTSession(item->GetIP(), item->GetPort());
+    }
     if (item->GetCmd() == RTSData::kControl) {
         if (session)
             session->DoEventMessage(item->GetBuf(), item->GetBufSize());
@@ -196,11 +230,20 @@ void RTSManger::DoRTSData(RTSData* item) {
     }
 }
 
-int RTSManger::PushInRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length) {
+template <class Queue>
+int RTSManger::QueueIn(Queue queue) {
     bool wasEmpty = false;
-    const bool queued = PushRTSData(ip, port, cmd, data, length, &wasEmpty);
+    const bool queued = queue(&wasEmpty);
     if (queued && wasEmpty) m_wake.SetVYEvent();
     return queued ? 0 : -1;
+}
+
+int RTSManger::PushInRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length) {
+    return QueueIn([&](bool* wasEmpty) { return PushRTSData(ip, port, cmd, data, length, wasEmpty); });
+}
+
+int RTSManger::PushInRTSData(const VYPeerAddr& from, u16 cmd, const char* data, u16 length) {
+    return QueueIn([&](bool* wasEmpty) { return PushRTSData(from, cmd, data, length, wasEmpty); });
 }
 
 VYRTSSession* RTSManger::FindRTSession(u32 id) {
@@ -211,6 +254,11 @@ VYRTSSession* RTSManger::FindRTSession(u32 id) {
 VYRTSSession* RTSManger::FindRTSession(const std::string& ip, u16 port) {
     auto it = m_byAddress.find(Address(ip, port));
     return it == m_byAddress.end() ? nullptr : it->second.get();
+}
+
+void RTSManger::EraseNumber(const std::string& ip, u16 port) {
+    VYPeerAddr number;
+    if (VYPeerAddr::FromText(ip, port, number)) m_byNumber.erase(number.key);
 }
 
 // Removes whatever id entry points at the session.
@@ -228,6 +276,7 @@ bool RTSManger::NewRTSession(const std::string& ip, u16 port, u32 dstId, u16 pee
     auto old = m_byAddress.find(Address(ip, port));
     if (old != m_byAddress.end()) {
         EraseId(old->second.get());
+        EraseNumber(ip, port);
         m_byAddress.erase(old);
         MGR_LOG(LOG_LEVEL_WARNING, "clear rtsession.");
     }
@@ -237,6 +286,8 @@ bool RTSManger::NewRTSession(const std::string& ip, u16 port, u32 dstId, u16 pee
     session->SetWorkSignal([this] { WakeCheckers(); });
     session->Run(4, 0, false);
     if (dstId > 1) m_byId[dstId] = session.get();
+    VYPeerAddr number;
+    if (VYPeerAddr::FromText(ip, port, number)) m_byNumber[number.key] = session.get();
     m_byAddress[Address(ip, port)] = std::move(session);
     return true;
 }
@@ -246,6 +297,7 @@ void RTSManger::DelRTSession(const std::string& ip, u16 port) {
     auto it = m_byAddress.find(Address(ip, port));
     if (it == m_byAddress.end()) return;
     EraseId(it->second.get());
+    EraseNumber(ip, port);
     m_byAddress.erase(it);
     MGR_LOG(LOG_LEVEL_WARNING, "clear rtsession.<%s:%d>", ip.c_str(), port);
 }
@@ -253,6 +305,7 @@ void RTSManger::DelRTSession(const std::string& ip, u16 port) {
 void RTSManger::ClearRTSession() {
     VYAutoRWLock guard(&m_tables, kWrite);
     m_byId.clear();
+    m_byNumber.clear();
     m_byAddress.clear();
 }
 

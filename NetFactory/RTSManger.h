@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "NetFactory/VYPeerAddr.h"
 #include "NetFactory/VYRTSSession.h"
 #include "Utils/VYCritSection.h"
 #include "Utils/VYCritSectionEX.h"
@@ -32,16 +33,27 @@ public:
     virtual ~RTSData() {}
 
     void Assign(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length);
+    // From the receive path: the sender as a number, its text made only when asked for.
+    void Assign(const VYPeerAddr& from, u16 cmd, const char* data, u16 length);
     u16 GetCmd() const { return m_cmd; }
-    const std::string& GetIP() const { return m_ip; }
+    const std::string& GetIP() const;
     u16 GetPort() const { return m_port; }
+    // The sender as a number; false for an item queued by its text.
+    bool GetNumber(VYPeerAddr& out) const {
+        out = m_number;
+        return m_numbered;
+    }
     char* GetBuf() { return m_payload.empty() ? nullptr : m_payload.data(); }
     u16 GetBufSize() const { return static_cast<u16>(m_payload.size()); }
 
 private:
-    std::string m_ip;
+    void SetPayload(u16 cmd, const char* data, u16 length);
+
+    mutable std::string m_ip;
     u16 m_port = 0;
     u16 m_cmd = 0;
+    VYPeerAddr m_number;
+    bool m_numbered = false;
     std::vector<char> m_payload;
 };
 
@@ -61,6 +73,7 @@ public:
     // wasEmpty tells whether the queue held nothing before.
     bool PushRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length,
                      bool* wasEmpty = nullptr);
+    bool PushRTSData(const VYPeerAddr& from, u16 cmd, const char* data, u16 length, bool* wasEmpty = nullptr);
     virtual RTSData* PopRTSUDPData();  // null when empty
     // Moves every queued item to the end of out, in order.
     void PopAllRTSData(std::deque<RTSData*>& out);
@@ -70,6 +83,10 @@ public:
     virtual void ClearRTSPool();
 
 private:
+    // Queues an item filled by assign; false when the queue is too long for cmd.
+    template <class Assign>
+    bool Push(u16 cmd, bool* wasEmpty, Assign assign);
+
     std::deque<RTSData*> m_queue;
     std::vector<RTSData*> m_spare;
     VYCritSection m_lock;
@@ -123,6 +140,7 @@ public:
     int PushOutRTSData(u32 dstId, u16 channel, const char* data, u16 length, bool wait);
     // From the transport's receive path; 0, or -1 when the queue is full.
     int PushInRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length);
+    int PushInRTSData(const VYPeerAddr& from, u16 cmd, const char* data, u16 length);
     void CheckRTSSession() { StepSessions(); }
     void CheckRTSSessionEx() { StepSessionsEx(); }
     // The checks; true while some session still has work for them.
@@ -145,6 +163,9 @@ private:
 
     void DoRTSData(RTSData* item);
     void EraseId(VYRTSSession* session);
+    void EraseNumber(const std::string& ip, u16 port);
+    template <class Queue>
+    int QueueIn(Queue queue);
 
     VYNetInter* m_transport;
     std::atomic<bool> m_running;
@@ -155,6 +176,7 @@ private:
     VYCritSectionEX m_tables;
     std::map<Address, std::unique_ptr<VYRTSSession>> m_byAddress;
     std::map<u32, VYRTSSession*> m_byId;
+    std::map<u64, VYRTSSession*> m_byNumber;  // VYPeerAddr key: the receive path's index
     std::unique_ptr<RTSMangerHelpr> m_checker;
     std::unique_ptr<RTSMangerHelpr> m_checkerEx;
 };

@@ -93,7 +93,7 @@ private:
     int DelLANInfoGroup(VYCmdPacket& packet);
     void ForgetPeer(const _LANEPInfo& seen, bool byIndex);
     int AddLANInfoGroup(VYCmdPacket& packet);
-    void ReceiveData(const char* packet, u16 length, const std::string& ip, u16 port);
+    void ReceiveData(const char* packet, u16 length, const VYPeerAddr& from);
     void DoEventRTSession(_RTSHead& head, const std::string& ip, u16 port, char* data, u16 count);
     std::string OwnTag();
 
