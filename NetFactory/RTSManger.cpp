@@ -367,22 +367,17 @@ int RTSManger::PushOutRTSData(u32 dstId, u16 channel, const char* data, u16 leng
     return session->SendNetData(channel, data, length, wait);
 }
 
-bool RTSManger::StepSessions() {
-    VYAutoRWLock guard(&m_tables, kRead);
-    bool busy = false;
-    for (auto& entry : m_byAddress) {
-        entry.second->CheckSession();
-        busy |= entry.second->HasQueuedSends();
-    }
-    return busy;
-}
+bool RTSManger::StepSessions() { return StepAll(&VYRTSSession::CheckSession, &VYRTSSession::HasQueuedSends); }
 
-bool RTSManger::StepSessionsEx() {
+bool RTSManger::StepSessionsEx() { return StepAll(&VYRTSSession::CheckSessionEx, &VYRTSSession::HasSenderWork); }
+
+bool RTSManger::StepAll(void (VYRTSSession::*step)(), bool (VYRTSSession::*work)()) {
     VYAutoRWLock guard(&m_tables, kRead);
     bool busy = false;
     for (auto& entry : m_byAddress) {
-        entry.second->CheckSessionEx();
-        busy |= entry.second->HasSenderWork();
+        VYRTSSession& session = *entry.second;
+        (session.*step)();
+        busy |= (session.*work)();
     }
     return busy;
 }

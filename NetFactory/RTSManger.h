@@ -1,7 +1,8 @@
 // A group of real-time stream sessions of one UDP transport and the threads
 // that serve them: its own thread takes received stream packets and control
-// texts from a bounded queue to their sessions; two checker threads run, every
-// millisecond, each session's queue hand-over and its sender's periodic step.
+// texts from a bounded queue to their sessions; two checker threads run each
+// session's queue hand-over and its sender's periodic step every millisecond
+// while a session has work for them, and sleep while none has.
 #pragma once
 
 #include <atomic>
@@ -162,6 +163,7 @@ private:
     using Address = std::pair<std::string, u16>;
 
     void DoRTSData(RTSData* item);
+    bool StepAll(void (VYRTSSession::*step)(), bool (VYRTSSession::*work)());
     void EraseId(VYRTSSession* session);
     void EraseNumber(const std::string& ip, u16 port);
     template <class Queue>
