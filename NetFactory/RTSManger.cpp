@@ -1,5 +1,7 @@
 #include "NetFactory/RTSManger.h"
 
+#include <chrono>
+
 #include "Utils/VYAutoLock.h"
 #include "Utils/VYAutoRWLock.h"
 #include "Utils/VYLog.h"
@@ -10,14 +12,30 @@ namespace {
 #define MGR_LOG(level, ...) LOG_Print(level, __FILE__, __func__, __LINE__, __VA_ARGS__)
 
 enum { kRead = 1, kWrite = 0 };
-// The manager thread looks at its queue at least this often.
-const u32 kIdleWaitMs = 100;
 
 }  // namespace
 
 void RTSData::Assign(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length) {
     m_ip = ip;
     m_port = port;
+    m_numbered = false;
+    SetPayload(cmd, data, length);
+}
+
+void RTSData::Assign(const VYPeerAddr& from, u16 cmd, const char* data, u16 length) {
+    m_ip.clear();
+    m_port = from.Port();
+    m_number = from;
+    m_numbered = true;
+    SetPayload(cmd, data, length);
+}
+
+const std::string& RTSData::GetIP() const {
+    if (m_numbered && m_ip.empty()) m_ip = m_number.Ip();
+    return m_ip;
+}
+
+void RTSData::SetPayload(u16 cmd, const char* data, u16 length) {
     m_cmd = cmd;
     m_payload.clear();
     if (!data || length == 0) return;
@@ -25,20 +43,31 @@ void RTSData::Assign(const std::string& ip, u16 port, u16 cmd, const char* data,
     if (cmd == kControl) m_payload.push_back('\0');
 }
 
-bool RTSDataPool::PushRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length) {
+template <class Assign>
+bool RTSDataPool::Push(u16 cmd, bool* wasEmpty, Assign assign) {
     VYAutoLock guard(&m_lock);
     const size_t queued = m_queue.size();
+    if (wasEmpty) *wasEmpty = queued == 0;
     if (queued >= kLimit || (cmd != RTSData::kControl && queued >= kStreamLimit)) return false;
     RTSData* item;
     if (m_spare.empty()) {
-        item = new RTSData(ip, port, cmd, data, length);
+        item = new RTSData(std::string(), 0, cmd, nullptr, 0);
     } else {
         item = m_spare.back();
         m_spare.pop_back();
-        item->Assign(ip, port, cmd, data, length);
     }
+    assign(*item);
     m_queue.push_back(item);
     return true;
+}
+
+bool RTSDataPool::PushRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length,
+                              bool* wasEmpty) {
+    return Push(cmd, wasEmpty, [&](RTSData& item) { item.Assign(ip, port, cmd, data, length); });
+}
+
+bool RTSDataPool::PushRTSData(const VYPeerAddr& from, u16 cmd, const char* data, u16 length, bool* wasEmpty) {
+    return Push(cmd, wasEmpty, [&](RTSData& item) { item.Assign(from, cmd, data, length); });
 }
 
 RTSData* RTSDataPool::PopRTSUDPData() {
@@ -47,6 +76,16 @@ RTSData* RTSDataPool::PopRTSUDPData() {
     RTSData* item = m_queue.front();
     m_queue.pop_front();
     return item;
+}
+
+void RTSDataPool::PopAllRTSData(std::deque<RTSData*>& out) {
+    VYAutoLock guard(&m_lock);
+    if (out.empty()) {
+        out.swap(m_queue);
+        return;
+    }
+    out.insert(out.end(), m_queue.begin(), m_queue.end());
+    m_queue.clear();
 }
 
 void RTSDataPool::Recycle(RTSData* item) {
@@ -76,27 +115,57 @@ void RTSDataPool::ClearRTSPool() {
     m_spare.clear();
 }
 
-RTSMangerHelpr::~RTSMangerHelpr() {
-    m_run.store(false);
-    WaitForVYThread();
-}
+RTSMangerHelpr::~RTSMangerHelpr() { JoinHelpr(); }
 
 bool RTSMangerHelpr::RunHelpr() {
     m_run.store(true);
     return StartVYThread();
 }
 
+void RTSMangerHelpr::StopHelpr() {
+    m_run.store(false);
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_wake.notify_all();
+}
+
+void RTSMangerHelpr::JoinHelpr() {
+    StopHelpr();
+    if (m_joined) return;
+    WaitForVYThread();  // its completion event wakes one wait only
+    m_joined = true;
+}
+
+void RTSMangerHelpr::Wake() {
+    m_kicks.fetch_add(1);
+    if (!m_sleeping.load()) return;  // it steps again before it waits
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_wake.notify_all();
+}
+
+// Between two steps the checker waits a millisecond, or without limit while
+// no session has work for it; a kick ends either wait, so new bytes leave at
+// once (the sender's step budget still follows the time really elapsed). A
+// kick counted before the check began is seen by the wait, so a session that
+// got work while the check ran is never slept past.
 void RTSMangerHelpr::ThreadMain() {
     while (m_run.load()) {
-        (m_manager->*m_check)();
-        VYSleep(1);
+        const u64 seen = m_kicks.load();
+        const bool busy = (m_manager->*m_check)();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_sleeping.store(true);
+        auto kicked = [&] { return !m_run.load() || m_kicks.load() != seen; };
+        if (busy)
+            m_wake.wait_for(lock, std::chrono::milliseconds(1), kicked);
+        else
+            m_wake.wait(lock, kicked);
+        m_sleeping.store(false);
     }
 }
 
 RTSManger::RTSManger(VYNetInter* transport, u32 ownId, u16 index, bool lan)
     : m_transport(transport), m_running(true), m_lan(lan), m_ownId(ownId), m_index(index) {
-    m_checker.reset(new RTSMangerHelpr(this, &RTSManger::CheckRTSSession));
-    m_checkerEx.reset(new RTSMangerHelpr(this, &RTSManger::CheckRTSSessionEx));
+    m_checker.reset(new RTSMangerHelpr(this, &RTSManger::StepSessions));
+    m_checkerEx.reset(new RTSMangerHelpr(this, &RTSManger::StepSessionsEx));
     m_checker->RunHelpr();
     m_checkerEx->RunHelpr();
     StartVYThread();
@@ -105,30 +174,49 @@ RTSManger::RTSManger(VYNetInter* transport, u32 ownId, u16 index, bool lan)
 RTSManger::~RTSManger() {
     m_running.store(false);
     ClearRTSPool();
-    m_checker->StopHelpr();
-    m_checker.reset();
-    m_checkerEx->StopHelpr();
-    m_checkerEx.reset();
+    // The checkers end first but stay until the sessions are gone, which
+    // may still wake them from the manager thread.
+    m_checker->JoinHelpr();
+    m_checkerEx->JoinHelpr();
     m_wake.SetVYEvent();
     WaitForVYThread();
     ClearRTSession();
 }
 
+// Takes the whole queue per turn; pushes wake it only when they find the
+// queue empty, so a busy stream costs no wake-up per packet.
 void RTSManger::ThreadMain() {
+    std::deque<RTSData*> batch;
     while (m_running.load()) {
-        RTSData* item = PopRTSUDPData();
-        if (!item) {
-            m_wake.WaitVYEvent(kIdleWaitMs);
+        PopAllRTSData(batch);
+        if (batch.empty()) {
+            m_wake.WaitVYEvent(0);  // without limit: a push onto the empty queue sets it
             continue;
         }
-        DoRTSData(item);
-        Recycle(item);
+        bool control = false;
+        while (!batch.empty() && m_running.load()) {
+            RTSData* item = batch.front();
+            batch.pop_front();
+            control |= item->GetCmd() == RTSData::kControl;
+            DoRTSData(item);
+            Recycle(item);
+        }
+        // An acknowledgement or loss report may give the sender work.
+        if (control) m_checkerEx->Wake();
     }
+    for (RTSData* item : batch) delete item;
 }
 
 void RTSManger::DoRTSData(RTSData* item) {
     VYAutoRWLock guard(&m_tables, kRead);
-    VYRTSSession* session = FindRTSession(item->GetIP(), item->GetPort());
+    VYPeerAddr number;
+    VYRTSSession* session = nullptr;
+    if (item->GetNumber(number)) {
+        auto it = m_byNumber.find(number.key);
+        if (it != m_byNumber.end()) session = it->second;
+    } else {
+        session = FindRTSession(item->GetIP(), item->GetPort());
+    }
     if (item->GetCmd() == RTSData::kControl) {
         if (session)
             session->DoEventMessage(item->GetBuf(), item->GetBufSize());
@@ -142,10 +230,20 @@ void RTSManger::DoRTSData(RTSData* item) {
     }
 }
 
-int RTSManger::PushInRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length) {
-    const bool queued = PushRTSData(ip, port, cmd, data, length);
-    m_wake.SetVYEvent();
+template <class Queue>
+int RTSManger::QueueIn(Queue queue) {
+    bool wasEmpty = false;
+    const bool queued = queue(&wasEmpty);
+    if (queued && wasEmpty) m_wake.SetVYEvent();
     return queued ? 0 : -1;
+}
+
+int RTSManger::PushInRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length) {
+    return QueueIn([&](bool* wasEmpty) { return PushRTSData(ip, port, cmd, data, length, wasEmpty); });
+}
+
+int RTSManger::PushInRTSData(const VYPeerAddr& from, u16 cmd, const char* data, u16 length) {
+    return QueueIn([&](bool* wasEmpty) { return PushRTSData(from, cmd, data, length, wasEmpty); });
 }
 
 VYRTSSession* RTSManger::FindRTSession(u32 id) {
@@ -156,6 +254,11 @@ VYRTSSession* RTSManger::FindRTSession(u32 id) {
 VYRTSSession* RTSManger::FindRTSession(const std::string& ip, u16 port) {
     auto it = m_byAddress.find(Address(ip, port));
     return it == m_byAddress.end() ? nullptr : it->second.get();
+}
+
+void RTSManger::EraseNumber(const std::string& ip, u16 port) {
+    VYPeerAddr number;
+    if (VYPeerAddr::FromText(ip, port, number)) m_byNumber.erase(number.key);
 }
 
 // Removes whatever id entry points at the session.
@@ -173,14 +276,18 @@ bool RTSManger::NewRTSession(const std::string& ip, u16 port, u32 dstId, u16 pee
     auto old = m_byAddress.find(Address(ip, port));
     if (old != m_byAddress.end()) {
         EraseId(old->second.get());
+        EraseNumber(ip, port);
         m_byAddress.erase(old);
         MGR_LOG(LOG_LEVEL_WARNING, "clear rtsession.");
     }
     MGR_LOG(LOG_LEVEL_INFO, "Add RTSSession [%u]<%s:%d>", dstId, ip.c_str(), port);
     std::unique_ptr<VYRTSSession> session(new VYRTSSession(m_transport, dstId, m_ownId.load(), ip.c_str(), port, m_lan));
     session->SetDstProtoVer(peerVersion);
+    session->SetWorkSignal([this] { WakeCheckers(); });
     session->Run(4, 0, false);
     if (dstId > 1) m_byId[dstId] = session.get();
+    VYPeerAddr number;
+    if (VYPeerAddr::FromText(ip, port, number)) m_byNumber[number.key] = session.get();
     m_byAddress[Address(ip, port)] = std::move(session);
     return true;
 }
@@ -190,6 +297,7 @@ void RTSManger::DelRTSession(const std::string& ip, u16 port) {
     auto it = m_byAddress.find(Address(ip, port));
     if (it == m_byAddress.end()) return;
     EraseId(it->second.get());
+    EraseNumber(ip, port);
     m_byAddress.erase(it);
     MGR_LOG(LOG_LEVEL_WARNING, "clear rtsession.<%s:%d>", ip.c_str(), port);
 }
@@ -197,6 +305,7 @@ void RTSManger::DelRTSession(const std::string& ip, u16 port) {
 void RTSManger::ClearRTSession() {
     VYAutoRWLock guard(&m_tables, kWrite);
     m_byId.clear();
+    m_byNumber.clear();
     m_byAddress.clear();
 }
 
@@ -258,12 +367,22 @@ int RTSManger::PushOutRTSData(u32 dstId, u16 channel, const char* data, u16 leng
     return session->SendNetData(channel, data, length, wait);
 }
 
-void RTSManger::CheckRTSSession() {
+bool RTSManger::StepSessions() { return StepAll(&VYRTSSession::CheckSession, &VYRTSSession::HasQueuedSends); }
+
+bool RTSManger::StepSessionsEx() { return StepAll(&VYRTSSession::CheckSessionEx, &VYRTSSession::HasSenderWork); }
+
+bool RTSManger::StepAll(void (VYRTSSession::*step)(), bool (VYRTSSession::*work)()) {
     VYAutoRWLock guard(&m_tables, kRead);
-    for (auto& entry : m_byAddress) entry.second->CheckSession();
+    bool busy = false;
+    for (auto& entry : m_byAddress) {
+        VYRTSSession& session = *entry.second;
+        (session.*step)();
+        busy |= (session.*work)();
+    }
+    return busy;
 }
 
-void RTSManger::CheckRTSSessionEx() {
-    VYAutoRWLock guard(&m_tables, kRead);
-    for (auto& entry : m_byAddress) entry.second->CheckSessionEx();
+void RTSManger::WakeCheckers() {
+    m_checker->Wake();
+    m_checkerEx->Wake();
 }

@@ -1,17 +1,21 @@
 // A group of real-time stream sessions of one UDP transport and the threads
 // that serve them: its own thread takes received stream packets and control
-// texts from a bounded queue to their sessions; two checker threads run, every
-// millisecond, each session's queue hand-over and its sender's periodic step.
+// texts from a bounded queue to their sessions; two checker threads run each
+// session's queue hand-over and its sender's periodic step every millisecond
+// while a session has work for them, and sleep while none has.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "NetFactory/VYPeerAddr.h"
 #include "NetFactory/VYRTSSession.h"
 #include "Utils/VYCritSection.h"
 #include "Utils/VYCritSectionEX.h"
@@ -30,16 +34,27 @@ public:
     virtual ~RTSData() {}
 
     void Assign(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length);
+    // From the receive path: the sender as a number, its text made only when asked for.
+    void Assign(const VYPeerAddr& from, u16 cmd, const char* data, u16 length);
     u16 GetCmd() const { return m_cmd; }
-    const std::string& GetIP() const { return m_ip; }
+    const std::string& GetIP() const;
     u16 GetPort() const { return m_port; }
+    // The sender as a number; false for an item queued by its text.
+    bool GetNumber(VYPeerAddr& out) const {
+        out = m_number;
+        return m_numbered;
+    }
     char* GetBuf() { return m_payload.empty() ? nullptr : m_payload.data(); }
     u16 GetBufSize() const { return static_cast<u16>(m_payload.size()); }
 
 private:
-    std::string m_ip;
+    void SetPayload(u16 cmd, const char* data, u16 length);
+
+    mutable std::string m_ip;
     u16 m_port = 0;
     u16 m_cmd = 0;
+    VYPeerAddr m_number;
+    bool m_numbered = false;
     std::vector<char> m_payload;
 };
 
@@ -56,14 +71,23 @@ public:
     RTSDataPool& operator=(const RTSDataPool&) = delete;
 
     // Queues a copy of the item; false when the queue is too long for it.
-    bool PushRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length);
+    // wasEmpty tells whether the queue held nothing before.
+    bool PushRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length,
+                     bool* wasEmpty = nullptr);
+    bool PushRTSData(const VYPeerAddr& from, u16 cmd, const char* data, u16 length, bool* wasEmpty = nullptr);
     virtual RTSData* PopRTSUDPData();  // null when empty
+    // Moves every queued item to the end of out, in order.
+    void PopAllRTSData(std::deque<RTSData*>& out);
     void Recycle(RTSData* item);       // hands a popped item back
     virtual int GetRTSPoolSize();      // 1 when anything is queued, else 0
     virtual int GetRTSPoolRealSize();
     virtual void ClearRTSPool();
 
 private:
+    // Queues an item filled by assign; false when the queue is too long for cmd.
+    template <class Assign>
+    bool Push(u16 cmd, bool* wasEmpty, Assign assign);
+
     std::deque<RTSData*> m_queue;
     std::vector<RTSData*> m_spare;
     VYCritSection m_lock;
@@ -71,21 +95,33 @@ private:
 
 class RTSManger;
 
-// Runs one of the manager's periodic checks every millisecond.
+// Runs one of the manager's periodic checks every millisecond while some
+// session has work for it, and sleeps until woken while none has.
 class RTSMangerHelpr : public VYThread {
 public:
-    RTSMangerHelpr(RTSManger* manager, void (RTSManger::*check)()) : m_manager(manager), m_check(check), m_run(false) {}
+    // check returns true while work remains.
+    RTSMangerHelpr(RTSManger* manager, bool (RTSManger::*check)())
+        : m_manager(manager), m_check(check), m_run(false), m_kicks(0), m_sleeping(false) {}
     ~RTSMangerHelpr() override;
     bool RunHelpr();
-    void StopHelpr() { m_run.store(false); }
+    void StopHelpr();
+    // Stops the thread and waits for it; Wake stays harmless afterwards.
+    void JoinHelpr();
+    // There may be work: an idle checker runs its check again.
+    void Wake();
 
 protected:
     void ThreadMain() override;
 
 private:
     RTSManger* m_manager;
-    void (RTSManger::*m_check)();
+    bool (RTSManger::*m_check)();
     std::atomic<bool> m_run;
+    std::atomic<u64> m_kicks;
+    std::atomic<bool> m_sleeping;
+    bool m_joined = false;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
 };
 
 class RTSManger : public VYThread, public RTSDataPool {
@@ -105,8 +141,14 @@ public:
     int PushOutRTSData(u32 dstId, u16 channel, const char* data, u16 length, bool wait);
     // From the transport's receive path; 0, or -1 when the queue is full.
     int PushInRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length);
-    void CheckRTSSession();
-    void CheckRTSSessionEx();
+    int PushInRTSData(const VYPeerAddr& from, u16 cmd, const char* data, u16 length);
+    void CheckRTSSession() { StepSessions(); }
+    void CheckRTSSessionEx() { StepSessionsEx(); }
+    // The checks; true while some session still has work for them.
+    bool StepSessions();
+    bool StepSessionsEx();
+    // A session got something to send: the idle checkers wake.
+    void WakeCheckers();
     void SetMySelfVYID(u32 id) { m_ownId.store(id); }
     u16 GetIndexID() const { return m_index; }
 
@@ -121,7 +163,11 @@ private:
     using Address = std::pair<std::string, u16>;
 
     void DoRTSData(RTSData* item);
+    bool StepAll(void (VYRTSSession::*step)(), bool (VYRTSSession::*work)());
     void EraseId(VYRTSSession* session);
+    void EraseNumber(const std::string& ip, u16 port);
+    template <class Queue>
+    int QueueIn(Queue queue);
 
     VYNetInter* m_transport;
     std::atomic<bool> m_running;
@@ -132,6 +178,7 @@ private:
     VYCritSectionEX m_tables;
     std::map<Address, std::unique_ptr<VYRTSSession>> m_byAddress;
     std::map<u32, VYRTSSession*> m_byId;
+    std::map<u64, VYRTSSession*> m_byNumber;  // VYPeerAddr key: the receive path's index
     std::unique_ptr<RTSMangerHelpr> m_checker;
     std::unique_ptr<RTSMangerHelpr> m_checkerEx;
 };

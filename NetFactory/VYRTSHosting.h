@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "NetFactory/VYPeerAddr.h"
 #include "Utils/VYAutoRWLock.h"
 #include "Utils/VYCritSectionEX.h"
 #include "Utils/VYLog.h"
@@ -93,12 +94,12 @@ public:
             manager->DelRTSession(oldIp, oldPort);
             EditIndexes([&] {
                 m_ids.erase(peerId);
-                m_addresses.erase(Address(oldIp, oldPort));
+                UnindexAddress(oldIp, oldPort);
             });
             manager->NewRTSession(ip, port, peerId, version);
             EditIndexes([&] {
                 m_ids[peerId] = slot;
-                m_addresses[Address(ip, port)] = slot;
+                IndexAddress(ip, port, slot);
             });
             HOSTING_LOG(LOG_LEVEL_INFO, "-Midify Old RTSManger [%u]<%s:%u>", peerId, ip.c_str(), port);
             return 0;
@@ -110,7 +111,7 @@ public:
             if (!owned) owned.reset(m_factory(static_cast<u16>(slot)));
             manager = owned.get();
             if (Indexed(peerId)) m_ids[peerId] = slot;
-            m_addresses[Address(ip, port)] = slot;
+            IndexAddress(ip, port, slot);
         });
         manager->NewRTSession(ip, port, peerId, version);
         HOSTING_LOG(LOG_LEVEL_INFO, "-----Add New RTSSession.[%u]<%s:%u>", peerId, ip.c_str(), port);
@@ -131,7 +132,7 @@ public:
         const u32 peerId = manager->GetDstIDByIPAndPort(ip, port);
         EditIndexes([&] {
             m_ids.erase(peerId);
-            m_addresses.erase(Address(ip, port));
+            UnindexAddress(ip, port);
             DecRTSCap(static_cast<u16>(slot));
         });
         manager->DelRTSession(ip, port);
@@ -193,6 +194,15 @@ public:
         Manager* manager = FindByAddressLocked(ip, port, slot);
         if (!manager) return false;
         return manager->PushInRTSData(ip, port, cmd, data, length) == 0;
+    }
+    // The same for a datagram's sender, without its text.
+    bool PushInRTSData(const VYPeerAddr& from, u16 cmd, const char* data, u16 length) {
+        VYAutoRWLock read(&m_lock, 1);
+        auto it = m_numbers.find(from.key);
+        u32 slot = 0;
+        Manager* manager = it == m_numbers.end() ? nullptr : ManagerAt(it->second, slot);
+        if (!manager) return false;
+        return manager->PushInRTSData(from, cmd, data, length) == 0;
     }
 
     // Lets a pipe through the peer's session, or stops it; false when the
@@ -282,6 +292,18 @@ private:
         return true;
     }
 
+    // Both address indexes; the numbered one serves the receive path.
+    void IndexAddress(const std::string& ip, u16 port, u32 slot) {
+        m_addresses[Address(ip, port)] = slot;
+        VYPeerAddr number;
+        if (VYPeerAddr::FromText(ip, port, number)) m_numbers[number.key] = slot;
+    }
+    void UnindexAddress(const std::string& ip, u16 port) {
+        m_addresses.erase(Address(ip, port));
+        VYPeerAddr number;
+        if (VYPeerAddr::FromText(ip, port, number)) m_numbers.erase(number.key);
+    }
+
     template <class Edit>
     void EditIndexes(Edit edit) {
         VYAutoRWLock write(&m_lock, 0);
@@ -295,6 +317,7 @@ private:
         EditIndexes([&] {
             managers.swap(m_managers);
             m_addresses.clear();
+            m_numbers.clear();
             m_ids.clear();
         });
     }
@@ -334,6 +357,7 @@ private:
     VYCritSectionEX m_lock;
     i16 m_loads[kSlots];
     std::map<Address, u32> m_addresses;
+    std::map<u64, u32> m_numbers;  // the same by VYPeerAddr key
     std::map<u32, u32> m_ids;
     std::map<u32, std::unique_ptr<Manager>> m_managers;
 };

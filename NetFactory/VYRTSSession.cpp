@@ -53,7 +53,8 @@ VYRTSSession::VYRTSSession(VYNetInter* transport, u32 dstId, u32 ownId, const ch
       m_keyFrameLost(false),
       m_running(false),
       m_peerVersion(0),
-      m_clock(VYSessionClock::System()) {}
+      m_clock(VYSessionClock::System()),
+      m_alivePass(0) {}
 
 VYRTSSession::~VYRTSSession() {
     RTS_LOG(LOG_LEVEL_DEBUG, "Destroy VYRTSSession S.<%u:%u>", GetDstID(), m_ownId);
@@ -103,7 +104,10 @@ int VYRTSSession::PushData(u16 channel, const _RTSHead& head, const char* data, 
                 return 0;
             }
         }
-        if (m_out->PushDataBuf(channel, head, data, length)) return 0;
+        if (m_out->PushDataBuf(channel, head, data, length)) {
+            if (m_workSignal) m_workSignal();
+            return 0;
+        }
         if (waited > kGiveUpMs) {
             waited = 0;
             if (head.level == kLevelKey || head.level == kLevelDependent) {
@@ -184,6 +188,7 @@ int VYRTSSession::SendNetData(u32 channel, _RTSHead& head, const char* data, u16
     buffer->GetRTSHead() = head;  // also for a frame without payload
     PushRTSBuffer(buffer);
     CheckSession();
+    if (m_workSignal) m_workSignal();
     return 0;
 }
 
@@ -199,6 +204,10 @@ void VYRTSSession::CheckSession() {
     else
         PushRTSBufferAtFront(buffer);
 }
+
+bool VYRTSSession::HasQueuedSends() { return IsRunning() && m_out && GetRTSPoolSize() != 0; }
+
+bool VYRTSSession::HasSenderWork() { return IsRunning() && m_out && m_out->HasWork(); }
 
 void VYRTSSession::CheckSessionEx() {
     if (IsRunning() && m_out) m_out->CheckNStreamOut(m_clock->NowMs());
@@ -253,6 +262,13 @@ void VYRTSSession::OnInStatusUpdate(u16 status) {
     }
     if (status == VYNETS_DISCONNECT || status == VYNETS_WARN)
         RTS_LOG(LOG_LEVEL_INFO, "OnInStatusUpdate-DISCONNECT !!!---");
+    if (status == VYNETS_KEEPLIVE) {
+        // The receiver raises it at every acknowledgement step; the link's
+        // keep-alive pass needs one since the last pass.
+        const u32 pass = m_transport->KeepAlivePass();
+        if (pass != 0 && pass == m_alivePass) return;
+        m_alivePass = pass;
+    }
     ReportStatus(status);
 }
 

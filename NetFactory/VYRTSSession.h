@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -48,6 +49,9 @@ public:
     // Set before Run.
     void SetClock(VYSessionClock* clock) { m_clock = clock ? clock : VYSessionClock::System(); }
     void SetDstProtoVer(u16 version) { m_peerVersion = version; }
+    // Called whenever the session gets something to send, so that idle
+    // checkers wake up.
+    void SetWorkSignal(std::function<void()> signal) { m_workSignal = std::move(signal); }
     bool Run(u16 unused, u16 startArg, bool tcp);
 
     int SendNetData(u32 channel, _RTSHead& head, const char* data, u16 length, bool wait);
@@ -70,6 +74,9 @@ public:
     u32 GetDstID() const { return m_dstId.load(std::memory_order_relaxed); }
     void SetDstID(u32 id) { m_dstId.store(id, std::memory_order_relaxed); }
     bool IsRunning() const { return m_running.load(std::memory_order_acquire); }
+    // Whether CheckSession, and the sender's periodic step, still have work.
+    bool HasQueuedSends();
+    bool HasSenderWork();
 
 private:
     void ReportStatus(u16 status);
@@ -91,4 +98,6 @@ private:
     std::atomic<bool> m_running;
     u16 m_peerVersion;
     VYSessionClock* m_clock;
+    std::function<void()> m_workSignal;
+    u32 m_alivePass;  // the transport's keep-alive pass of the last keep-alive passed on
 };

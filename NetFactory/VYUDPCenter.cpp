@@ -80,22 +80,21 @@ bool VYUDPCenter::Run(_VYHOSTInfo& host) {
 
 void VYUDPCenter::ThreadMain() {
     while (m_running) {
-        std::string ip;
-        u16 port = 0;
-        const int received = ReceiveFrom(ip, port, m_buffer.data(), static_cast<int>(m_buffer.size()));
+        VYPeerAddr from;
+        const int received = ReceiveFrom(from, m_buffer.data(), static_cast<int>(m_buffer.size()));
         if (received <= 0 || !m_running) continue;  // a failed read, or the socket closing
         const VYDatagram d = VYClassifyDatagram(m_buffer.data(), static_cast<size_t>(received), VYRECV_WAN);
         switch (d.kind) {
-        case VYDG_CONTROL: m_bh->PushUDPDataBH(d.data, d.length, ip, port); break;
-        case VYDG_STREAM: ReceiveData(d.data, d.length, ip, port); break;
-        case VYDG_DROP: WAN_LOG(LOG_LEVEL_ERROR, "Some woring Data...<%s:%u>", ip.c_str(), port); break;
+        case VYDG_CONTROL: m_bh->PushUDPDataBH(d.data, d.length, from.Ip(), from.Port()); break;
+        case VYDG_STREAM: ReceiveData(d.data, d.length, from); break;
+        case VYDG_DROP: WAN_LOG(LOG_LEVEL_ERROR, "Some woring Data...<%s:%u>", from.Ip().c_str(), from.Port()); break;
         }
     }
 }
 
-void VYUDPCenter::ReceiveData(const char* packet, u16 length, const std::string& ip, u16 port) {
-    if (!m_hosting.PushInRTSData(ip, port, RTSData::kStream, packet, length))
-        WAN_LOG(LOG_LEVEL_ERROR, "------Check..<%s:%u>", ip.c_str(), port);
+void VYUDPCenter::ReceiveData(const char* packet, u16 length, const VYPeerAddr& from) {
+    if (!m_hosting.PushInRTSData(from, RTSData::kStream, packet, length))
+        WAN_LOG(LOG_LEVEL_ERROR, "------Check..<%s:%u>", from.Ip().c_str(), from.Port());
 }
 
 // ---------------------------------------------------------------- connect
@@ -316,6 +315,8 @@ void VYUDPCenter::StatusUpdate(u32 fallbackId, u32 peerId, u16 status, const std
     }
     if (m_listener) m_listener->UpdateUDPStatus(peerId, m_endpointId, status);
 }
+
+u32 VYUDPCenter::KeepAlivePass() { return m_bh ? m_bh->AlivePasses() : 0; }
 
 void VYUDPCenter::TranslateData(const char* ip, u16 port, const char* data, u16 length) {
     if (SendTo(ip, port, data, length) >= 0) return;

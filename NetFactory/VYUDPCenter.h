@@ -51,6 +51,7 @@ public:
                       u32 version) override;
     void TranslateData(const char* ip, u16 port, const char* data, u16 length) override;
     void ReachOnePacket(u16 channel, _RTSHead& head, char* data, u16 length, const char* ip, u16 port) override;
+    u32 KeepAlivePass() override;
 
     int GetClass() override;
 
@@ -76,7 +77,7 @@ private:
     void InTurn(std::function<void()> change);
     void OpenLink(const std::string& name, const std::string& ip, u16 port, u32 peerId);
     void CloseLink(u32 peerId);
-    void ReceiveData(const char* packet, u16 length, const std::string& ip, u16 port);
+    void ReceiveData(const char* packet, u16 length, const VYPeerAddr& from);
     void Dispatch(_RTSHead& head, char* data, u16 count, const std::string& ip, u16 port, bool fromControl);
     void DoEventRTSession(_RTSHead& head, const std::string& ip, u16 port, char* data, u16 count);
     void DoIBCmd(_RTSHead& head, char* data, u16 count, const std::string& ip, u16 port);

@@ -776,6 +776,7 @@ void VYUDPCenterBH::RunKeepAlivePass() {
         if (node.idle < std::numeric_limits<i16>::max()) ++node.idle;
     }
     if (!stunServed && m_stunPort != 0) SendB(m_stunHost, m_stunPort, VYTP_NATREQ);
+    m_alivePasses.fetch_add(1);
 }
 
 // ---------------------------------------------------------------- commands

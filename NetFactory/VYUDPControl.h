@@ -60,6 +60,9 @@ public:
     virtual void DowithUDPData(VYUDPData* item) = 0;
     virtual void DowithUDPCmd(VYUDPData* item) = 0;
 
+    // Keep-alive passes run so far, plus one (never 0).
+    u32 AlivePasses() const { return m_alivePasses.load(); }
+
     VYCritSection* TableLock() { return &m_table; }
     // Held across each handling of the control half and its reports;
     // whoever holds it acts between two of them.
@@ -116,6 +119,7 @@ protected:
     VYCritSection m_table;     // the derived class's tables and the reports
     VYCritSection m_dispatch;  // one handling and its reports at a time
     VYEvent m_work;
+    std::atomic<u32> m_alivePasses{1};  // counted at the end of each keep-alive pass
     VYUDPDataPool m_queue;
 
 private:

@@ -84,14 +84,13 @@ bool VYUDPLan::Run(_VYHOSTInfo& host) {
 
 void VYUDPLan::ThreadMain() {
     while (m_running) {
-        std::string ip;
-        u16 port = 0;
-        const int received = ReceiveFrom(ip, port, m_buffer.data(), static_cast<int>(m_buffer.size()));
+        VYPeerAddr from;
+        const int received = ReceiveFrom(from, m_buffer.data(), static_cast<int>(m_buffer.size()));
         if (received <= 0 || !m_running) continue;  // a failed read, or the socket closing
         const VYDatagram d = VYClassifyDatagram(m_buffer.data(), static_cast<size_t>(received), VYRECV_LAN);
         switch (d.kind) {
-        case VYDG_CONTROL: m_bh->PushUDPDataBH(d.data, d.length, ip, port); break;
-        case VYDG_STREAM: ReceiveData(d.data, d.length, ip, port); break;
+        case VYDG_CONTROL: m_bh->PushUDPDataBH(d.data, d.length, from.Ip(), from.Port()); break;
+        case VYDG_STREAM: ReceiveData(d.data, d.length, from); break;
         case VYDG_DROP:
             if (d.reason == VYDROP_CONTROL_RTP) LAN_LOG(LOG_LEVEL_ERROR, "CMD rece RTP...");
             break;
@@ -99,10 +98,10 @@ void VYUDPLan::ThreadMain() {
     }
 }
 
-void VYUDPLan::ReceiveData(const char* packet, u16 length, const std::string& ip, u16 port) {
-    if (packet == nullptr || length == 0 || port == 0) return;
-    if (!m_hosting.PushInRTSData(ip, port, RTSData::kStream, packet, length))
-        LAN_LOG(LOG_LEVEL_WARNING, "error data <%s:%u>.", ip.c_str(), port);
+void VYUDPLan::ReceiveData(const char* packet, u16 length, const VYPeerAddr& from) {
+    if (packet == nullptr || length == 0 || from.Port() == 0) return;
+    if (!m_hosting.PushInRTSData(from, RTSData::kStream, packet, length))
+        LAN_LOG(LOG_LEVEL_WARNING, "error data <%s:%u>.", from.Ip().c_str(), from.Port());
 }
 
 // ---------------------------------------------------------------- links
@@ -304,6 +303,8 @@ void VYUDPLan::StatusUpdate(u32, u32 peerId, u16 status, const std::string& ip, 
     }
     if (m_listener) m_listener->UpdateUDPLanStatus(static_cast<u16>(peerId & 0xFFFF), m_endpointId, status);
 }
+
+u32 VYUDPLan::KeepAlivePass() { return m_bh ? m_bh->AlivePasses() : 0; }
 
 void VYUDPLan::TranslateData(const char* ip, u16 port, const char* data, u16 length) {
     if (SendTo(ip, port, data, length) >= 0) return;

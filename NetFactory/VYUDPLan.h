@@ -64,6 +64,7 @@ public:
                       u32 version) override;
     void TranslateData(const char* ip, u16 port, const char* data, u16 length) override;
     void ReachOnePacket(u16 tag, _RTSHead& head, char* data, u16 length, const char* ip, u16 port) override;
+    u32 KeepAlivePass() override;
 
     int GetClass() override;
 
@@ -92,7 +93,7 @@ private:
     int DelLANInfoGroup(VYCmdPacket& packet);
     void ForgetPeer(const _LANEPInfo& seen, bool byIndex);
     int AddLANInfoGroup(VYCmdPacket& packet);
-    void ReceiveData(const char* packet, u16 length, const std::string& ip, u16 port);
+    void ReceiveData(const char* packet, u16 length, const VYPeerAddr& from);
     void DoEventRTSession(_RTSHead& head, const std::string& ip, u16 port, char* data, u16 count);
     std::string OwnTag();
 

@@ -384,6 +384,7 @@ void VYUDPLanBH::RunPeerPass() {
             AddLeqUDPData(VYTP_STATUS, node.host, node.port, true);
         }
     }
+    m_alivePasses.fetch_add(1);
 }
 
 // ---------------------------------------------------------------- commands

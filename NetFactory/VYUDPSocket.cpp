@@ -94,6 +94,16 @@ int VYUDPSocket::SendTo(const std::string& ip, u16 port, const char* data, int l
 }
 
 int VYUDPSocket::ReceiveFrom(std::string& ip, u16& port, char* buffer, int size) {
+    VYPeerAddr from;
+    const int result = ReceiveFrom(from, buffer, size);
+    if (result != -1) {
+        ip = from.Ip();
+        port = from.Port();
+    }
+    return result;
+}
+
+int VYUDPSocket::ReceiveFrom(VYPeerAddr& from, char* buffer, int size) {
     Pin pin(*this);
     const int fd = pin.fd();
     if (fd == -1) {
@@ -101,17 +111,12 @@ int VYUDPSocket::ReceiveFrom(std::string& ip, u16& port, char* buffer, int size)
         return -1;
     }
     if (size < 0) return -1;
-    sockaddr_in from;
-    socklen_t fromSize = sizeof(from);
-    memset(&from, 0, sizeof(from));
+    sockaddr_in a;
+    socklen_t aSize = sizeof(a);
+    memset(&a, 0, sizeof(a));
     const int result = static_cast<int>(
-        recvfrom(fd, buffer, static_cast<size_t>(size), 0, reinterpret_cast<sockaddr*>(&from), &fromSize));
-    if (result != -1) {
-        char text[INET_ADDRSTRLEN] = {0};
-        inet_ntop(AF_INET, &from.sin_addr, text, sizeof(text));
-        ip = text;
-        port = ntohs(from.sin_port);
-    }
+        recvfrom(fd, buffer, static_cast<size_t>(size), 0, reinterpret_cast<sockaddr*>(&a), &aSize));
+    if (result != -1) from = VYPeerAddr::Of(a);
     return result;
 }
 

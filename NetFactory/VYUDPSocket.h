@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "NetFactory/VYPeerAddr.h"
 #include "NetFactory/VYSocket.h"
 
 class VYUDPSocket : public VYSocket {
@@ -29,6 +30,8 @@ public:
     virtual int SendTo(const std::string& ip, u16 port, const char* data, int length);
     // One blocking receive; ip and port name the sender unless the result is -1.
     virtual int ReceiveFrom(std::string& ip, u16& port, char* buffer, int size);
+    // The same, naming the sender as a number.
+    int ReceiveFrom(VYPeerAddr& from, char* buffer, int size);
     // The port actually bound, 0 before a successful Create.
     virtual u16 ReturnBindPort();
     virtual bool EnableBroadcast();

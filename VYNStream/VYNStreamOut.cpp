@@ -36,6 +36,9 @@ VYNStreamOut::VYNStreamOut(VYNStreamOutMsg* session, u16 channels, u32 ownId, u3
       m_bSendLost(false),
       m_nStallTime(0),
       m_nLastTick(0),
+      m_rounds(1),
+      m_roundsTick(0),
+      m_roundsStarted(false),
       m_running(false),
       m_tcp(false),
       m_peerVersion(0),
@@ -80,6 +83,12 @@ bool VYNStreamOut::HasQueuedBytes() const {
     return false;
 }
 
+bool VYNStreamOut::HasWork() {
+    if (HasQueuedBytes()) return true;
+    VYAutoLock guard(&m_lock);
+    return m_nACKSeq != m_nSeq || m_nBTSeq != kSeqNone || m_bSendLost;
+}
+
 bool VYNStreamOut::WindowOpen() const { return SeqSteps(m_nGuardSeq, m_nSeq) < kWindow; }
 
 bool VYNStreamOut::CheckNStreamOut() { return CheckNStreamOut(static_cast<u32>(VYMSGetTick())); }
@@ -91,6 +100,12 @@ bool VYNStreamOut::CheckNStreamOut(u32 now) {
     }
     m_lock.Lock();
     const u32 elapsed = now - m_nLastTick;
+    if (m_roundsStarted) {
+        const u32 earned = std::min<u32>(now - m_roundsTick, kMaxRoundsPerStep);
+        m_rounds = std::min<u32>(m_rounds + earned, kMaxRoundsPerStep);
+    }
+    m_roundsStarted = true;
+    m_roundsTick = now;
     if (m_bSendLost) {
         SendLostPacket();
         m_nStallTime = 0;
@@ -110,7 +125,17 @@ bool VYNStreamOut::CheckNStreamOut(u32 now) {
             m_nLastTick = now;
         }
     } else if (IsRunning() && HasQueuedBytes()) {
-        BuildPackets();
+        // Over TCP the transport's loop paces the steps: one round each.
+        if (m_tcp) {
+            BuildPackets();
+        } else if (m_rounds == 0) {  // a second step within the same millisecond
+            m_lock.Unlock();
+            return false;
+        } else {
+            do {
+                BuildPackets();
+            } while (--m_rounds > 0 && WindowOpen() && HasQueuedBytes());
+        }
         m_nStallTime = 0;
         m_nLastTick = now;
     } else if (m_nACKSeq == m_nSeq && m_nBTSeq == kSeqNone) {

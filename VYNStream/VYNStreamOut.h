@@ -29,7 +29,8 @@ public:
         kQueryIntervalMs = 500,
         kStallLimitMs = 20000,
         kResendPauseMs = 5,
-        kMaxLostKeys = 36
+        kMaxLostKeys = 36,
+        kMaxRoundsPerStep = 4  // building rounds a late step may catch up
     };
 
     VYNStreamOut(VYNStreamOutMsg* session, u16 channels, u32 ownId, u32 peerId);
@@ -56,6 +57,9 @@ public:
     void DoEventMessage(const VYCmdPacket& message);
 
     bool IsRunning() const { return m_running.load(std::memory_order_acquire); }
+    // True while the periodic step has something to do: bytes queued,
+    // packets unacknowledged or resends asked for.
+    bool HasWork();
     u16 GetSeq();
     u16 GetAckSeq();
     u32 GetGuardSeq();
@@ -95,6 +99,11 @@ private:
     bool m_bSendLost;
     u32 m_nStallTime;
     u32 m_nLastTick;
+    // Building rounds (four packets each) earned by the milliseconds really
+    // elapsed between steps, so a late step does not lose the rate.
+    u32 m_rounds;
+    u32 m_roundsTick;
+    bool m_roundsStarted;
     std::atomic<bool> m_running;
     bool m_tcp;
     u16 m_peerVersion;

@@ -50,4 +50,8 @@ public:
     // One complete packet from the peer at ip:port; data starts with its 9-byte head.
     virtual void ReachOnePacket(u16 channel, _RTSHead& head, char* data, u16 length, const char* ip,
                                 u16 port) = 0;
+    // Counts the transport's keep-alive passes (never 0). A session passes on
+    // one keep-alive per pass, as one is all a pass looks at; 0: the
+    // transport runs none, and every keep-alive is passed on.
+    virtual u32 KeepAlivePass() { return 0; }
 };

@@ -200,4 +200,87 @@ TEST(RTSManger, DestroyWhileBusy) {
     for (u16 port = 1; port <= 20; ++port) Send(m, 100 + port, junk, false);
 }
 
+// Pushes wake the manager thread only onto an empty queue; it takes the
+// queue whole. Items from the receive path carry the sender as a number.
+TEST(RTSManger, QueueReportsEmptyAndDrainsWhole) {
+    RTSDataPool pool;
+    bool wasEmpty = false;
+    VYPeerAddr from;
+    ASSERT_TRUE(VYPeerAddr::FromText("10.0.0.5", 7000, from));
+    ASSERT_TRUE(pool.PushRTSData(from, RTSData::kStream, "abcd", 4, &wasEmpty));
+    EXPECT_TRUE(wasEmpty);
+    ASSERT_TRUE(pool.PushRTSData("10.0.0.6", 7001, RTSData::kControl, "ICMD=1;", 7, &wasEmpty));
+    EXPECT_FALSE(wasEmpty);
+    std::deque<RTSData*> batch;
+    pool.PopAllRTSData(batch);
+    ASSERT_EQ(batch.size(), 2u);
+    EXPECT_EQ(pool.GetRTSPoolRealSize(), 0);
+    VYPeerAddr number;
+    EXPECT_TRUE(batch[0]->GetNumber(number));
+    EXPECT_EQ(number.key, from.key);
+    EXPECT_EQ(batch[0]->GetIP(), "10.0.0.5");
+    EXPECT_EQ(batch[0]->GetPort(), 7000);
+    EXPECT_FALSE(batch[1]->GetNumber(number));
+    EXPECT_EQ(batch[1]->GetIP(), "10.0.0.6");
+    EXPECT_EQ(batch[1]->GetBufSize(), 8);
+    for (RTSData* item : batch) pool.Recycle(item);
+    ASSERT_TRUE(pool.PushRTSData("10.0.0.6", 7001, RTSData::kStream, "x", 1, &wasEmpty));
+    EXPECT_TRUE(wasEmpty);
+
+    // only the text Ip() gives back has a number
+    const struct {
+        const char* text;
+        bool numbered;
+    } texts[] = {{"127.0.0.1", true}, {"255.255.255.255", true}, {"10.0.0.05", false}, {"host", false}, {"", false}};
+    for (const auto& t : texts) EXPECT_EQ(VYPeerAddr::FromText(t.text, 1, number), t.numbered) << t.text;
+}
+
+// LinkedTransport over the receive path's numbered hand-over.
+struct NumberedTransport : LinkedTransport {
+    using LinkedTransport::LinkedTransport;
+    void TranslateData(const char*, u16, const char* data, u16 length) override {
+        std::lock_guard<std::mutex> guard(lock);
+        VYPeerAddr from;
+        if (!peer || !VYPeerAddr::FromText(ip, port, from)) return;
+        VYDatagram d = VYClassifyDatagram(data, length, VYRECV_WAN);
+        if (d.kind == VYDG_STREAM)
+            peer->PushInRTSData(from, RTSData::kStream, data, d.length);
+        else if (d.kind == VYDG_CONTROL && d.head.type == VYTP_EVENT)
+            peer->PushInRTSData(ip, port, RTSData::kControl, d.data + VY_RTS_HEAD_SIZE,
+                                static_cast<u16>(d.length - VY_RTS_HEAD_SIZE));
+    }
+};
+
+// Stream packets found by number reach their session; the checkers that
+// slept with nothing to do wake for every send and sleep again once the
+// peer has acknowledged everything.
+TEST(RTSManger, NumberedPacketsAndSleepingCheckers) {
+    NumberedTransport ta("10.0.0.1", 3000), tb("10.0.0.2", 4000);
+    std::unique_ptr<RTSManger> a(new RTSManger(&ta, 10, 0, false));
+    std::unique_ptr<RTSManger> b(new RTSManger(&tb, 20, 0, false));
+    ta.Attach(b.get());
+    tb.Attach(a.get());
+    ASSERT_TRUE(a->NewRTSession("10.0.0.2", 4000, 20, 2));
+    ASSERT_TRUE(b->NewRTSession("10.0.0.1", 3000, 10, 2));
+    ASSERT_EQ(a->AddPipeToDstID(20, 5), 0);
+    EXPECT_FALSE(a->StepSessionsEx());  // nothing sent yet
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (u32 round = 1; round <= 3; ++round) {
+        for (u32 i = 0; i < 7; ++i) ASSERT_EQ(Send(*a, 20, Payload(700, round * 10 + i), i % 2 == 0), 0);
+        while (tb.Reached() < round * 7 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_EQ(tb.Reached(), round * 7);
+        // the last packets are acknowledged after the sender's query
+        while (a->StepSessionsEx() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(a->StepSessionsEx()) << "round " << round;
+    }
+    ta.Attach(nullptr);
+    tb.Attach(nullptr);
+    b.reset();
+    a.reset();
+    EXPECT_EQ(tb.bad.load(), 0);
+}
+
 }  // namespace

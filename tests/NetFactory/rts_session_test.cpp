@@ -347,3 +347,66 @@ TEST_F(SessionPair, StalledPeerEndsTheStream) {
 }
 
 }  // namespace
+
+namespace {
+
+// A transport that runs keep-alive passes and counts the keep-alives it gets.
+struct PassTransport : MemTransport {
+    u32 pass = 0;
+    u32 alive = 0;
+    u32 KeepAlivePass() override { return pass; }
+    void StatusUpdate(u32 fallbackId, u32 peerId, u16 status, const std::string& ip, u16 port, u32 version) override {
+        if (status == VYNETS_KEEPLIVE) ++alive;
+        MemTransport::StatusUpdate(fallbackId, peerId, status, ip, port, version);
+    }
+};
+
+// The receiver raises a keep-alive at every acknowledgement step; one per
+// keep-alive pass reaches the transport, and all of them when it runs none.
+TEST(SessionKeepAlive, OnePerPass) {
+    TestClock clock;
+    PassTransport ta, tb;
+    VYRTSSession a(&ta, 20, 10, "10.0.0.2", 4000, false), b(&tb, 10, 20, "10.0.0.1", 3000, false);
+    for (VYRTSSession* s : {&a, &b}) {
+        s->SetClock(&clock);
+        s->SetDstProtoVer(2);
+        s->Run(4, 0, false);
+    }
+    ta.peer = &b;
+    tb.peer = &a;
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            _RTSHead head = Head(VYTP_RTP, 0, 0, 100);
+            const Bytes payload = Payload(100, static_cast<u32>(i));
+            a.SendNetData(0, head, payload.data(), 100, false);
+            for (int t = 0; t < 3; ++t) {
+                for (VYRTSSession* s : {&a, &b}) {
+                    s->CheckSession();
+                    s->CheckSessionEx();
+                }
+                ta.Pump();
+                tb.Pump();
+                ++clock.now;
+            }
+        }
+    };
+    struct Step {
+        u32 pass;
+        u32 alive;  // keep-alives the receiving side has passed on so far
+    };
+    const Step steps[] = {{0, 0}, {1, 1}, {1, 1}, {2, 2}, {0, 0}};
+    u32 previous = 0;
+    for (const Step& s : steps) {
+        tb.pass = s.pass;
+        if (s.pass == 0 || previous == 0) tb.alive = 0;
+        previous = s.pass;
+        run(50);  // about ten acknowledgement steps
+        if (s.pass == 0)
+            EXPECT_GT(tb.alive, 1u);
+        else
+            EXPECT_EQ(tb.alive, s.alive) << "pass " << s.pass;
+    }
+    EXPECT_EQ(tb.reached.size(), 250u);
+}
+
+}  // namespace

@@ -424,3 +424,48 @@ TEST_F(StreamOutTest, OverTcpEveryPacketCountsAsAcknowledged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step earns one round of up to four packets per millisecond really
+// elapsed since the last step, at most four rounds; a second step within
+// the same millisecond sends nothing new. Over TCP every step is one round.
+TEST_F(StreamOutTest, StepBudgetFollowsTheTimeElapsed) {
+    Queue(0, 60000);  // 67 packets of 900 bytes
+    struct Case {
+        u32 advance;  // ms since the previous step
+        size_t packets;
+    };
+    const Case cases[] = {{0, 4}, {0, 0}, {1, 4}, {3, 12}, {100, 16}, {0, 0}, {2, 8}};
+    u32 t = 7000;
+    for (const Case& c : cases) {
+        t += c.advance;
+        rec.Clear();
+        out->CheckNStreamOut(t);
+        EXPECT_EQ(rec.DataPackets().size(), c.packets) << "after " << c.advance << " ms";
+    }
+
+    Start(true);
+    rec.Clear();
+    Queue(0, 60000);
+    for (int i = 0; i < 3; ++i) out->CheckNStreamOut(t);
+    EXPECT_EQ(rec.DataPackets().size(), 12u);
+}
+
+// The checker sleeps while HasWork is false: nothing queued, everything
+// acknowledged, no resend asked for.
+TEST_F(StreamOutTest, HasWorkUntilEverythingIsAcknowledged) {
+    EXPECT_FALSE(out->HasWork());
+    Queue(0, 20);
+    EXPECT_TRUE(out->HasWork());  // bytes queued
+    Step();
+    EXPECT_TRUE(out->HasWork());  // packet 1 unacknowledged
+    Control("ICMD=1;SEQ=1;Count=0;");
+    EXPECT_FALSE(out->HasWork());
+    Control("ICMD=2;SEQ=1;Count=1;Flag=0;");
+    EXPECT_TRUE(out->HasWork());  // a resend is due
+    Step();
+    EXPECT_FALSE(out->HasWork());
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+vy_bench(netfactory_stream_path_bench SOURCES stream_path_bench.cpp DEPS NetFactory)
