@@ -276,7 +276,8 @@ int VYPlayWidget::closeVideo()
     {
         VYAutoLock images(&m_imageLock);
         m_pending = VYTileDecoder::Picture();
-        m_bStalePosted = m_bShowPosted;
+        if (m_bShowPosted)
+            ++m_stalePosted;
         m_bShowPosted = false;
     }
     selectWidget = -1;
@@ -291,8 +292,9 @@ void VYPlayWidget::updateImage(QImage tmpImage, double dWidth, double dHeight)
     QImage picture = tmpImage;
     {
         VYAutoLock guard(&m_imageLock);
-        if (m_bStalePosted) {
-            m_bStalePosted = false;
+        if (m_stalePosted > 0) {
+            // Signals arrive in order: the stale ones come before any new one.
+            --m_stalePosted;
             return;
         }
         if (m_bShowPosted) {

@@ -181,7 +181,7 @@ private:
     // one replaces it, so at most one showImage is on its way at a time.
     VYTileDecoder::Picture m_pending;
     bool m_bShowPosted = false;
-    bool m_bStalePosted = false; // the showImage on its way predates closeVideo
+    int m_stalePosted = 0;       // showImage signals on their way from before closeVideo
     int64_t m_shownStamp = 0;    // GUI thread: stamp of the picture not yet painted
 
     VYTileTiming* m_timing = nullptr;
