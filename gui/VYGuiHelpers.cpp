@@ -1,0 +1,87 @@
+#include "gui/VYGuiHelpers.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include <arpa/inet.h>
+
+#include "gui/VYModalRunner.h"
+
+int popMessageBox(QMessageBox::Icon icon, const QString& text, const QString& informativeText,
+                  unsigned type)
+{
+    QMessageBox box(icon, QString(), text, QMessageBox::NoButton, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(informativeText);
+    // Texts may come from peers: never rich text.
+    if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        info->setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> added;
+    if (type == 1) {
+        added << box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
+    } else if (type == 2) {
+        added << box.addButton(QObject::tr("Yes"), QMessageBox::AcceptRole);
+        added << box.addButton(QObject::tr("No"), QMessageBox::RejectRole);
+    }
+    runDialog(&box);
+    const int index = added.indexOf(box.clickedButton());
+    if (index >= 0)
+        return index;
+    return type == 2 ? 1 : 0;
+}
+
+bool checkIPAddress(QString text)
+{
+    if (text.contains(QChar(0)))
+        return true;
+    const QByteArray ascii = text.toLatin1();
+    in_addr address;
+    // inet_pton takes exactly four decimal octets: no leading zeros, no
+    // shortened forms, nothing around them.
+    return inet_pton(AF_INET, ascii.constData(), &address) != 1;
+}
+
+QString fileNamePart(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        const bool keep = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
+                          || u == '_' || u == '.' || u == '-';
+        out.append(keep ? c : QChar('_'));
+    }
+    out.replace(QStringLiteral(".."), QStringLiteral("_"));
+    if (out.isEmpty() || out == QLatin1String("."))
+        out = QStringLiteral("_");
+    return out;
+}
+
+QString loadStyleSheet(const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = file.readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return QString::fromLatin1(bytes);
+}
+
+void centreWindow(QWidget* window)
+{
+    QScreen* screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const int x = area.x() + (area.width() - window->width()) / 2;
+    const int y = area.y() + (area.height() - window->height()) / 2;
+    window->setGeometry(x, y, window->width(), window->height());
+}

@@ -1,0 +1,3 @@
+#include "gui/dialogs/videosearch.h"
+
+VideoSearch::VideoSearch(QWidget* parent) : QDialog(parent) {}

@@ -1,0 +1,3 @@
+#include "gui/dialogs/vyalarmlogdialog.h"
+
+VYAlarmLogDialog::VYAlarmLogDialog(QWidget* parent) : QDialog(parent) {}
