@@ -16,6 +16,8 @@
 #include <cstring>
 
 #include "Utils/VYAutoLock.h"
+#include "gui/VYAppGlobals.h"
+#include "gui/VYSettingsKeys.h"
 #include "gui/VYTileView.h"
 #include "ui_VYPlayWidget.h"
 
@@ -49,17 +51,17 @@ const QImage& waitImage(int frame)
     return frame >= 1 && frame <= kWaitImages ? images[frame] : none;
 }
 
-void copyText(char* field, size_t size, const char* text)
+// A text given replaces the field; a null one leaves it as it is.
+template <std::size_t N>
+void replaceText(char (&field)[N], const char* text)
 {
-    if (text == nullptr)
-        return;
-    std::memset(field, 0, size);
-    std::strncpy(field, text, size - 1);
+    if (text != nullptr)
+        vyCopyText(field, text);
 }
 
 QSettings settingsStore()
 {
-    return QSettings(QStringLiteral("vy"), QStringLiteral("camtrove"));
+    return QSettings(vyOrgnizationName, vyApplicationName);
 }
 
 } // namespace
@@ -68,7 +70,7 @@ VYPlayWidget::VYPlayWidget(QWidget* parent)
     : QWidget(parent), ui(new Ui::VYPlayWidget)
 {
     ui->setupUi(this);
-    qRegisterMetaType<WidgetInfo>("WidgetInfo");
+    vyRegisterGuiMetaTypes();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
@@ -108,16 +110,16 @@ void VYPlayWidget::boundPlayInfo(unsigned int handle, bool isLocal, const char* 
 {
     VYAutoLock guard(&m_queue.lock());
     m_widgetInfo.bPlaying = true;
-    m_widgetInfo.nLanHandle = static_cast<int>(handle);
-    m_widgetInfo.bIsLocal = isLocal;
-    m_widgetInfo.nWidgetNum = m_iWidgetNum;
+    m_widgetInfo.iHandle = static_cast<int>(handle);
+    m_widgetInfo.isLocal = isLocal;
+    m_widgetInfo.iWidgetNum = m_iWidgetNum;
     m_widgetInfo.pItem = item;
-    copyText(m_widgetInfo.videoType, sizeof m_widgetInfo.videoType, videoType);
-    copyText(m_widgetInfo.audioCodec, sizeof m_widgetInfo.audioCodec, audioCodec);
-    copyText(m_widgetInfo.callId, sizeof m_widgetInfo.callId, callId);
-    copyText(m_widgetInfo.devId, sizeof m_widgetInfo.devId, deviceId);
+    replaceText(m_widgetInfo.videoType, videoType);
+    replaceText(m_widgetInfo.audioType, audioCodec);
+    replaceText(m_widgetInfo.callid, callId);
+    replaceText(m_widgetInfo.devid, deviceId);
     if (callId != nullptr)
-        m_queue.bind(m_widgetInfo.callId);
+        m_queue.bind(m_widgetInfo.callid);
 }
 
 void VYPlayWidget::setConnectString(QString text)
@@ -132,7 +134,7 @@ int VYPlayWidget::setCamtVData(_CamtData frame)
     VYTileFrameQueue::Push result;
     {
         VYAutoLock guard(&m_queue.lock());
-        if (!m_queue.isCurrentCall(frame.callId)) {
+        if (!m_queue.isCurrentCall(frame.callid)) {
             // Not this tile's call: leave the tile alone.
             result = m_queue.push(frame, stamp);
         } else {
@@ -185,7 +187,7 @@ int VYPlayWidget::PrcCAMTVData()
         return 0;
     VYTileDecoder::Picture picture;
     bool made = false;
-    if (m_queue.isCurrentCall(entry.frame.callId))
+    if (m_queue.isCurrentCall(entry.frame.callid))
         made = m_decoder.process(entry.frame, entry.stamp, picture);
     std::free(entry.frame.pData);
     m_iFrameWidth = m_decoder.frameWidth();
@@ -221,9 +223,9 @@ int VYPlayWidget::initVCreatParam(short codec, unsigned int index)
 void VYPlayWidget::clearStrWidgetInfo()
 {
     VYAutoLock guard(&m_queue.lock());
-    const int tile = m_widgetInfo.nWidgetNum;
+    const int tile = m_widgetInfo.iWidgetNum;
     m_widgetInfo = _WidgetInfo();
-    m_widgetInfo.nWidgetNum = tile;
+    m_widgetInfo.iWidgetNum = tile;
 }
 
 _PaintState VYPlayWidget::setPaintState(_PaintState state)
@@ -392,7 +394,7 @@ void VYPlayWidget::paintVideo(QPainter& painter)
     const vytile::VisibleArea area =
         vytile::visibleArea(m_imgShow.size(), QPoint(m_iOffsetX, m_iOffsetY), size());
     int lastRow = -1;
-    if (m_widgetInfo.devId[0] != '\0' && picture) {
+    if (m_widgetInfo.devid[0] != '\0' && picture) {
         QFont font(QStringLiteral("Lucida Grande"));
         font.setWeight(50);
         font.setPointSize(vytile::overlayPointSize(painter.font().pointSize(), area.size));
@@ -400,7 +402,7 @@ void VYPlayWidget::paintVideo(QPainter& painter)
         painter.setPen(idtimePen);
         const QFontMetrics metrics(font);
         const int boxHeight = metrics.ascent() + metrics.descent();
-        const QString id = QStringLiteral("%1").arg(QString::fromLatin1(m_widgetInfo.devId));
+        const QString id = QStringLiteral("%1").arg(QString::fromLatin1(m_widgetInfo.devid));
         const int idWidth = metrics.horizontalAdvance(id);
         const QRect idBox(area.x0 + area.width - idWidth - 5, area.y0, idWidth, boxHeight);
         painter.fillRect(idBox, overlayBackdrop());
@@ -462,7 +464,7 @@ void VYPlayWidget::slotnodata()
         return;
     m_timerNoData.stop();
     m_timerPlay.stop();
-    if (m_widgetInfo.bIsLocal) {
+    if (m_widgetInfo.isLocal) {
         m_iPaintState = PaintWaiting;
         update();
         emit signalLanDeviceOffline(m_iWidgetNum);
@@ -471,7 +473,7 @@ void VYPlayWidget::slotnodata()
 
 void VYPlayWidget::receiveNewAlarm()
 {
-    m_iAlarmCount = settingsStore().value(QStringLiteral("PAGE1_AVTime")).toInt() * 2;
+    m_iAlarmCount = settingsStore().value(vykeys::kAlarmVideoTime).toInt() * 2;
     m_bAlarmIconEnable = true;
     m_timerAlarm.start(kAlarmStepMs);
 }
@@ -500,7 +502,7 @@ int VYPlayWidget::widgetSnap()
         VYAutoLock guard(&m_imageLock);
         if (m_imgFull.isNull())
             return -1;
-        const QString folder = settingsStore().value(QStringLiteral("PAGE1_CFFolder")).toString();
+        const QString folder = settingsStore().value(vykeys::kSnapshotFolder).toString();
         qDebug() << "widgetSnap" << folder;
         if (folder.isEmpty()) {
             log = tr("You cannot save the snapshot file without setting a  valid path.");
@@ -508,7 +510,7 @@ int VYPlayWidget::widgetSnap()
         } else {
             QDir().mkpath(folder);
             const QString path = vytile::snapshotPath(
-                folder, QString::fromLatin1(m_widgetInfo.devId), QDateTime::currentDateTime());
+                folder, QString::fromLatin1(m_widgetInfo.devid), QDateTime::currentDateTime());
             if (!path.isEmpty() && vytile::fullPicture(m_imgFull).save(path)) {
                 log = tr("Capture file is saved as %1.").arg(path);
             } else {
@@ -530,8 +532,8 @@ int VYPlayWidget::widgetSnap(const QString& id, unsigned int channel)
                              .scaled(640, 480, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QString folder = userInfoDir + QStringLiteral("/ItemIcons");
     QDir().mkpath(folder);
-    const QString user = settingsStore().value(QStringLiteral("currentLoginUserName")).toString();
-    const QString path = vytile::thumbnailPath(folder, m_widgetInfo.bIsLocal, user, id, channel);
+    const QString user = settingsStore().value(vykeys::kCurrentLoginUserName).toString();
+    const QString path = vytile::thumbnailPath(folder, m_widgetInfo.isLocal, user, id, channel);
     if (!path.isEmpty())
         thumb.save(path);
     return 1;

@@ -17,7 +17,7 @@
 #include "Utils/VYCritSection.h"
 #include "Utils/VYEvent.h"
 #include "Utils/VYThread.h"
-#include "gui/GuiRecords.h"
+#include "gui/VYGuiRecords.h"
 #include "gui/VYTileDecoder.h"
 #include "gui/VYTileFrameQueue.h"
 

@@ -86,7 +86,7 @@ bool VYTileDecoder::process(const _CamtData& frame, int64_t stamp, Picture& out)
         m_pVDec.reset(m_codecFactory.create(m_pCreateParam.get()));
     }
 
-    const int len = frame.nLength;
+    const int len = frame.nLen;
     if (len < 0 || (len > 0 && frame.pData == nullptr)) {
         resetAssembly();
         return false;

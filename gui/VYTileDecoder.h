@@ -12,7 +12,7 @@
 #include <QImage>
 
 #include "camtCode/VYCodecFactoryEx.h"
-#include "gui/GuiRecords.h"
+#include "gui/VYGuiRecords.h"
 
 class VYTileDecoder {
 public:

@@ -27,7 +27,7 @@ VYTileFrameQueue::Push VYTileFrameQueue::push(_CamtData& frame, int64_t stamp)
     Push result;
     {
         VYAutoLock guard(&m_queueLock);
-        if (!isCurrentCall(frame.callId)) {
+        if (!isCurrentCall(frame.callid)) {
             result = Push::OtherCall;
         } else if (static_cast<int>(m_frames.size()) >= kMaxFrames) {
             m_bWaitKeyFrame = true;
@@ -91,7 +91,7 @@ bool VYTileFrameQueue::isCurrentCall(const char* callId) const
     if (m_callId[0] == '\0' || callId == nullptr)
         return false;
     // A frame's call id is a NUL-terminated field of at most 104 bytes.
-    return strnlen(callId, sizeof(_CamtData::callId)) <= kCallIdChars
+    return strnlen(callId, sizeof(_CamtData::callid)) <= kCallIdChars
            && std::strcmp(m_callId, callId) == 0;
 }
 

@@ -11,7 +11,7 @@
 #include <deque>
 
 #include "Utils/VYCritSection.h"
-#include "gui/GuiRecords.h"
+#include "gui/VYGuiRecords.h"
 
 class VYTileFrameQueue {
 public:

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "gui/GuiRecords.h"
+#include "gui/VYGuiHelpers.h"
 
 namespace vytile {
 

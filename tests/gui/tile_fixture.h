@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "camtCode/media_fixture.h"
-#include "gui/GuiRecords.h"
+#include "gui/VYGuiRecords.h"
 
 namespace tiletest {
 
@@ -27,12 +27,12 @@ inline _CamtData frame(const char* callId, const char* data, int length, short t
     f.nCodec = codec;
     f.nFrameType = type;
     f.nFragment = fragment;
-    f.nLength = length;
+    f.nLen = length;
     f.nPlayState = 4;
     f.pData = static_cast<char*>(std::malloc(length > 0 ? static_cast<size_t>(length) : 1));
     if (length > 0 && data != nullptr)
         std::memcpy(f.pData, data, static_cast<size_t>(length));
-    std::strncpy(f.callId, callId, sizeof f.callId - 1);
+    std::strncpy(f.callid, callId, sizeof f.callid - 1);
     return f;
 }
 

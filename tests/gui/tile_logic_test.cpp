@@ -9,6 +9,7 @@
 #include "gui/VYTileDecoder.h"
 #include "gui/VYTileFrameQueue.h"
 #include "gui/VYTileView.h"
+#include "gui/support/gui_test_main.h"
 #include "tile_fixture.h"
 
 using Push = VYTileFrameQueue::Push;
@@ -132,7 +133,7 @@ void TestTileLogic::queueRefusesOtherCalls()
     }
     // A 103-character id without its terminator in reach is never this call.
     _CamtData longId = frame(kCall, kBytes);
-    std::memset(longId.callId, 'c', sizeof longId.callId);
+    std::memset(longId.callid, 'c', sizeof longId.callid);
     QCOMPARE(q.push(longId), Push::OtherCall);
     QCOMPARE(q.size(), 0);
     QVERIFY(q.waitingForKeyFrame()); // refusals of other calls leave drop mode alone
@@ -221,11 +222,11 @@ void TestTileLogic::reassemblyLimits()
     // A first fragment alone over the limit, and a negative length.
     QVERIFY(!feed(dec, frame(kCall, junk.data(), 0, kKey, 3), pic));
     _CamtData big = frame(kCall, junk.data(), 8, kKey, 3);
-    big.nLength = VYTileDecoder::kFrameBufSize + 1; // the record lies about its payload
+    big.nLen = VYTileDecoder::kFrameBufSize + 1; // the record lies about its payload
     QVERIFY(!dec.process(big, 0, pic));
     std::free(big.pData);
     _CamtData negative = frame(kCall, junk.data(), 8, kKey, 0);
-    negative.nLength = -5;
+    negative.nLen = -5;
     QVERIFY(!feed(dec, negative, pic));
     QCOMPARE(dec.fragState(), 0);
 }
@@ -393,5 +394,5 @@ void TestTileLogic::fileNames()
     QVERIFY(!vytile::insideFolder(folder, folder));
 }
 
-QTEST_GUILESS_MAIN(TestTileLogic)
+VY_GUI_TEST_MAIN(TestTileLogic)
 #include "tile_logic_test.moc"

@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <thread>
 
+#include "gui/VYAppGlobals.h"
 #include "gui/VYPlayWidget.h"
+#include "gui/support/gui_test_main.h"
 #include "tile_fixture.h"
 
 using namespace tiletest;
@@ -96,5 +98,5 @@ void TestTileStress::bindAndCloseWhileFramesArrive()
     tile.reset(); // joins the decode thread with frames possibly still queued
 }
 
-QTEST_MAIN(TestTileStress)
+VY_GUI_TEST_MAIN(TestTileStress)
 #include "tile_stress_test.moc"

@@ -12,9 +12,11 @@
 
 #include <thread>
 
+#include "gui/VYAppGlobals.h"
 #include "gui/VYPlayWidget.h"
+#include "gui/VYSettingsKeys.h"
+#include "gui/support/gui_test_main.h"
 #include "tile_fixture.h"
-#include "ui_VYPlayWidget.h"
 
 using namespace tiletest;
 
@@ -29,9 +31,14 @@ QImage solid(int w, int h, QColor c = Qt::black)
     return img;
 }
 
+QToolButton* button(VYPlayWidget& tile, const char* name)
+{
+    return tile.findChild<QToolButton*>(name);
+}
+
 QSettings settings()
 {
-    return QSettings(QStringLiteral("vy"), QStringLiteral("camtrove"));
+    return QSettings(vyOrgnizationName, vyApplicationName);
 }
 
 } // namespace
@@ -40,7 +47,6 @@ class TestVYPlayWidget : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanupTestCase();
     void fixturesFromWorkerThread_data();
@@ -66,15 +72,8 @@ private:
     static int paintState(const VYPlayWidget& t) { return t.m_iPaintState; }
     static QImage full(const VYPlayWidget& t) { return t.m_imgFull; }
 
-    QTemporaryDir m_home;
+    QString home(const QString& name) const { return GuiTestFolders::current()->root() + "/" + name; }
 };
-
-void TestVYPlayWidget::initTestCase()
-{
-    QVERIFY(m_home.isValid());
-    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
-    userInfoDir = m_home.filePath("data");
-}
 
 void TestVYPlayWidget::init()
 {
@@ -260,7 +259,7 @@ void TestVYPlayWidget::waitingAnimationPaints()
 
 void TestVYPlayWidget::alarmBadgeTicks()
 {
-    settings().setValue("PAGE1_AVTime", 2);
+    settings().setValue(vykeys::kAlarmVideoTime, 2);
     VYPlayWidget tile;
     tile.receiveNewAlarm();
     QVERIFY(tile.m_bAlarmIconEnable);
@@ -322,7 +321,7 @@ void TestVYPlayWidget::clickAndButtons()
 
     // Record button on a tile that does not play while tile 3 is selected.
     selectWidget = 3;
-    QToolButton* rec = tile.ui->toolButton_record;
+    QToolButton* rec = button(tile, "toolButton_record");
     const bool before = rec->isChecked();
     rec->click();
     QCOMPARE(rec->isChecked(), before);
@@ -342,7 +341,7 @@ void TestVYPlayWidget::clickAndButtons()
     QTest::mouseRelease(&tile, Qt::LeftButton, {}, QPoint(60, 60));
     QCOMPARE(selectWidget, 1);
     QCOMPARE(clicked.count(), 2);
-    QCOMPARE(qvariant_cast<WidgetInfo>(clicked.last().at(0)).nWidgetNum, 1);
+    QCOMPARE(qvariant_cast<WidgetInfo>(clicked.last().at(0)).iWidgetNum, 1);
     QVERIFY(!bEmitSignal);
     // Released outside: a drag is under way.
     QTest::mousePress(&tile, Qt::LeftButton, {}, QPoint(50, 50));
@@ -353,11 +352,11 @@ void TestVYPlayWidget::clickAndButtons()
     listenWidget = 1;
     speakWidget = 4;
     tile.setToolButtonHiden(false);
-    QVERIFY(tile.ui->toolButton_listen->isChecked() && tile.ui->toolButton_listen->isEnabled());
-    QVERIFY(!tile.ui->toolButton_speak->isChecked() && !tile.ui->toolButton_speak->isEnabled());
-    QVERIFY(!tile.ui->toolButton_snap->isHidden());
+    QVERIFY(button(tile, "toolButton_listen")->isChecked() && button(tile, "toolButton_listen")->isEnabled());
+    QVERIFY(!button(tile, "toolButton_speak")->isChecked() && !button(tile, "toolButton_speak")->isEnabled());
+    QVERIFY(!button(tile, "toolButton_snap")->isHidden());
     tile.setToolButtonHiden(true);
-    QVERIFY(tile.ui->toolButton_snap->isHidden());
+    QVERIFY(button(tile, "toolButton_snap")->isHidden());
 
     QSignalSpy keys(&tile, &VYPlayWidget::signalKeyPressed);
     QTest::keyClick(&tile, Qt::Key_Left);
@@ -379,8 +378,8 @@ void TestVYPlayWidget::snapshots()
     QCOMPARE(log.last().at(0).toString(),
              QString("You cannot save the snapshot file without setting a  valid path."));
 
-    const QString folder = m_home.filePath("snaps/missing/sub");
-    settings().setValue("PAGE1_CFFolder", folder);
+    const QString folder = home("snaps/missing/sub");
+    settings().setValue(vykeys::kSnapshotFolder, folder);
     QCOMPARE(tile.widgetSnap(), 1);
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
@@ -396,13 +395,13 @@ void TestVYPlayWidget::snapshots()
     tile.updateImage(solid(64, 48), 64, 48);
     QCOMPARE(tile.widgetSnap(), 1);
     QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
-    QCOMPARE(QDir(m_home.filePath("snaps/missing")).entryList(QDir::Files).size(), 0);
+    QCOMPARE(QDir(home("snaps/missing")).entryList(QDir::Files).size(), 0);
 
     // A folder that cannot be made: failure, said as such.
-    QFile blocker(m_home.filePath("plainfile"));
+    QFile blocker(home("plainfile"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    settings().setValue("PAGE1_CFFolder", blocker.fileName());
+    settings().setValue(vykeys::kSnapshotFolder, blocker.fileName());
     QCOMPARE(tile.widgetSnap(), -1);
     QVERIFY2(log.last().at(0).toString().startsWith("Capture file ")
                  && log.last().at(0).toString().endsWith(" could not be saved."),
@@ -412,7 +411,7 @@ void TestVYPlayWidget::snapshots()
 void TestVYPlayWidget::thumbnails()
 {
     const QString icons = userInfoDir + "/ItemIcons";
-    settings().setValue("currentLoginUserName", "user1");
+    settings().setValue(vykeys::kCurrentLoginUserName, "user1");
     VYPlayWidget tile;
     playing(tile, "H264", "ABC123", true);
     tile.updateImage(solid(1280, 720), 1280, 720);
@@ -430,5 +429,5 @@ void TestVYPlayWidget::thumbnails()
         QFAIL(qPrintable("outside the icon folder: " + f.filePath()));
 }
 
-QTEST_MAIN(TestVYPlayWidget)
+VY_GUI_TEST_MAIN(TestVYPlayWidget)
 #include "tile_widget_test.moc"

@@ -10,7 +10,9 @@
 
 #include <memory>
 
+#include "gui/VYAppGlobals.h"
 #include "gui/VYPlayWidget.h"
+#include "gui/support/gui_test_main.h"
 
 namespace {
 
@@ -117,5 +119,5 @@ void TestTileXvfb::closeVideoLeavesFullScreen()
     QVERIFY(!t->m_widgetInfo.bPlaying);
 }
 
-QTEST_MAIN(TestTileXvfb)
+VY_GUI_TEST_MAIN(TestTileXvfb)
 #include "tile_xvfb_test.moc"
