@@ -23,13 +23,17 @@ QImage fitToTile(const QImage& picture, double dWidth, double dHeight, QSize til
     const int h = tile.height();
     if (picture.isNull() || w <= 0 || h <= 0 || dWidth <= 0 || dHeight <= 0)
         return QImage();
+    QImage scaled;
     if (dWidth / dHeight > static_cast<double>(w) / h) {
         const int target = w + w * zoomStep / 8;
-        if (target == k719.width())
-            return picture.scaled(k719, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        return picture.scaledToWidth(target, Qt::FastTransformation);
+        scaled = target == k719.width()
+                     ? picture.scaled(k719, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                     : picture.scaledToWidth(target, Qt::FastTransformation);
+    } else {
+        scaled = picture.scaledToHeight(h + h * zoomStep / 8, Qt::FastTransformation);
     }
-    return picture.scaledToHeight(h + h * zoomStep / 8, Qt::FastTransformation);
+    // In the backing store's own format, so that every paint is a plain copy.
+    return scaled.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage fullPicture(const QImage& decoded)

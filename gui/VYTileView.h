@@ -13,7 +13,7 @@
 namespace vytile {
 
 // A picture of dWidth x dHeight scaled for a tile of `tile` size at zoom
-// step 0..4 (each step adds an eighth of the fitted size).
+// step 0..4 (each step adds an eighth of the fitted size), ready to paint.
 QImage fitToTile(const QImage& picture, double dWidth, double dHeight, QSize tile, int zoomStep);
 
 // The full picture as the tile hands it out: 1280 x 720 becomes 1280 x 719.
