@@ -647,7 +647,7 @@ void VYPlayWidget::setFullScreen(bool full)
 {
     if (full && isPlaying())
         enterFullScreen();
-    else if (!full)
+    else if (!full && isFullScreen())
         leaveFullScreen();
 }
 
