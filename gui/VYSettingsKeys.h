@@ -9,6 +9,7 @@ namespace vykeys {
 constexpr const char kSysLanguage[] = "PAGE0_sysLanguage";
 constexpr const char kPenColor[] = "PAGE0_penColor";
 constexpr const char kAlarmVideoTime[] = "PAGE1_AVTime";
+constexpr const char kSnapshotFolder[] = "PAGE1_CFFolder";
 constexpr const char kReserveSizeCheck[] = "PAGE_RESERVESIZE_CHECK";
 
 // Window and session state.

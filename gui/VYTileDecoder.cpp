@@ -1,0 +1,179 @@
+#include "gui/VYTileDecoder.h"
+
+#include <cstring>
+
+namespace {
+
+const unsigned arrRateWidth[VYTileDecoder::kResolutions] = {160, 320, 352, 320, 640, 640,
+                                                            704, 704, 1024, 1280, 1280};
+const unsigned arrRateHeight[VYTileDecoder::kResolutions] = {120, 180, 228, 240, 360, 480,
+                                                             480, 576, 768, 720, 1024};
+
+} // namespace
+
+VYTileDecoder::VYTileDecoder() = default;
+VYTileDecoder::~VYTileDecoder() = default;
+
+int VYTileDecoder::codecType(short codec, int current)
+{
+    switch (codec) {
+    case 4:
+    case 5:
+    case 6:
+        return VY_CODEC_H264;
+    case 2:
+        return VY_CODEC_MJPEG;
+    case 1:
+        return VY_CODEC_MPEG4;
+    default:
+        return current;
+    }
+}
+
+bool VYTileDecoder::resolutionSize(short index, unsigned& width, unsigned& height)
+{
+    const unsigned i = static_cast<uint16_t>(index);
+    if (i >= kResolutions)
+        return false;
+    width = arrRateWidth[i];
+    height = arrRateHeight[i];
+    return true;
+}
+
+void VYTileDecoder::fillCreateParam(const _CamtData& frame)
+{
+    VDecCreateParam& p = *m_pCreateParam;
+    p.nCodecType = codecType(frame.nCodec, p.nCodecType);
+    p.nResolution = frame.nResolution;
+    unsigned w = 0;
+    unsigned h = 0;
+    if (resolutionSize(frame.nResolution, w, h)) {
+        p.nWidth = static_cast<int>(w);
+        p.nHeight = static_cast<int>(h);
+    }
+    m_iFrameWidth = static_cast<unsigned>(p.nWidth);
+    m_iFrameHeight = static_cast<unsigned>(p.nHeight);
+    m_resolution = static_cast<unsigned>(p.nResolution);
+}
+
+int VYTileDecoder::initCreateParam(short codec, unsigned index)
+{
+    if (!m_pCreateParam)
+        return -1;
+    _CamtData frame{};
+    frame.nCodec = codec;
+    frame.nResolution = static_cast<short>(index);
+    fillCreateParam(frame);
+    return 1;
+}
+
+bool VYTileDecoder::process(const _CamtData& frame, int64_t stamp, Picture& out)
+{
+    if (!m_pDecParam)
+        m_pDecParam = std::make_unique<VDecParam>();
+    if (!m_pCreateParam)
+        m_pCreateParam = std::make_unique<VDecCreateParam>();
+
+    if (m_bResetDecoder) {
+        m_pVDec.reset();
+        m_bResetDecoder = false;
+    }
+    if (!m_pVDec) {
+        fillCreateParam(frame);
+        if (m_pCreateParam->nCodecType == 0)
+            return false; // no codec known yet: the frame is discarded
+        // Null when the decoder cannot open; the next frame asks again.
+        m_pVDec.reset(m_codecFactory.create(m_pCreateParam.get()));
+    }
+
+    const int len = frame.nLen;
+    if (len < 0 || (len > 0 && frame.pData == nullptr)) {
+        resetAssembly();
+        return false;
+    }
+    switch (frame.nFragment) {
+    case kWhole:
+        resetAssembly();
+        return decodeInput(frame.pData, len, stamp, out);
+    case kFirst:
+        if (len > kFrameBufSize)
+            break;
+        if (!m_pFrameBuf)
+            m_pFrameBuf.reset(new char[kFrameBufSize]);
+        if (len > 0)
+            std::memcpy(m_pFrameBuf.get(), frame.pData, static_cast<size_t>(len));
+        m_iFragState = kFirst;
+        m_iFrameLen = len;
+        m_assemblyStamp = stamp;
+        return false;
+    case kMiddle:
+        if (m_iFragState != kFirst || len > kFrameBufSize - m_iFrameLen)
+            break;
+        if (len > 0)
+            std::memcpy(m_pFrameBuf.get() + m_iFrameLen, frame.pData, static_cast<size_t>(len));
+        m_iFrameLen += len;
+        m_iFragState = kMiddle;
+        return false;
+    case kLast: {
+        if (m_iFragState != kMiddle || len > kFrameBufSize - m_iFrameLen)
+            break;
+        if (len > 0)
+            std::memcpy(m_pFrameBuf.get() + m_iFrameLen, frame.pData, static_cast<size_t>(len));
+        m_iFrameLen += len;
+        const bool made = decodeInput(m_pFrameBuf.get(), m_iFrameLen, m_assemblyStamp, out);
+        resetAssembly();
+        return made;
+    }
+    default:
+        break;
+    }
+    resetAssembly(); // a broken sequence or an oversized frame loses that frame
+    return false;
+}
+
+bool VYTileDecoder::decodeInput(char* input, int length, int64_t stamp, Picture& out)
+{
+    if (!m_pVDec)
+        return false;
+    VDecParam& p = *m_pDecParam;
+    p.pInput = input;
+    p.nInputLen = p.nSecondLen = static_cast<unsigned>(length);
+    const int result = m_pVDec->decode(&p);
+    const unsigned w = p.nOutWidth;
+    const unsigned h = p.nOutHeight;
+    // Rows are nOutStride bytes apart; only 3 x width of each are pixels.
+    if (result < 0 || p.pOutput == nullptr || w == 0 || h == 0 || p.nOutStride < 3 * w) {
+        m_bResetDecoder = true;
+        return false;
+    }
+    QImage picture(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB888);
+    if (picture.isNull())
+        return false;
+    const size_t row = 3 * static_cast<size_t>(w);
+    for (unsigned y = 0; y < h; ++y)
+        std::memcpy(picture.scanLine(static_cast<int>(y)),
+                    p.pOutput + static_cast<size_t>(y) * p.nOutStride, row);
+    out.image = picture;
+    out.stamp = stamp;
+    return true;
+}
+
+void VYTileDecoder::resetAssembly()
+{
+    m_iFrameLen = 0;
+    m_iFragState = 0;
+    m_assemblyStamp = 0;
+}
+
+void VYTileDecoder::reset()
+{
+    resetAssembly();
+    m_pFrameBuf.reset();
+    m_pVDec.reset();
+    m_pDecParam.reset();
+    m_pCreateParam.reset();
+    m_bResetDecoder = false;
+    m_iFrameWidth = 0;
+    m_iFrameHeight = 0;
+    m_resolution = kResolutions;
+}
