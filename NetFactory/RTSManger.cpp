@@ -283,7 +283,7 @@ bool RTSManger::NewRTSession(const std::string& ip, u16 port, u32 dstId, u16 pee
     MGR_LOG(LOG_LEVEL_INFO, "Add RTSSession [%u]<%s:%d>", dstId, ip.c_str(), port);
     std::unique_ptr<VYRTSSession> session(new VYRTSSession(m_transport, dstId, m_ownId.load(), ip.c_str(), port, m_lan));
     session->SetDstProtoVer(peerVersion);
-    session->SetWorkSignal([this] { WakeCheckers(); });
+    session->SetWorkSignal([this](bool queued) { WakeCheckers(queued); });
     session->Run(4, 0, false);
     if (dstId > 1) m_byId[dstId] = session.get();
     VYPeerAddr number;
@@ -382,7 +382,9 @@ bool RTSManger::StepAll(void (VYRTSSession::*step)(), bool (VYRTSSession::*work)
     return busy;
 }
 
-void RTSManger::WakeCheckers() {
-    m_checker->Wake();
+// The queue's checker hands queued packets to the sender itself, so it
+// never wakes itself: it keeps its 1-ms turns while the queue is not empty.
+void RTSManger::WakeCheckers(bool queued) {
+    if (queued) m_checker->Wake();
     m_checkerEx->Wake();
 }

@@ -147,8 +147,9 @@ public:
     // The checks; true while some session still has work for them.
     bool StepSessions();
     bool StepSessionsEx();
-    // A session got something to send: the idle checkers wake.
-    void WakeCheckers();
+    // A session got something to send: the sender's checker wakes, and
+    // the queue's checker too when the session's queue got it.
+    void WakeCheckers(bool queued);
     void SetMySelfVYID(u32 id) { m_ownId.store(id); }
     u16 GetIndexID() const { return m_index; }
 

@@ -105,7 +105,7 @@ int VYRTSSession::PushData(u16 channel, const _RTSHead& head, const char* data, 
             }
         }
         if (m_out->PushDataBuf(channel, head, data, length)) {
-            if (m_workSignal) m_workSignal();
+            if (m_workSignal) m_workSignal(false);
             return 0;
         }
         if (waited > kGiveUpMs) {
@@ -188,7 +188,7 @@ int VYRTSSession::SendNetData(u32 channel, _RTSHead& head, const char* data, u16
     buffer->GetRTSHead() = head;  // also for a frame without payload
     PushRTSBuffer(buffer);
     CheckSession();
-    if (m_workSignal) m_workSignal();
+    if (m_workSignal) m_workSignal(true);
     return 0;
 }
 

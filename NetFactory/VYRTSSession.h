@@ -50,8 +50,9 @@ public:
     void SetClock(VYSessionClock* clock) { m_clock = clock ? clock : VYSessionClock::System(); }
     void SetDstProtoVer(u16 version) { m_peerVersion = version; }
     // Called whenever the session gets something to send, so that idle
-    // checkers wake up.
-    void SetWorkSignal(std::function<void()> signal) { m_workSignal = std::move(signal); }
+    // checkers wake up: queued true for its own queue, false for bytes
+    // handed to the sender.
+    void SetWorkSignal(std::function<void(bool queued)> signal) { m_workSignal = std::move(signal); }
     bool Run(u16 unused, u16 startArg, bool tcp);
 
     int SendNetData(u32 channel, _RTSHead& head, const char* data, u16 length, bool wait);
@@ -98,6 +99,6 @@ private:
     std::atomic<bool> m_running;
     u16 m_peerVersion;
     VYSessionClock* m_clock;
-    std::function<void()> m_workSignal;
+    std::function<void(bool)> m_workSignal;
     u32 m_alivePass;  // the transport's keep-alive pass of the last keep-alive passed on
 };
