@@ -315,7 +315,10 @@ TEST_F(Device, ReaderStreamsAndAFailedReadIsCleanedUpByTheNextWalk) {
     EXPECT_EQ(fakes::state().writes[0].flags, 0x40102u);
 
     fakes::Script(xfd, "!");
-    ASSERT_TRUE(fakes::Wait([&](fakes::State&) { return root->use_thread.load() == USE_THREAD_ENDED; }));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (root->use_thread.load() != USE_THREAD_ENDED && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(root->use_thread.load(), USE_THREAD_ENDED);
     OnQueue([&] { forest_ref_tree(L, 0, -5); });
     EXPECT_EQ(forest_count(), 0);
     ASSERT_EQ(LanWrites().size(), 1u);
