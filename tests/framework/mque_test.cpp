@@ -58,16 +58,18 @@ TEST(TimedQueue, RunsByDueTimeThenPostingOrder) {
     tq_post_v(q, 0, [](int, void* g, unsigned, char**) {
         while (!static_cast<Gate*>(g)->release->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }, &gate, nullptr);
-    tq_post_v(q, 200, Record, &log, "d200", nullptr);
+    // Delays 200, 0, 100 scaled by ten: posting would have to take a second
+    // to change the order.
+    tq_post_v(q, 2000, Record, &log, "d200", nullptr);
     tq_post_v(q, 0, Record, &log, "d0", nullptr);
-    tq_post_v(q, 100, Record, &log, "d100", nullptr);
-    tq_post_v(q, 150, Record, &log, "same1", nullptr);
+    tq_post_v(q, 1000, Record, &log, "d100", nullptr);
+    tq_post_v(q, 0, Record, &log, "same1", nullptr);
     const char* strings[] = {"same2"};
-    // Same delay posted right after: never ahead of same1 (its due is not earlier).
-    tq_post(q, 150, Record, &log, 1, strings);
+    // The same delay posted right after: never ahead of same1 (its due is not earlier).
+    tq_post(q, 0, Record, &log, 1, strings);
     release = true;
     ASSERT_TRUE(WaitFor([&] { return log.Names().size() == 5; }));
-    EXPECT_EQ(log.Names(), (std::vector<std::string>{"d0", "d100", "same1", "same2", "d200"}));
+    EXPECT_EQ(log.Names(), (std::vector<std::string>{"d0", "same1", "same2", "d100", "d200"}));
     for (int offset : log.offsets) EXPECT_LE(offset, 0);
     tq_destroy(q);
 }
