@@ -26,8 +26,11 @@ typedef struct DevClass {
     int (*DoEvent)(const char* name, int id, const char* text);
     int (*Write)(int instance, const char* data, int length, u64 flags);
     int (*Read)(int instance, char* buffer, int size, int* flags);
-    // Optional: with a null out, the converted size; otherwise converts.
-    int (*convert)(int instance, const char* data, int length, char* out, int size);
+    // Optional. *consumed holds the input length; with a null out the class
+    // sets *size to the converted size, otherwise converts into out (*size
+    // bytes) and may lower *consumed to keep a tail for the next input.
+    // Negative: failed.
+    int (*convert)(int instance, const char* data, int* consumed, char* out, int* size, u64* flags);
 } DevClass;
 
 enum {
