@@ -7,6 +7,7 @@
 #include <charconv>
 #include <string>
 
+#include "Utils/VYDiag.h"
 #include "Utils/VYLog.h"
 #include "Utils/dict_detail.h"
 
@@ -92,7 +93,7 @@ const char* readStatement(Dict* dict, const char* s, const char* end, int depth,
         memcpy(key, s, keyLength);
         key[keyLength] = '\0';
     } else {
-        fprintf(stderr, "Key too long: %.*s\n", static_cast<int>(keyLength), s);
+        VYPeerDiag("Key too long: ", s, keyLength);
     }
 
     if (*next == ';') {
@@ -182,7 +183,10 @@ bool compactLength(const Dict* dict, size_t* length, bool report) {
             total += n;
             for (size_t k = 0; k < n; ++k) total += v[k] == '=' ? 5 : v[k] == ';' ? 6 : 0;
         } else {
-            if (report) fprintf(stderr, "Encode old fail: value type=%d\n", static_cast<int>(e.value.kind));
+            if (report) {
+                const std::string kind = std::to_string(static_cast<int>(e.value.kind));
+                VYPeerDiag("Encode old fail: value type=", kind.data(), kind.size());
+            }
             return false;
         }
     }

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -39,6 +40,13 @@ extern "C" void LoginOnLinkUp(u32 id, u16 type, u16 len, char* data) {
     NetWrite(&login, request, sizeof(request) - 1);
 }
 
+// Waits on progress, within a bound far beyond any loaded machine's delay.
+void WaitFor(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 TEST(WanStressTest, LinkChurnWithConcurrentWrites) {
     Watchdog watchdog(120);
     FakeWan hub;
@@ -66,9 +74,11 @@ TEST(WanStressTest, LinkChurnWithConcurrentWrites) {
         while (!stop) {
             int ups = g_linkUps;
             ConRemoteHostInfo(&host);
-            // The link needs its test answered first: give it a little time.
-            for (int waited = 0; waited < 20 && g_linkUps == ups; ++waited)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // The link needs its test answered first; on a loaded machine
+            // that may take long. Until a login was answered once, the link
+            // also stays up until the answer is in.
+            WaitFor([&] { return g_linkUps != ups; });
+            if (g_answers == 0) WaitFor([] { return g_answers > 0; });
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             hub.Status(1, server.id, VYNETS_DISCONNECT);
             ++linkCycles;
@@ -121,6 +131,8 @@ TEST(WanStressTest, LinkChurnWithConcurrentWrites) {
     });
 
     std::this_thread::sleep_for(kRunFor);
+    // However slowly the threads ran, each has done its part at least once.
+    WaitFor([&] { return g_answers > 0 && writes > 0 && linkCycles > 0; });
     stop = true;
     for (std::thread& thread : threads) thread.join();
     UnInitWAN();

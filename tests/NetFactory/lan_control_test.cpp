@@ -515,12 +515,13 @@ TEST_F(LanControl, ReportsAreMadeOutsideTheTableLock) {
     EXPECT_TRUE(readerDone);
 }
 
-// The control thread on a clock sped up 200 times: a silent peer opened here
-// is reported lost after three peer checks and six pending checks, about
-// 27 s of its clock.
+// The control thread on a clock the test moves in steps of 250 ms, each
+// seen by whole turns of the thread: a silent peer opened here is reported
+// lost after three peer checks and six pending checks, about 27 s of its
+// clock, however slowly the thread runs.
 TEST(LanThreads, ControlThreadLosesASilentPeerOnSchedule) {
     FakeOwner owner;
-    FastClock clock(200);
+    DrivenClock clock;
     VYUDPLanBH bh(&owner, &clock, 2);
     ASSERT_TRUE(bh.StartBH());
     EXPECT_FALSE(bh.StartBH());
@@ -538,7 +539,12 @@ TEST(LanThreads, ControlThreadLosesASilentPeerOnSchedule) {
     const std::string ok = wanwire::HeadRun(VYTP_OK, 0x10, 99);
     const u64 start = clock.NowMs();
     bh.PushUDPDataBH(ok.data(), static_cast<u16>(ok.size()), kA, 4000);
-    ASSERT_TRUE(owner.WaitFor([&] { return owner.statuses.size() >= 2; }, 10000));
+    ASSERT_TRUE(owner.WaitFor([&] { return !owner.statuses.empty(); }, 30000));
+    while (!owner.WaitFor([&] { return owner.statuses.size() >= 2; }, 0) && clock.NowMs() - start < 60000) {
+        clock.Advance(250);
+        ASSERT_TRUE(clock.WaitReads(3)) << "the control thread stopped turning";
+    }
+    ASSERT_EQ(owner.statuses.size(), 2u);
     const u64 elapsed = clock.NowMs() - start;
     EXPECT_EQ(owner.statuses[0].status, VYNETS_SUCCESS);
     EXPECT_EQ(owner.statuses[1].status, VYNETS_DISCONNECT);

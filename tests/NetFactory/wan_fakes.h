@@ -26,6 +26,30 @@ private:
     std::atomic<u64> m_now{0xFFFFFF00u};  // the low 32 bits wrap soon after
 };
 
+// Moved by the test; counts its reads, so a test can wait until a thread
+// that reads it once a turn has seen a step before taking the next.
+class DrivenClock : public VYClock {
+public:
+    u64 NowMs() override {
+        ++m_reads;
+        return m_now;
+    }
+    void Advance(u64 ms) { m_now += ms; }
+    // True once `n` more reads came, within a generous real-time bound.
+    bool WaitReads(u64 n, int boundMs = 30000) {
+        const u64 target = m_reads.load() + n;
+        for (int waited = 0; m_reads.load() < target; ++waited) {
+            if (waited >= boundMs) return false;
+            VYSleep(1);
+        }
+        return true;
+    }
+
+private:
+    std::atomic<u64> m_now{0xFFFFF000u};  // the low 32 bits wrap during a run
+    std::atomic<u64> m_reads{0};
+};
+
 // The monotonic tick, sped up: tests run seconds of timers in milliseconds.
 class FastClock : public VYClock {
 public:

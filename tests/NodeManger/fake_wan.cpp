@@ -33,7 +33,7 @@ std::string LoginAnswer(u32 id, const std::string& text, u16 code) {
 
 std::vector<WanCall> FakeWan::Calls() {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
-    return m_calls;
+    return std::vector<WanCall>(m_calls.begin(), m_calls.end());
 }
 
 std::vector<WanCall> FakeWan::Calls(WanCall::Kind kind) {
@@ -64,6 +64,7 @@ void FakeWan::Clear() {
 
 void FakeWan::Record(const WanCall& call) {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
+    if (call.kind == WanCall::SEND && !recordSends) return;
     m_calls.push_back(call);
 }
 

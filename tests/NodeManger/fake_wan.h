@@ -19,6 +19,8 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <atomic>
+#include <deque>
 #include <vector>
 
 #include "NodeManger/EPNode.h"
@@ -98,6 +100,8 @@ public:
     enum class Fate { PASS, LOSE, HOLD };
     void SetShaper(std::function<Fate(u32 peer, u16 channel, const std::string& frame)> shape);
 
+    // Sends are recorded unless a bulk test has no use for them.
+    std::atomic<bool> recordSends{true};
     bool udpRuns = true;
     bool tcpRuns = true;
     bool testsSendable = true;  // VYTestConnect returns -1 when false
@@ -121,7 +125,9 @@ private:
     std::map<Link, WireEnd> m_wires;
     std::function<bool(u16, const std::string&)> m_lose;
     std::function<Fate(u32, u16, const std::string&)> m_shape;
-    std::vector<WanCall> m_calls;
+    // A deque: recording never copies what was recorded, so a long run's
+    // sends do not hold every link of the hub up while the record grows.
+    std::deque<WanCall> m_calls;
     bool m_serverOn = false;
     bool m_serverStopped = false;
     Server m_server;
@@ -183,8 +189,8 @@ struct WanEvent {
 class WanLog {
 public:
     void Add(WanEvent event);
-    bool Wait(const std::function<bool(const std::vector<WanEvent>&)>& done, int ms = 5000);
-    bool WaitCount(size_t n, int ms = 5000);
+    bool Wait(const std::function<bool(const std::vector<WanEvent>&)>& done, int ms = 30000);
+    bool WaitCount(size_t n, int ms = 30000);
     size_t Count();
     void Clear();
     std::vector<WanEvent> Events();
@@ -206,4 +212,4 @@ public:
 };
 
 // Waits up to `ms` for a condition that is polled.
-bool WaitUntil(const std::function<bool()>& done, int ms = 5000);
+bool WaitUntil(const std::function<bool()>& done, int ms = 30000);

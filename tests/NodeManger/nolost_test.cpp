@@ -146,6 +146,8 @@ protected:
         ASSERT_EQ(WriteLevel0(*S.manager, lead), 0);
         ASSERT_TRUE(WaitReceived(D, 1));
         link.reset(new LossyLink(seed, 10, 10));
+        // Tens of thousands of frames: nobody looks at the sends.
+        for (PipeNode* node : {&S, &R, &D}) node->hub.recordSends = false;
         R.hub.SetShaper(link->Towards(D.id));
         D.hub.SetShaper(link->Towards(R.id));
     }
@@ -191,36 +193,62 @@ protected:
         });
     }
 
+    // Everything queued at the node before now has been handled. Unlike
+    // Sync, other events may come after the marker.
+    void Settle(PipeNode& node) {
+        const std::string marker = U16(999) + "settle" + std::to_string(++settles);
+        if (&node == &D) ++settlesAtD;
+        ASSERT_TRUE(node.hub.Deliver(1, 0, OverlayPacket(VYTP_OCMD, 0, marker)));
+        ASSERT_TRUE(node.recorder.Wait([&](const std::vector<WanEvent>& events) {
+            for (auto it = events.rbegin(); it != events.rend(); ++it)
+                if (it->data.find(marker) != std::string::npos) return true;
+            return false;
+        }));
+    }
+
+    // Frames D passed up, once it has settled.
+    size_t DeliveredToD() { return D.recorder.Count() - settlesAtD; }
+
     // The router moves the pipe to its other route whenever nothing new
-    // reaches D for a while, until D has `count` frames more than it had at
-    // the start, `more` says to stop, or nothing has come for seconds
-    // however often it switched. Returns the switches made.
+    // has reached D once every node has handled
+    // what it was sent (data down to D, acknowledgements back up to S),
+    // until D has `count` frames more than it had at the start, `more` says
+    // to stop, or so many switches in a row brought nothing that delivery
+    // has stalled for good. Paced by the nodes' and the writers' own
+    // progress: a loaded machine, which may leave a writer unscheduled for
+    // a while, only makes it slower. Returns the switches made.
     int SwitchRoutesWhileStalled(size_t count, const std::function<bool()>& more = nullptr) {
-        using Clock = std::chrono::steady_clock;
-        const size_t base = D.recorder.Count();
+        const int kFruitless = 200;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+        const size_t base = DeliveredToD();
         size_t seen = base;
-        auto progress = Clock::now();
-        int quiet = 0, switches = 0;
+        int fruitless = 0, switches = 0;
         u32 route = kRoute;
-        while (D.recorder.Count() < base + count && (!more || more()) &&
-               Clock::now() - progress < std::chrono::seconds(10)) {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            const size_t now = D.recorder.Count();
+        while (seen < base + count && (!more || more()) && fruitless < kFruitless &&
+               std::chrono::steady_clock::now() < deadline) {
+            for (PipeNode* node : {&S, &R, &D, &R, &S}) Settle(*node);
+            const size_t now = DeliveredToD();
             if (now != seen) {
                 seen = now;
-                progress = Clock::now();
-                quiet = 0;
+                fruitless = 0;
                 continue;
             }
-            if (++quiet < 2) continue;
             route = route == kRoute ? 2 : kRoute;
             RunRoute(route);
             ++switches;
-            quiet = 0;
+            // A writer that has not got to its next write yet is no stall.
+            if (S.manager->GetNoLostWaitingWriters(kPipe) >= writersActive.load()) {
+                ++fruitless;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         }
         return switches;
     }
 
+    std::atomic<int> writersActive{0};  // writer threads not yet through
+    int settles = 0;
+    size_t settlesAtD = 0;
     std::unique_ptr<LossyLink> link;
 };
 
@@ -360,9 +388,11 @@ TEST_F(NoLostTest, TenThousandMessagesOverALossyReorderingLink) {
     StartLossy(20240611, "m0");
 
     std::atomic<int> failures{0};
+    writersActive = 1;
     std::thread writer([&] {
         for (int i = 1; i < kMessages; ++i)
             if (WriteLevel0(*S.manager, "m" + std::to_string(i), i % 3 ? VYTP_INBAND : VYTP_RTP) != 0) ++failures;
+        --writersActive;
     });
     const int switches = SwitchRoutesWhileStalled(kMessages - 1);
     RemoveDestination(S.id, D.id);  // a writer stuck here gives up
@@ -387,6 +417,7 @@ TEST_F(NoLostTest, WritersOnSeveralThreadsAndTheirPipeStoppedMidway) {
     StartLossy(77, "lead");
 
     std::atomic<int> running{kWriters};
+    writersActive = kWriters;
     std::vector<int> written(kWriters, 0);
     std::vector<std::thread> writers;
     for (int w = 0; w < kWriters; ++w) {
@@ -395,6 +426,7 @@ TEST_F(NoLostTest, WritersOnSeveralThreadsAndTheirPipeStoppedMidway) {
                 if (WriteLevel0(*S.manager, std::to_string(w) + "/" + std::to_string(i)) != 0) break;
                 ++written[w];
             }
+            --writersActive;
             --running;
         });
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Utils/VYCmdPacket.h"
+#include "Utils/VYDiag.h"
 
 using namespace std::string_literals;
 
@@ -81,6 +82,7 @@ TEST(CmdPacket, TextForms) {
     EXPECT_EQ(static_cast<std::string>(VYCmdPacket(compact).GetParam("cmd")), ";;;;;;;;");
 
     VYCmdPacket nested("d1:a1:x1:nd1:b1:yee");
+    VYPeerDiagReset();
     testing::internal::CaptureStderr();
     EXPECT_EQ(nested.PacketToCompactString(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Encode old fail: value type=4\n");

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Utils/VYDiag.h"
 #include "dict_helpers.h"
 
 using namespace std::string_literals;
@@ -93,11 +95,58 @@ TEST(Compact, BadKeysAreReportedAndDropped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        VYPeerDiagReset();
         testing::internal::CaptureStderr();
         DictPtr d = ParseDict(c.text);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.report);
         EXPECT_EQ(Bencode(d.get()), c.read);
     }
+}
+
+// A peer sending bad keys by the thousand gets a few lines out, the first
+// one whole; its text is cut short.
+TEST(Compact, BadKeyReportsAreRateLimited) {
+    VYPeerDiagReset();
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += std::string(96, 'k') + "=1;";
+    text += "b=2;";
+    testing::internal::CaptureStderr();
+    DictPtr d = ParseDict(text);
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Bencode(d.get()), "d1:b1:2e");
+    EXPECT_EQ(report.compare(0, 14 + 96 + 1, "Key too long: " + std::string(96, 'k') + "\n"), 0) << report;
+    EXPECT_LE(std::count(report.begin(), report.end(), '\n'), static_cast<long>(VY_DIAG_BURST) + 1);
+
+    VYPeerDiagReset();
+    const std::string huge(5000, 'h');
+    testing::internal::CaptureStderr();
+    ParseDict(huge + "=1;");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Key too long: " + huge.substr(0, VY_DIAG_PEER_TEXT_MAX) + "...\n");
+}
+
+// The limit on a driven clock: a burst, then one line per refill, and the
+// count of lines held back handed to the next that goes out.
+TEST(PeerDiag, LimiterAdmitsABurstThenAFewASecond) {
+    VYDiagLimiter limiter(5, 5);
+    u32 held = 99;
+    u64 now = 1000;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(limiter.Admit(now, held)) << i;
+    EXPECT_EQ(held, 0u);
+    for (int i = 0; i < 100; ++i) EXPECT_FALSE(limiter.Admit(now, held));
+    now += 199;  // not quite one refill
+    EXPECT_FALSE(limiter.Admit(now, held));
+    now += 1;
+    EXPECT_TRUE(limiter.Admit(now, held));
+    EXPECT_EQ(held, 101u);
+    EXPECT_FALSE(limiter.Admit(now, held));
+    now += 60000;  // a long quiet time refills only the burst
+    EXPECT_TRUE(limiter.Admit(now, held));
+    EXPECT_EQ(held, 1u);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(limiter.Admit(now, held)) << i;
+    EXPECT_FALSE(limiter.Admit(now, held));
+    now -= 5000;  // a clock that steps back gives nothing
+    EXPECT_FALSE(limiter.Admit(now, held));
 }
 
 TEST(Compact, WriterEscapesSeparatorsInValues) {
@@ -155,6 +204,7 @@ TEST(Compact, WriterRefusesWhatItCannotCarry) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bencode);
+        VYPeerDiagReset();
         DictPtr d = ParseDict(c.bencode);
         ASSERT_GT(d->count, 0u);
         EXPECT_EQ(DictEncodedSizeOld(d.get()), 0u);

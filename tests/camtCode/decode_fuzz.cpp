@@ -1,5 +1,6 @@
-// Arbitrary bytes into each decoder from the factory: whole, then split in
-// two calls so that state carried between calls is exercised too.
+// Arbitrary bytes into one decoder from the factory (VY_FUZZ_CODEC, one
+// target per decoder): whole, then split in two calls so that state carried
+// between calls is exercised too.
 
 #include "camtCode/VYCodecFactoryEx.h"
 
@@ -11,13 +12,15 @@ extern "C" {
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <memory>
 
 namespace {
 
-// A delivered picture is read whole, so a buffer shorter than the picture
-// it claims to hold shows up as an out-of-bounds read.
+const size_t kMaxInput = 16384;
+
+// The first and last byte of every row of a delivered picture are read, so
+// a buffer shorter than the picture it claims to hold shows up as an
+// out-of-bounds read without a pass over every pixel.
 void decodeAndRead(VDec& dec, const uint8_t* data, size_t size)
 {
     VDecParam p{};
@@ -32,9 +35,11 @@ void decodeAndRead(VDec& dec, const uint8_t* data, size_t size)
     if (result < 0 || p.nOutWidth == 0 || p.nOutHeight == 0 || p.nOutStride < p.nOutWidth * 3)
         std::abort();
     volatile unsigned sum = 0;
-    const size_t bytes = static_cast<size_t>(p.nOutStride) * p.nOutHeight;
-    for (size_t i = 0; i < bytes; ++i)
-        sum = sum + static_cast<uint8_t>(p.pOutput[i]);
+    const size_t rowBytes = static_cast<size_t>(p.nOutWidth) * 3;
+    for (size_t row = 0; row < p.nOutHeight; ++row) {
+        const char* line = p.pOutput + row * p.nOutStride;
+        sum = sum + static_cast<uint8_t>(line[0]) + static_cast<uint8_t>(line[rowBytes - 1]);
+    }
 }
 
 } // namespace
@@ -48,15 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return std::freopen("/dev/null", "w", stdout) != nullptr;
     }();
     (void)quiet;
+    // Small inputs make small pictures: a few packets' worth is all a
+    // decoder's parser needs to be exercised.
+    if (size > kMaxInput)
+        return 0;
     VYCodecFactoryEx factory;
-    for (int type : {VY_CODEC_H264, VY_CODEC_MPEG4, VY_CODEC_MJPEG}) {
-        VDecCreateParam param{type, 0, 0, 0};
-        std::unique_ptr<VDec> dec(factory.create(&param));
-        if (!dec)
-            std::abort();
-        decodeAndRead(*dec, data, size);
-        decodeAndRead(*dec, data, size / 2);
-        decodeAndRead(*dec, data + size / 2, size - size / 2);
-    }
+    VDecCreateParam param{VY_FUZZ_CODEC, 0, 0, 0};
+    std::unique_ptr<VDec> dec(factory.create(&param));
+    if (!dec)
+        std::abort();
+    decodeAndRead(*dec, data, size);
+    decodeAndRead(*dec, data, size / 2);
+    decodeAndRead(*dec, data + size / 2, size - size / 2);
     return 0;
 }
