@@ -273,7 +273,14 @@ TEST_F(WanRouterTest, DefaultPlanReachesTheServerOrFailsOnce) {
         g_NETProi = 0;
         _VYHOSTInfo host = ServerHost();
         ASSERT_EQ(ConRemoteHostInfo(&host), 1);
-        ASSERT_TRUE(calls.Wait([](const std::vector<WanEvent>& events) { return !events.empty(); })) << c.what;
+        // Wait for the plan's status itself: other reports (a late answer of
+        // the previous case) may come first, and the TCP fallback reports only
+        // after the UDP candidates have failed.
+        ASSERT_TRUE(calls.Wait([](const std::vector<WanEvent>& events) {
+            for (const WanEvent& event : events)
+                if (event.isStatus) return true;
+            return false;
+        })) << c.what;
         // Whatever the plan still had queued has been handled once a marker
         // sent after it comes back.
         std::string marker = U16(999) + "marker";
