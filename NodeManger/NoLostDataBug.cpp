@@ -162,9 +162,13 @@ void CNoLostDataBug::DelDataBuf(u8 id) {
 
 void CNoLostDataBug::ReCheckDataBuf() {
     VYAutoLock lock(&m_lock);
+    const size_t before = m_DataBufList.size();
     m_DataBufList.erase(std::remove_if(m_DataBufList.begin(), m_DataBufList.end(),
                                        [this](const _DataBuf& stored) { return !FindNoAckDataID(stored.nDataID); }),
                         m_DataBufList.end());
+    // As with an acknowledgement, a release nobody waits on ends a resend
+    // pass: with the store emptied here no acknowledgement would end it.
+    if (m_nWaiting == 0 && m_DataBufList.size() < before) m_bReSendDataWait = false;
     if (m_nWaiting > 0 && m_DataBufList.size() < NOLOST_MAX_FRAMES) {
         m_bReSendDataWait = false;
         WakeWriter();
@@ -199,7 +203,8 @@ size_t CNoLostDataBug::GetDataBufCount() {
 
 int CNoLostDataBug::GetWaitingWriters() {
     VYAutoLock lock(&m_lock);
-    return m_nWaiting;
+    // A writer woken for room it has not taken yet is not held up.
+    return HasRoom() ? 0 : m_nWaiting;
 }
 
 void CNoLostDataBug::ClearDataBuf() { m_DataBufList.clear(); }

@@ -86,6 +86,7 @@ public:
     std::vector<_DataBuf> GetNoAckDataBuf(bool forReSend = false);
     void RestoryReSendFlag();
     size_t GetDataBufCount();
+    // Writers waiting while there is no room.
     int GetWaitingWriters();
 
 private:

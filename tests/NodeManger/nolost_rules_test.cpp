@@ -205,6 +205,38 @@ TEST(NoLostStoreTest, ADestinationLeavingReleasesWhatOnlyItLacked) {
     EXPECT_EQ(Ids(store), (std::vector<u8>{2, 4}));
 }
 
+// A destination leaving after a resend pass releases what only it lacked;
+// with nobody waiting that release ends the pass, as an acknowledgement
+// would. Left standing, the pass would hold every later write back until
+// its time-out: no frame is left whose acknowledgement could end it.
+TEST(NoLostStoreTest, ADestinationLeavingEndsAResendPassNobodyWaitsOn) {
+    CNoLostDataBug store;
+    store.AddDstVYID(kD);
+    store.AddDstVYID(kE);
+    Push(store, "a");
+    store.AckDataBuf(1, kD);
+    EXPECT_EQ(store.GetNoAckDataBuf(true).size(), 1u);
+    store.RestoryReSendFlag();
+    store.DelDstVYID(kE);
+    store.ReCheckDataBuf();
+    EXPECT_EQ(store.GetDataBufCount(), 0u);
+    EXPECT_TRUE(Push(store, "b")) << "room without waiting";
+
+    // A frame of the pass left: the first release ends the pass all the same.
+    CNoLostDataBug partly;
+    partly.AddDstVYID(kD);
+    partly.AddDstVYID(kE);
+    Push(partly, "a");
+    Push(partly, "b");
+    partly.AckDataBuf(1, kD);
+    partly.GetNoAckDataBuf(true);
+    partly.RestoryReSendFlag();
+    partly.DelDstVYID(kE);
+    partly.ReCheckDataBuf();
+    EXPECT_EQ(Ids(partly), (std::vector<u8>{2}));
+    EXPECT_TRUE(Push(partly, "c")) << "the first release ended the pass";
+}
+
 TEST(NoLostStoreTest, CondemningReleasesEveryWaitingWriterAtOnce) {
     CNoLostDataBug store;
     store.AddDstVYID(kD);

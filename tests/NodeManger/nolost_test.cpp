@@ -236,7 +236,8 @@ protected:
             route = route == kRoute ? 2 : kRoute;
             RunRoute(route);
             ++switches;
-            // A writer that has not got to its next write yet is no stall.
+            // A writer that has not got to its next write yet, or was woken
+            // for room it has not taken yet, is no stall.
             if (S.manager->GetNoLostWaitingWriters(kPipe) >= writersActive.load()) {
                 ++fruitless;
             } else {
