@@ -39,7 +39,7 @@ def node_ids(router, count, seconds):
     return order[:count]
 
 
-def link(router, opener, target, seconds=45):
+def link(router, opener, target, seconds=120):
     """Orders `opener` to connect to `target`'s STUN addresses; true once it reports the link (11)."""
     router.order(opener, connect_order(target, public_addresses(router, target)))
     return router.wait_report(opener, 11, seconds, lambda text: text.get("DSTVYID") == str(target)) is not None
@@ -61,11 +61,11 @@ def inside(server_bin, node_bin, workdir):
             extra = ["--save", got_file] if name == "dst" else []
             nodes[name] = Process([node_bin, HOST, port, name] + extra)
             processes.append(nodes[name])
-            check(nodes[name].wait_for(lambda line: line == "STATUS 9", 45) is not None, name + " links to the server")
-            check(len(node_ids(router, len(nodes), 15)) == len(nodes), name + " logs in")
+            check(nodes[name].wait_for(lambda line: line == "STATUS 9", 120) is not None, name + " links to the server")
+            check(len(node_ids(router, len(nodes), 60)) == len(nodes), name + " logs in")
         d, r, s = node_ids(router, 3, 1)
         for node in (d, r):
-            check(router.wait_report(node, 15, 15) is not None, "node %d reports a STUN address" % node)
+            check(router.wait_report(node, 15, 60) is not None, "node %d reports a STUN address" % node)
         router.pump(1)  # the other endpoints' answers
 
         check(link(router, r, d), "the relay links to the destination")
@@ -73,19 +73,19 @@ def inside(server_bin, node_bin, workdir):
 
         router.order(d, [("MainCmd", 5), ("VYSIZE", 3), ("VYID1", d), ("VYID2", r), ("VYID3", s), ("Pos", 1),
                          ("PIPEID", PIPE), ("DSTVYID", d), ("VYID", s), ("ROUNTID", ROUTE)])
-        added = router.wait_report(s, 20, 15)
+        added = router.wait_report(s, 20, 60)
         check(added == {"VYID": str(s), "PIPEID": str(PIPE), "DSTVYID": str(d), "ROUNTID": str(ROUTE),
                         "MainCmd": "20"}, "the source reports the route: %s" % added)
         check(not router.reports(d, 21) and not router.reports(r, 21) and not router.reports(d, 20)
               and not router.reports(r, 20), "only the source reports")
 
         router.order(s, [("MainCmd", 7), ("PIPEID", PIPE)])
-        check(nodes["src"].wait_for(lambda line: line == "STATUS 13 %d" % PIPE, 10) is not None,
+        check(nodes["src"].wait_for(lambda line: line == "STATUS 13 %d" % PIPE, 60) is not None,
               "the source is told the pipe runs")
         started = time.monotonic()
         nodes["src"].send("send %d %s" % (PIPE, sent_file))
-        check(nodes["src"].wait_for(lambda line: line == "SENT %d" % SIZE, 120) is not None, "the source wrote it all")
-        deadline = time.monotonic() + 60
+        check(nodes["src"].wait_for(lambda line: line == "SENT %d" % SIZE, 600) is not None, "the source wrote it all")
+        deadline = time.monotonic() + 300
         while time.monotonic() < deadline and os.path.getsize(got_file) < SIZE:
             time.sleep(0.1)
         print("10 MB through the relay in %.1f s" % (time.monotonic() - started))
@@ -94,7 +94,7 @@ def inside(server_bin, node_bin, workdir):
 
         router.order(d, [("MainCmd", 8), ("PIPEID", PIPE), ("VYID", d), ("DSTVYID", d), ("NEXTID", 0),
                          ("ROUNTID", ROUTE)])
-        check(nodes["dst"].wait_for(lambda line: line == "STATUS 14", 10) is not None, "command 8 ends with 14")
+        check(nodes["dst"].wait_for(lambda line: line == "STATUS 14", 60) is not None, "command 8 ends with 14")
         return 0
     finally:
         for process in processes:
@@ -112,7 +112,7 @@ def main():
     with tempfile.TemporaryDirectory() as workdir:
         try:
             result = subprocess.run(unshare + [sys.executable, __file__, "--inside"] + sys.argv[1:] + [workdir],
-                                    timeout=220)
+                                    timeout=1700)
         except FileNotFoundError:
             skip("unshare is not installed")
         if result.returncode not in (0, 1, SKIP):

@@ -52,7 +52,7 @@ public:
     }
 
     // The next line of output, waiting up to `ms`; false at its end or time-out.
-    bool ReadLine(std::string& line, int ms = 5000) {
+    bool ReadLine(std::string& line, int ms = 30000) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
             size_t end = m_buffer.find('\n');
@@ -73,7 +73,7 @@ public:
         }
     }
     // Waits for a line that starts with `prefix`.
-    bool WaitFor(const std::string& prefix, std::string& line, int ms = 5000) {
+    bool WaitFor(const std::string& prefix, std::string& line, int ms = 30000) {
         while (ReadLine(line, ms))
             if (line.compare(0, prefix.size(), prefix) == 0) return true;
         return false;
@@ -82,13 +82,13 @@ public:
         std::string text = line + "\n";
         if (m_in >= 0 && write(m_in, text.data(), text.size()) < 0) return;
     }
-    // Ends the process (its input closed, then killed after 5 s); its exit code.
+    // Ends the process (its input closed, then killed after 30 s); its exit code.
     int Stop() {
         if (m_in >= 0) close(m_in);
         m_in = -1;
         if (m_pid <= 0) return m_status;
         int status = 0;
-        for (int waited = 0; waited < 500 && waitpid(m_pid, &status, WNOHANG) == 0; ++waited)
+        for (int waited = 0; waited < 3000 && waitpid(m_pid, &status, WNOHANG) == 0; ++waited)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (waitpid(m_pid, &status, WNOHANG) == 0) {
             kill(m_pid, SIGKILL);

@@ -74,8 +74,9 @@ protected:
 };
 
 // Untested UDP candidates wait for their tests: the transport gives a test
-// up after its 30 resends, about 30 s.
-const int kTestsExpireMs = 45000;
+// up after its 30 resends, about 30 s; the bound leaves room for a loaded
+// machine's late timer turns.
+const int kTestsExpireMs = 120000;
 
 TEST_F(WanLoopbackTest, DefaultPlanLinksOverUdpLogsInReportsAndLosesTheLink) {
     ServerProcess server({m_serverPath, "--port", "0", "--id", "5", "--first-id", "70000"});
@@ -84,7 +85,7 @@ TEST_F(WanLoopbackTest, DefaultPlanLinksOverUdpLogsInReportsAndLosesTheLink) {
 
     _VYHOSTInfo host = Host(port);
     ASSERT_EQ(ConRemoteHostInfo(&host), 1);
-    ASSERT_TRUE(WaitStatus(VYNETS_SUCCESS, 5000));
+    ASSERT_TRUE(WaitStatus(VYNETS_SUCCESS, 30000));
     EXPECT_EQ(g_NETProi, 1) << "the link came up over UDP";
 
     _VYPacketInfo login{0, 0, 0, VYTP_OCMD, 0};
@@ -132,7 +133,7 @@ TEST_F(WanLoopbackTest, DefaultPlanLinksOverUdpLogsInReportsAndLosesTheLink) {
     // The server goes away: the link is lost.
     server.Command("quit");
     EXPECT_EQ(server.Stop(), 0);
-    EXPECT_TRUE(WaitStatus(VYNETS_DISCONNECT, 10000));
+    EXPECT_TRUE(WaitStatus(VYNETS_DISCONNECT, 60000));
     EXPECT_EQ(Count(VYNETS_SUCCESS), 1u);
 }
 

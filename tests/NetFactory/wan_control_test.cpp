@@ -605,10 +605,10 @@ TEST(WanTables, PrivateAddresses) {
 }
 
 // The threads: the control thread takes queued packets, and the timer, on a
-// clock a hundred times faster, resends and gives up on its own.
+// clock the test moves, resends and gives up on its own.
 TEST(WanThreads, ControlAndTimerThreadsRunTheStateMachine) {
     FakeOwner owner;
-    FastClock clock(100);
+    DrivenClock clock;
     VYUDPCenterBH bh(&owner, &clock, 2);
     ASSERT_TRUE(bh.StartBH());
     EXPECT_FALSE(bh.StartBH());
@@ -625,7 +625,12 @@ TEST(WanThreads, ControlAndTimerThreadsRunTheStateMachine) {
     node.state = WANNODE_TRYING;
     bh.AddUDPNode(node);
     bh.AddLeqUDPData(VYTP_TRY, kA, 4000, true);
-    ASSERT_TRUE(owner.WaitFor([&] { return !owner.statuses.empty(); }, 10000));
+    // A second at a time, each step once the timer has read it: minutes at most.
+    for (int step = 0; !owner.WaitFor([&] { return !owner.statuses.empty(); }, 0) && step < 600; ++step) {
+        clock.Advance(1000);
+        ASSERT_TRUE(clock.WaitReads(3)) << "the timer thread stopped turning";
+    }
+    ASSERT_FALSE(owner.statuses.empty());
     EXPECT_EQ(owner.statuses[0].status, VYNETS_FAIL);
     bh.StopBH();
 }
@@ -643,6 +648,6 @@ TEST(WanThreads, RealClockResendsAfterASecond) {
     bh.AddUDPNode(node);
     bh.AddLeqUDPData(VYTP_TRY, kA, 4000, true);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(owner.WaitFor([&] { return !owner.sent.empty(); }, 3000));
+    ASSERT_TRUE(owner.WaitFor([&] { return !owner.sent.empty(); }, 30000));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
 }

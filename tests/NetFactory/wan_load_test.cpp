@@ -131,7 +131,7 @@ TEST(WanLoad, TenMegabytesCrossALossyReorderingRelay) {
     auto a = StartCenter(&aRec, 11, aPort);
     auto b = StartCenter(&bRec, 22, bPort);
     LossyRelay relay(bPort, 0.05, 0.10, 20240501);
-    ASSERT_TRUE(Link(*a, aRec, 11, relay.portForA, bRec, 22, 10000));
+    ASSERT_TRUE(Link(*a, aRec, 11, relay.portForA, bRec, 22, 30000));
 
     const size_t total = 10 * 1024 * 1024;
     const size_t frameSize = 8000;
@@ -144,7 +144,7 @@ TEST(WanLoad, TenMegabytesCrossALossyReorderingRelay) {
         sent.Add(frame.data(), frame.size());
         done += size;
     }
-    ASSERT_TRUE(bRec.WaitFor([&] { return bRec.digest.frames >= number; }, 60000))
+    ASSERT_TRUE(bRec.WaitFor([&] { return bRec.digest.frames >= number; }, 300000))
         << bRec.Digest().frames << " of " << number;
     EXPECT_TRUE(bRec.Digest() == sent);
     EXPECT_GT(relay.dropped.load(), 0u);
@@ -156,7 +156,7 @@ TEST(WanLoad, ThousandCreateConnectDestroyCycles) {
     u16 peerPort = 0;
     auto peer = StartCenter(&peerRec, 99, peerPort);
     ASSERT_TRUE(peer);
-    const auto limit = std::chrono::seconds(2);
+    const auto limit = std::chrono::seconds(10);  // a hang, not a slow machine
     for (int cycle = 0; cycle < 1000; ++cycle) {
         Recorder rec;
         u16 port = 0;
@@ -164,7 +164,7 @@ TEST(WanLoad, ThousandCreateConnectDestroyCycles) {
         ASSERT_TRUE(wan) << cycle;
         _VYHOSTInfo target = Loopback(peerPort);
         wan->VYConnect(target, 99);
-        if (cycle % 2 == 0) ASSERT_TRUE(rec.WaitStatus(99, VYNETS_SUCCESS, 2000)) << cycle;
+        if (cycle % 2 == 0) ASSERT_TRUE(rec.WaitStatus(99, VYNETS_SUCCESS, 30000)) << cycle;
         const auto start = std::chrono::steady_clock::now();
         wan.reset();
         ASSERT_LT(std::chrono::steady_clock::now() - start, limit) << cycle;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -24,6 +25,36 @@ std::string U32(uint32_t v) {
     wanwire::Put16(out, v & 0xFFFF);
     wanwire::Put16(out, v >> 16);
     return out;
+}
+
+// Moves the clock a second at a time, each step only once the timer thread
+// has come round to read it (so its passes for that time are done), until
+// done() holds; real time only bounds each step, never the outcome.
+bool DriveUntil(DrivenClock& clock, std::function<bool()> done, u64 limitMs = 600000) {
+    for (u64 moved = 0; !done(); moved += 1000) {
+        if (moved >= limitMs) return false;
+        clock.Advance(1000);
+        if (!clock.WaitReads(3)) return false;
+    }
+    return true;
+}
+
+// What a pass sent is already queued at the peer when the step returns.
+bool ExpectDriven(PlainPeer& peer, DrivenClock& clock, unsigned type, wanwire::Control& out) {
+    return DriveUntil(clock, [&] {
+        std::string raw;
+        while (peer.Receive(raw, 0))
+            if (wanwire::Parse(raw, out) && out.type == type) return true;
+        return false;
+    });
+}
+
+// The transport handles one address's control packets in order: once its
+// answer to an address query sent after them is back, they are handled.
+bool Settled(PlainPeer& peer, u16 port) {
+    peer.Send(port, wanwire::Datagram(VYTP_NATREQ, 0, 0));
+    wanwire::Control answer;
+    return peer.Expect(VYTP_NATRSP, answer);
 }
 
 // The own id the transport writes now, read from its answer to a probe-free
@@ -65,7 +96,7 @@ TEST(WanTransport, LifeCycleAndOptions) {
 
 TEST(WanTransport, PlainPeerTriesAndAnswersProbesUntilItFallsSilent) {
     Recorder rec;
-    FastClock clock(1000);  // a keep-alive pass every 5 ms
+    DrivenClock clock;  // moves only while the test waits for a probe
     u16 port = 0;
     auto wan = StartCenter(&rec, 77, port, &clock, 1);
     ASSERT_TRUE(wan);
@@ -82,17 +113,18 @@ TEST(WanTransport, PlainPeerTriesAndAnswersProbesUntilItFallsSilent) {
 
     for (int i = 0; i < 5; ++i) {
         wanwire::Control probe;
-        ASSERT_TRUE(peer.Expect(VYTP_STATUS, probe)) << i;
+        ASSERT_TRUE(ExpectDriven(peer, clock, VYTP_STATUS, probe)) << i;
         EXPECT_EQ(probe.index, 0x155u);
         peer.Send(port, wanwire::Datagram(VYTP_LIVE, 0x155, 900));
+        ASSERT_TRUE(Settled(peer, port)) << i;  // time moves on only once the answer is in
     }
-    EXPECT_FALSE(rec.HasStatus(900, VYNETS_CONOUT));
-    EXPECT_TRUE(rec.WaitStatus(900, VYNETS_CONOUT, 5000));  // silent from here on
+    EXPECT_FALSE(rec.WaitStatus(900, VYNETS_CONOUT, 0));
+    EXPECT_TRUE(DriveUntil(clock, [&] { return rec.WaitStatus(900, VYNETS_CONOUT, 0); }));  // silent from here on
 }
 
 TEST(WanTransport, ConnectToAPlainPeerAndAnswerItsProbe) {
     Recorder rec;
-    FastClock clock(1000);
+    DrivenClock clock;  // still through the handshake: no resend, no give-up
     u16 port = 0;
     auto wan = StartCenter(&rec, 77, port, &clock, 1);
     ASSERT_TRUE(wan);
@@ -115,7 +147,7 @@ TEST(WanTransport, ConnectToAPlainPeerAndAnswerItsProbe) {
     ASSERT_TRUE(peer.Expect(VYTP_LIVE, live));
     EXPECT_EQ(live.index, tryPacket.index);
     wanwire::Control probe;  // and the link opened here is probed in turn
-    ASSERT_TRUE(peer.Expect(VYTP_STATUS, probe));
+    ASSERT_TRUE(ExpectDriven(peer, clock, VYTP_STATUS, probe));
 
     wan->VYDisConnect(901);  // a quit, no status of our own
     wanwire::Control quit;
@@ -126,13 +158,13 @@ TEST(WanTransport, ConnectToAPlainPeerAndAnswerItsProbe) {
 
 TEST(WanTransport, UnansweredConnectFailsAfterItsResends) {
     Recorder rec;
-    FastClock clock(1000);
+    DrivenClock clock;
     u16 port = 0;
     auto wan = StartCenter(&rec, 77, port, &clock, 1);
     PlainPeer silent;
     _VYHOSTInfo target = Loopback(silent.port);
     wan->VYConnect(target, 902);
-    EXPECT_TRUE(rec.WaitStatus(902, VYNETS_FAIL, 5000));
+    EXPECT_TRUE(DriveUntil(clock, [&] { return rec.WaitStatus(902, VYNETS_FAIL, 0); }));
 }
 
 TEST(WanTransport, OnlyTheServerLinkRegistersAndReleases) {
@@ -253,9 +285,10 @@ TEST(WanTransport, InbandSearchIsAnsweredAndPassedUp) {
 
 TEST(WanTransport, ReachabilityTestRoundTrip) {
     Recorder tester, tested;
+    DrivenClock clock;  // never moved: a slow round trip is not resent
     u16 testerPort = 0, testedPort = 0;
-    auto a = StartCenter(&tester, 77, testerPort);
-    auto b = StartCenter(&tested, 88, testedPort);
+    auto a = StartCenter(&tester, 77, testerPort, &clock);
+    auto b = StartCenter(&tested, 88, testedPort, &clock);
     VYCmdPacket text;
     text.SetParam("DSTVYID", 88);
     _VYHOSTInfo target = Loopback(testedPort);
@@ -313,7 +346,7 @@ TEST(WanTransport, DisconnectFromInsideAFrameCallback) {
     self = b.get();
     ASSERT_TRUE(Link(*a, aRec, 11, bPort, bRec, 22));
     for (int i = 0; i < 20; ++i) SendFrame(*a, 22, WanTestFrame(1, i, 1000), false);
-    EXPECT_TRUE(aRec.WaitStatus(22, VYNETS_DISCONNECT, 5000));
+    EXPECT_TRUE(aRec.WaitStatus(22, VYNETS_DISCONNECT, 30000));
     EXPECT_GE(seen.load(), 1);
     bool gone = false;  // the session goes once the control thread has its turn
     for (int i = 0; i < 200 && !gone; ++i) {

@@ -16,6 +16,8 @@ namespace {
 TEST_F(PipeRouteTest, SetUpTravelsHopByHopAndOnlyTheSourceReports) {
     for (PipeNode& node : nodes) node.hub.Clear();
     BuildRoute();
+    // A send is recorded once delivered, so S may report before the hops' sends show.
+    ASSERT_TRUE(WaitUntil([&] { return !SentTo(D, R.id).empty() && !SentTo(R, S.id).empty(); }));
     EXPECT_EQ(Reports(S, 20)[0], "d" + B("VYID", S.id) + B("PIPEID", kPipe) + B("DSTVYID", D.id) +
                                      B("ROUNTID", kRoute) + B("MainCmd", 20) + "e");
     for (PipeNode* node : {&D, &R, &S}) {
