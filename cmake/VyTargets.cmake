@@ -53,17 +53,23 @@ function(vy_gtest name)
   target_compile_options(${name} PRIVATE ${VY_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  vy_register_test(${name} "${A_LABELS}" "${A_TIMEOUT}" "")
+endfunction()
+
+# Registers a built test program with ctest: labels (tsan added in the TSan
+# build, where the program joins tsan_tests), a time-out of 300 s unless
+# given, the source and build folders in its environment plus `env`.
+function(vy_register_test name labels timeout env)
   add_test(NAME ${name} COMMAND ${name})
-  set(labels ${A_LABELS})
   if(VY_SANITIZE STREQUAL "thread")
     list(APPEND labels tsan)
     add_dependencies(tsan_tests ${name})
   endif()
-  if(NOT A_TIMEOUT)
-    set(A_TIMEOUT 300)
+  if(NOT timeout)
+    set(timeout 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "VY_SOURCE_DIR=${PROJECT_SOURCE_DIR};VY_BINARY_DIR=${PROJECT_BINARY_DIR};QT_QPA_PLATFORM=offscreen")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
+    ENVIRONMENT "VY_SOURCE_DIR=${PROJECT_SOURCE_DIR};VY_BINARY_DIR=${PROJECT_BINARY_DIR};QT_QPA_PLATFORM=offscreen${env}")
   if(labels)
     set_tests_properties(${name} PROPERTIES LABELS "${labels}")
   endif()
