@@ -411,6 +411,10 @@ MTreeNode* _cleanup_sid(MTreeRoot* root, const char* sid, u32* uid, u32* as_code
     MTreeNode* leaf = root_pop_leaf_index(uid, as_code, sid, root);
     if (!leaf) return nullptr;
     if (is_leaf_shared(leaf, root->leaves, root->leaves_size)) return nullptr;
+    return prune_branch(root, leaf);
+}
+
+MTreeNode* prune_branch(MTreeRoot* root, MTreeNode* leaf) {
     MTreeNode* stopped = destroy_branch(leaf, &root->node);
     if (stopped == &root->node) {
         __unref_tree(root);

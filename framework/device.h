@@ -116,6 +116,9 @@ MTreeNode* tree_create_branch(MTreeRoot* root, MTreeNode* parent, const MNodeInf
 MTreeNode* do_tree_create_new(MTreeRoot* root, MTreeNode* at, const MNodeInfo* infos, int n);
 MTreeNode* destroy_branch(MTreeNode* leaf, MTreeNode* stop);
 MTreeNode* _cleanup_sid(MTreeRoot* root, const char* sid, u32* uid, u32* as_code);
+// Destroys the unshared part of a branch that no session holds; a root left
+// without sessions is closed and never shared again.
+MTreeNode* prune_branch(MTreeRoot* root, MTreeNode* leaf);
 // Sessions whose branch went get their "SessionDelete" queued on replies,
 // sent by respond() once the locks are released.
 void _cleanup_all_leaves(MTreeRoot* root, const char* reason, response_list* replies);

@@ -370,27 +370,6 @@ void Tree_inband(void*, char* job, u32 size) {
     walk_root(root, evt_inband, text, head.length, head.flags | PACKET_INBAND);
 }
 
-void Tree_destroy_branch(void* reason, char* sid, u32 size) {
-    if (!sid || !memchr(sid, '\0', size)) return;
-    size_t length = strlen(sid) + 1;
-    if (length < 1 || length > SID_MAX) return;
-    MTreeRoot* root = forest_ref_tree_by_sid(sid);
-    if (!root) {
-        FW_LOG(LOG_LEVEL_WARNING, "%s(%s):forest_ref_tree_by_sid: NOT found", __func__, sid);
-        return;
-    }
-    u32 uid = 0, as_code = 0;
-    MTreeNode* stopped;
-    {
-        std::lock_guard<std::mutex> lock(root->mutex);
-        if (!is_network_dev(root->node.device))
-            evt_doctrl(&root->node, "Follower", "MainCmd=%d;event=Follower;Status=Leaving;sidN=%s;", 17, sid);
-        stopped = _cleanup_sid(root, sid, &uid, &as_code);
-    }
-    if (stopped) usync_closing(uid, as_code, sid, reason ? static_cast<const char*>(reason) : "");
-    __unref_tree(root);
-}
-
 int tree_confirm_threading(MTreeRoot* root) {
     __ref_tree(root);
     root->use_thread = USE_THREAD_RUNNING;

@@ -1,0 +1,510 @@
+// Session control's side of the links: session ids, dial and hang-up, the
+// dispatch of every session-control message, presence, the neighbours that
+// read only the compact form, and the hand-over of pipe data to the command
+// queue. Nothing here touches a tree: it parses, checks, copies and queues.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Utils/VYRandom.h"
+#include "Utils/cpacket.h"
+#include "framework/asc.h"
+#include "framework/fwnet.h"
+#include "framework/rsc.h"
+#include "framework/rsevents.h"
+#include "framework/strutils.h"
+#include "framework/sysrecord.h"
+
+namespace {
+
+const char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_.";
+
+std::atomic<u16> g_sid_counter{0x7fff};
+
+std::mutex g_policy_mutex;
+rsc_access_policy g_policy{nullptr, nullptr};
+
+std::mutex g_neigh_mutex;
+std::vector<u32> lowvneigh_;
+
+// Sids this node dialled to a LAN peer, waiting for that peer's answer.
+struct PendingDial {
+    u32 peer;
+    std::string sid;
+    u64 at;
+};
+std::mutex g_pending_mutex;
+std::deque<PendingDial> g_pending;
+
+u64 monotonic_ms() {
+    return static_cast<u64>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now().time_since_epoch())
+                                .count());
+}
+std::atomic<u64 (*)(void)> g_clock{monotonic_ms};
+
+// Set while an event from a LAN peer is handed to the local subscribers: it
+// keeps its origin and is never relayed to the server.
+thread_local bool t_lan_origin = false;
+
+void pending_add(u32 peer, const char* sid) {
+    std::lock_guard<std::mutex> lock(g_pending_mutex);
+    if (g_pending.size() >= RSC_PENDING_DIALS) g_pending.pop_front();
+    g_pending.push_back(PendingDial{peer, sid, g_clock.load()()});
+}
+
+bool pending_take(u32 peer, const char* sid) {
+    std::lock_guard<std::mutex> lock(g_pending_mutex);
+    u64 now = g_clock.load()();
+    while (!g_pending.empty() && now - g_pending.front().at >= RSC_PENDING_MS) g_pending.pop_front();
+    for (auto it = g_pending.begin(); it != g_pending.end(); ++it) {
+        if (it->peer != peer || it->sid != sid) continue;
+        g_pending.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void pending_remove(u32 peer, const char* sid) {
+    std::lock_guard<std::mutex> lock(g_pending_mutex);
+    for (auto it = g_pending.begin(); it != g_pending.end(); ++it)
+        if (it->peer == peer && it->sid == sid) {
+            g_pending.erase(it);
+            return;
+        }
+}
+
+rsc_access_policy policy() {
+    std::lock_guard<std::mutex> lock(g_policy_mutex);
+    return g_policy;
+}
+
+bool is_pipe_name(const char* name) { return name && strncmp(name, "net.", 4) == 0; }
+
+const char* user_of(Dict* message) {
+    const char* user = DictGetStr(message, "user");
+    if (!user) user = DictGetStr(message, "To");
+    return user ? user : "unknown name";
+}
+
+// The request's head from a message; the elements are read separately.
+void fill_request(TreeRequest* request, u32 uid, u32 as_code, const char* sid, Dict* message) {
+    memset(request, 0, sizeof *request);
+    request->uid = uid;
+    request->as_code = as_code;
+    snprintf(request->sid, sizeof request->sid, "%s", sid);
+    snprintf(request->user, sizeof request->user, "%s", user_of(message));
+    request->exclusive = DictGetInt(message, "exclusively");
+}
+
+// Names and args become the request's own copies; false (nothing owned) when
+// memory runs out.
+bool own_elements(TreeRequest* request) {
+    for (u32 i = 0; i < request->length; ++i) {
+        MNodeInfo& e = request->elements[i];
+        bool had_args = e.args != nullptr;
+        e.name = stringdup(e.name ? e.name : "");
+        e.args = had_args ? stringdup(e.args) : nullptr;
+        if (!e.name || had_args != (e.args != nullptr)) {
+            request->length = i + 1;
+            rsc_free_request(request);
+            return false;
+        }
+    }
+    return true;
+}
+
+int queue_request(const char* tag, cmdq_fn job, TreeRequest* request) {
+    if (!own_elements(request)) return -1;
+    if (cmdq_push(tag, job, nullptr, request, sizeof *request)) return 0;
+    rsc_free_request(request);
+    return -1;
+}
+
+void queue_session(const char* tag, cmdq_fn job, const char* reason, const RscSender& from, const char* sid) {
+    char data[sizeof(RscSender) + SID_MAX + 1];
+    int n = session_job(data, sizeof data, &from, sid);
+    if (n > 0) cmdq_push(tag, job, const_cast<char*>(reason), data, static_cast<u32>(n));
+}
+
+void res_control_job(void*, char* text, u32 size) {
+    if (text && size > 0) cdef_res_control("cdef_res_control", text, static_cast<int>(size));
+}
+
+void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message) {
+    const char* sid = DictGetStr(message, "sidN");
+    if (!sid || !word || !*word) return;
+    bool wan = net == get_wan_cdef();
+    RscSender from{peer, static_cast<u32>(wan ? RSC_FROM_WAN : RSC_FROM_LAN)};
+    if (strcmp(word, "VY_RES_REQ") == 0) {
+        if (!is_read_access_allow(peer, code)) {
+            FW_LOG(LOG_LEVEL_WARNING, "VY_RES_REQ from %u at %u: not allowed", peer, code);
+            return;
+        }
+        if (strlen(sid) > SID_MAX) return;
+        TreeRequest request;
+        fill_request(&request, peer, static_cast<u32>(DictGetInt(message, "AsCode")), sid, message);
+        request.length = static_cast<u32>(parse_node_info(request.elements, RSC_CHAIN_MAX + 1, message, 0, net));
+        if (request.length >= 1) exec_request(net, &request);
+    } else if (strcmp(word, "SessionCreate") == 0) {
+        if (strlen(sid) > SID_MAX) return;
+        bool admitted = wan || pending_take(peer, sid);
+        if (!admitted) {
+            rsc_access_policy p = policy();
+            admitted = p.session_create && p.session_create(peer, sid);
+        }
+        if (!admitted) {
+            FW_LOG(LOG_LEVEL_WARNING, "SessionCreate(%s) from %u: not dialled, dropped", sid, peer);
+            return;
+        }
+        TreeRequest request;
+        fill_request(&request, peer, code, sid, message);
+        request.length = static_cast<u32>(
+            parse_node_info(request.elements, RSC_CHAIN_MAX + 1, message, peer != 0 ? 1 : 0, net));
+        if (request.length >= 1) queue_request("Tree_new_partial", Tree_new_partial, &request);
+    } else if (strcmp(word, "SessionStart") == 0) {
+        if (DictGetInt(message, "FD0") != 0 && DictGetStr(message, "ftN0"))
+            queue_session("Tree_active_branch", Tree_active_branch, nullptr, from, sid);
+    } else if (strcmp(word, "VYVPipeReady") == 0) {
+        queue_session("Tree_active_branch", Tree_active_branch, nullptr, from, sid);
+    } else if (strcmp(word, "SessionDelete") == 0) {
+        queue_session("Tree_destroy_branch", Tree_peer_destroy, "Peer_SessionDelete", from, sid);
+    } else if (strcmp(word, "RUN_FAIL") == 0) {
+        if (!wan) pending_remove(peer, sid);
+        queue_session("Tree_destroy_branch", Tree_peer_destroy, "Peer_RUN_FAIL", from, sid);
+    } else if (strcmp(word, "Sigoff") == 0) {
+        if (!wan && peer != 0)
+            cmdq_push("Tree_cleanup_byuid", Tree_cleanup_byuid, const_cast<char*>("Sigoff"), nullptr, peer);
+    }
+}
+
+int lan_link(u32 peer) { return fwnet()->LANConRemoteHostInfo(static_cast<u16>(peer)); }
+
+// An emitter that marks the texts it hands on as coming from a LAN peer.
+int emit_lan_origin(const evt_filter* filter, int peer, int code, const char* text) {
+    bool saved = t_lan_origin;
+    t_lan_origin = true;
+    int result = evt_emit_func(filter, peer, code, text);
+    t_lan_origin = saved;
+    return result;
+}
+
+void wan_data_hook(u32 id, u16 type, char* data, u16 length) { rsc_wan_data_incoming(id, type, data, length); }
+void lan_data_hook(u16 who, u16 channel, u16 type, char* data, u16 length) {
+    rsc_lan_data_incoming(who, channel, type, data, length);
+}
+int is_low_version(u32 peer) { return neigh_index(peer) >= 0 ? 1 : 0; }
+
+const fw_session kSession = {rsc_init,       rsc_uninit,    wan_data_hook,  lan_data_hook,
+                             rsc_wan_clean,  is_low_version, rsc_post_data, rsc_post_event};
+
+int queue_pipe_job(cmdq_fn job, const char* tag, u32 key, DevClass* cls, int xfd, u64 flags, const char* payload,
+                   u32 length) {
+    std::vector<char> buffer(sizeof(PipeDataJob) + length);
+    if (pipe_data_job(buffer.data(), static_cast<u32>(buffer.size()), key, cls, xfd, flags, payload, length) < 0)
+        return -1;
+    return cmdq_push(tag, job, nullptr, buffer.data(), static_cast<u32>(buffer.size())) ? 0 : -1;
+}
+
+}  // namespace
+
+extern "C" {
+
+void rsc_set_access_policy(const rsc_access_policy* p) {
+    std::lock_guard<std::mutex> lock(g_policy_mutex);
+    g_policy = p ? *p : rsc_access_policy{nullptr, nullptr};
+}
+
+int is_read_access_allow(u32 peer, u32 code) {
+    rsc_access_policy p = policy();
+    return p.read_access ? p.read_access(peer, code) : 0;
+}
+
+void rsc_set_clock(u64 (*now_ms)(void)) { g_clock = now_ms ? now_ms : monotonic_ms; }
+
+const fw_session* rsc_session(void) { return &kSession; }
+
+int rsc_init(void) {
+    device_initialize();
+    device_start();
+    SysRegistAS(AS_RSC, cb_wan);
+    SysRegistASLan_0(AS_RSC, nullptr, cb_lan);
+    SysRegistASLan(AS_LANEVENT, nullptr, ev_raise);
+    return 0;
+}
+
+void rsc_uninit(void) {
+    device_stop();
+    device_exit();
+}
+
+char* GenerateSID(char* buffer) {
+    if (!buffer) return nullptr;
+    u16 counter = g_sid_counter.fetch_add(1);
+    snprintf(buffer, RSC_SID_SIZE, "%6s%04x%04x", "", static_cast<unsigned>(time(nullptr) & 0xffff),
+             static_cast<unsigned>(counter));
+    for (int i = 0; i < 6; ++i) buffer[i] = kAlphabet[VYRandomRange(0, 63)];
+    return buffer;
+}
+
+int parse_node_info(MNodeInfo* elements, int max, Dict* message, int rename, DevClass* pipe) {
+    if (!elements || !message || max < 1) return 0;
+    int limit = std::min(max - 1, static_cast<int>(RSC_CHAIN_MAX));
+    char key[16];
+    // Renaming first: the names taken below must not change under us.
+    if (rename && pipe == get_lan_cdef()) {
+        for (int i = 0; i < limit; ++i) {
+            snprintf(key, sizeof key, "ftN%d", i);
+            const char* name = DictGetStr(message, key);
+            if (!name) break;
+            snprintf(key, sizeof key, "FD%d", i);
+            const char* fd_text = DictGetStr(message, key);
+            int fd = fd_text && *fd_text ? DictGetInt(message, key) : 0;
+            if (!is_pipe_name(name) || fd < 1) continue;
+            char renamed[32];
+            snprintf(renamed, sizeof renamed, "%s.%u", "net", static_cast<unsigned>(fd));
+            snprintf(key, sizeof key, "ftN%d", i);
+            DictSetStr(message, key, renamed);
+        }
+    }
+    int n = 0;
+    for (; n < limit; ++n) {
+        MNodeInfo& e = elements[n];
+        e = MNodeInfo{nullptr, nullptr, nullptr, 0};
+        snprintf(key, sizeof key, "ftN%d", n);
+        char* name = DictGetStr(message, key);
+        if (!name) break;
+        e.name = name;
+        e.cls = is_pipe_name(name) ? pipe : cdef_find_by_fullname(name);
+        snprintf(key, sizeof key, "opN%d", n);
+        char* args = DictGetStr(message, key);
+        if (args && *args) e.args = args;
+        snprintf(key, sizeof key, "FD%d", n);
+        const char* fd_text = DictGetStr(message, key);
+        if (fd_text && *fd_text) e.fd = DictGetInt(message, key);
+    }
+    return n;
+}
+
+int exec_request(DevClass* pipe, TreeRequest* request) {
+    if (!request || pipe == get_wan_cdef() || request->length < 1 || request->length > RSC_CHAIN_MAX) return -1;
+    for (u32 i = 0; i < request->length; ++i) {
+        const MNodeInfo& e = request->elements[i];
+        if (is_pipe_name(e.name)) {
+            if (e.cls != get_lan_cdef() || i == 0 || i + 1 == request->length) return -1;
+            return queue_request("Tree_new_request", Tree_new_request, request);
+        }
+        if (!e.cls) {
+            FW_LOG(LOG_LEVEL_WARNING, "%s: %s: no such class, dropped", __func__, e.name ? e.name : "");
+            return -1;
+        }
+    }
+    return queue_request("Tree_new_partial", Tree_new_partial, request);
+}
+
+int ExecDial(u32 as_code, const char* sid, const char* chain) {
+    if (!sid || !chain || strlen(sid) > SID_MAX) return -1;
+    Dict* message = DictCreate(chain, strlen(chain));
+    if (!message) return -1;
+    // Set one by one: a sid or user can never add keys of its own.
+    char number[16];
+    snprintf(number, sizeof number, "%u", as_code);
+    DictSetStr(message, "sidN", sid);
+    DictSetStr(message, "AsCode", number);
+    DictSetStr(message, "MainCmd", "VY_RES_REQ");
+    DictSetStr(message, "user", "Lan user");
+    int id = DictGetInt(message, "id");
+    int result = -1;
+    if (id != 0) {
+        if (id > 0 && id <= 0xffff) {
+            std::vector<char> text(DictEncodedSize(message));
+            int n = text.empty() ? 0 : DictEncode(text.data(), text.size(), message);
+            if (n > 0) {
+                pending_add(static_cast<u32>(id), sid);
+                result = sendasc(static_cast<u32>(id), as_code, text.data(), static_cast<u32>(n), 0);
+                if (result < 0) pending_remove(static_cast<u32>(id), sid);
+            }
+        }
+    } else {
+        TreeRequest request;
+        fill_request(&request, static_cast<u32>(DictGetInt(message, "To")), as_code, sid, message);
+        request.length =
+            static_cast<u32>(parse_node_info(request.elements, RSC_CHAIN_MAX + 1, message, 0, get_lan_cdef()));
+        if (request.length >= 1 && exec_request(get_lan_cdef(), &request) == 0) result = 0;
+    }
+    DictDestroy(message);
+    return result;
+}
+
+int RSCHangup(int, const char* sid) {
+    if (!sid) return -1;
+    size_t length = strlen(sid) + 1;
+    if (length > SID_MAX) return -1;
+    return cmdq_push("Tree_destroy_branch", Tree_destroy_branch, nullptr, sid, static_cast<u32>(length)) ? 0 : -1;
+}
+
+int cb_wan(u32 length, char* text) { return rsc_callback(get_wan_cdef(), 0, AS_RSC, text, length); }
+
+int cb_lan(u32 peer, u32 code, char* text, u32 length) {
+    if (!text || length == 0) return 0;
+    Dict* message = DictCreate(text, length);
+    if (!message) return 0;
+    const char* word = DictGetStr(message, "MainCmd");
+    if (!word || strcmp(word, "LocalData") != 0) {
+        DictDestroy(message);
+        return rsc_callback(get_lan_cdef(), peer, code, text, length);
+    }
+    int status = DictGetInt(message, "status");
+    int result = 0;
+    if (peer != 0 && status != 9) {
+        if (status == 1 || status == 2) {
+            neigh_update(peer, DictGetInt(message, "VERSION"), DictGetStr(message, "Ip"));
+            result = lan_link(peer);
+        } else {
+            cmdq_push("Tree_cleanup_byuid", Tree_cleanup_byuid, const_cast<char*>("Present_0"), nullptr, peer);
+            neigh_remove(peer);
+        }
+    }
+    DictDestroy(message);
+    return result;
+}
+
+int ev_raise(u32 peer, u32 length, char* text) {
+    if (!text || length == 0) return 0;
+    std::string copy(text, strnlen(text, length));
+    if (copy.find("LocalData") != std::string::npos) return 0;
+    Dict* message = DictCreate(copy.data(), copy.size());
+    if (!message) return 0;
+    std::string resource = DictGetStrEx(message, "subResource", "");
+    std::string event = DictGetStrEx(message, "event", "");
+    bool complete = DictGetStr(message, "subResource") && DictGetStr(message, "event");
+    DictDestroy(message);
+    if (!complete) return 0;
+    return RsEmitEvent(resource.c_str(), event.c_str(), copy.c_str(), peer != 0 ? emit_lan_origin : nullptr,
+                       nullptr);
+}
+
+int rsc_callback(DevClass* net, u32 peer, u32 code, const char* text, u32 length) {
+    if (!text || length == 0) return 0;
+    Dict* message = DictCreate(text, length);
+    if (!message) {
+        FW_LOG(LOG_LEVEL_ERROR, "decode error");
+        return 0;
+    }
+    const char* word = DictGetStr(message, "MainCmd");
+    int command = DictGetInt(message, "MainCmd");
+    bool has_event = DictGetStr(message, "event") != nullptr;
+    if (command <= 0) {
+        rsc_main(net, peer, code, word, message);
+    } else if (command == 17) {
+        // Only what this node raised goes up; a peer's event keeps its origin.
+        bool local = net == get_lan_cdef() && peer == 0 && !t_lan_origin;
+        if (has_event && code == AS_RSC && local) sendasc(0, AS_RSC, text, length, 0);
+    } else if (command == 15) {
+        if (has_event && net == get_wan_cdef())
+            RsSubscribeEvent(0, AS_RSC, DictGetStr(message, "subResource"), DictGetStr(message, "event"), nullptr,
+                             nullptr);
+    } else if (const char* ftN = DictGetStr(message, "ftN")) {
+        std::string name = ftN;
+        int fd = DictGetInt(message, "FD");
+        DictDestroy(message);
+        RSCDoEvent(name.c_str(), fd, text, length);
+        return 0;
+    }
+    DictDestroy(message);
+    return 0;
+}
+
+int RSCDoEvent(const char* ftN, int fd, const char* text, u32 length) {
+    if (!ftN || !text || length == 0) return 0;
+    Dict* message = DictCreate(text, length);
+    if (!message) return 0;
+    DictSetStr(message, "ftN", ftN);
+    if (fd != 0) DictSetInt(message, "FD", fd);
+    char encoded[RSC_RESPONSE_MAX];
+    int n = DictEncodedSize(message) <= sizeof encoded ? DictEncode(encoded, sizeof encoded, message) : 0;
+    DictDestroy(message);
+    if (n > 0) cmdq_push("cdef_res_control", res_control_job, nullptr, encoded, static_cast<u32>(n) + 1);
+    return 0;
+}
+
+void rsc_wan_data_incoming(u32 pipe, u16 type, char* data, u16 length) {
+    if (!data || length == 0) return;
+    if (type == 4) {
+        queue_pipe_job(Tree_inflate, "Tree_inflate", 0, get_wan_cdef(), static_cast<int>(pipe), 0, data, length);
+    } else if (type == 5) {
+        if (static_cast<u32>(length) + 64 >= RSC_INBAND_MAX) return;
+        std::string text(data, strnlen(data, length));
+        queue_pipe_job(Tree_inband, "Tree_inband", 0, get_wan_cdef(), static_cast<int>(pipe), 0, text.c_str(),
+                       static_cast<u32>(text.size() + 1));
+    } else {
+        FW_LOG(LOG_LEVEL_WARNING, "VPipe input unhandled: pipe=%u, type=%u.", pipe, type);
+    }
+}
+
+void rsc_lan_data_incoming(u16 peer, u16 pipe, u16 type, char* data, u16 length) {
+    if (!data || length == 0) return;
+    if (type == 4) {
+        queue_pipe_job(Tree_inflate, "Tree_inflate", peer, get_lan_cdef(), pipe, 0, data, length);
+    } else if (type == 5) {
+        Dict* message = DictCreate(data, length);
+        if (!message) return;
+        // The sender is who the link says it is, whatever the text claims.
+        DictSetInt(message, "VYID", peer);
+        char encoded[RSC_INBAND_MAX];
+        int n = DictEncodedSize(message) <= sizeof encoded ? DictEncode(encoded, sizeof encoded, message) : 0;
+        DictDestroy(message);
+        if (n > 0)
+            queue_pipe_job(Tree_inband, "Tree_inband", peer, get_lan_cdef(), pipe, 0, encoded, static_cast<u32>(n) + 1);
+    } else {
+        FW_LOG(LOG_LEVEL_WARNING, "VPipe input unhandled: pipe=%u, type=%u.", pipe, type);
+    }
+}
+
+int rsc_post_data(DevClass* cls, int xfd, const char* data, int length, int flags) {
+    if (!cls || !data || length <= 0) return -1;
+    return queue_pipe_job(Tree_inflate, "Tree_inflate", 0, cls, xfd, static_cast<u64>(static_cast<u32>(flags)), data,
+                          static_cast<u32>(length));
+}
+
+int rsc_post_event(DevClass* cls, int xfd, const char* text, int flags) {
+    if (!cls || !text) return -1;
+    return queue_pipe_job(Tree_inband, "Tree_inband", 0, cls, xfd, static_cast<u64>(static_cast<u32>(flags)), text,
+                          static_cast<u32>(strlen(text) + 1));
+}
+
+void rsc_wan_clean(void) { cmdq_push("Tree_cleanup_drv", Tree_cleanup_drv, get_wan_cdef(), nullptr, 0); }
+
+int neigh_index(u32 peer) {
+    std::lock_guard<std::mutex> lock(g_neigh_mutex);
+    for (size_t i = 0; i < lowvneigh_.size(); ++i)
+        if (lowvneigh_[i] == peer) return static_cast<int>(i);
+    return -1;
+}
+
+void neigh_update(u32 peer, int version, const char*) {
+    if (version >= RSC_LOW_VERSION) return;
+    std::lock_guard<std::mutex> lock(g_neigh_mutex);
+    if (std::find(lowvneigh_.begin(), lowvneigh_.end(), peer) != lowvneigh_.end()) return;
+    if (lowvneigh_.size() == lowvneigh_.capacity()) lowvneigh_.reserve(lowvneigh_.size() + 8);
+    lowvneigh_.push_back(peer);
+}
+
+void neigh_remove(u32 peer) {
+    std::lock_guard<std::mutex> lock(g_neigh_mutex);
+    auto it = std::find(lowvneigh_.begin(), lowvneigh_.end(), peer);
+    if (it == lowvneigh_.end()) return;
+    *it = lowvneigh_.back();
+    lowvneigh_.pop_back();
+}
+
+}  // extern "C"
