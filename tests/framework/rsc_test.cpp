@@ -1,0 +1,415 @@
+// Session control over the fake net: the messages it writes, the words it
+// acts on, and the checks on who may ask what.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Utils/cpacket.h"
+#include "framework/asc.h"
+#include "framework/device_harness.h"
+#include "framework/rsc.h"
+#include "framework/rsevents.h"
+#include "framework/watchdog.h"
+#include "netfactory/VYNetCodes.h"
+
+namespace {
+
+using fake_net::Write;
+using harness::OnQueue;
+
+const char* Retrieve() { return "src.Cam,sink.Show"; }
+const char* ObjectInfo() { return "Type=src;"; }
+DevClass g_cls;
+
+class RscFramework : public harness::Framework {
+public:
+    void SetUp() override {
+        fw_set_session(rsc_session());
+        harness::Framework::SetUp();
+        g_cls = *fakes::Local();
+        g_cls.Retrieve = Retrieve;
+        g_cls.GetObjectInfo = ObjectInfo;
+        SysRegisterDev(&g_cls);
+    }
+    void TearDown() override {
+        harness::Framework::TearDown();
+        fw_set_session(nullptr);
+    }
+};
+const ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new RscFramework);
+
+int AllowAll(u32, u32) { return 1; }
+const rsc_access_policy kCamera{AllowAll, nullptr};
+
+std::string Bencode(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    Dict* d = DictCreate(nullptr, 0);
+    for (const auto& p : pairs) DictSetStr(d, p.first.c_str(), p.second.c_str());
+    std::vector<char> out(DictEncodedSize(d));
+    int n = DictEncode(out.data(), out.size(), d);
+    DictDestroy(d);
+    return std::string(out.data(), static_cast<size_t>(n));
+}
+
+std::string Field(const std::string& text, const char* key) {
+    Dict* d = DictCreate(text.data(), text.size());
+    const char* v = DictGetStr(d, key);
+    std::string out = v ? v : "<none>";
+    DictDestroy(d);
+    return out;
+}
+
+std::vector<Write> LanTo(u16 peer) {
+    std::vector<Write> out;
+    for (const Write& w : fake_net::Writes())
+        if (w.lan && w.destination == peer) out.push_back(w);
+    return out;
+}
+std::vector<Write> Wan() {
+    std::vector<Write> out;
+    for (const Write& w : fake_net::Writes())
+        if (!w.lan) out.push_back(w);
+    return out;
+}
+
+// A message from a LAN peer at a service code, through the link callback.
+void FromLan(u16 peer, u16 code, const std::string& text) {
+    fake_net::InjectLan(peer, code, VYTP_OCMD, text, false);
+    fake_net::Drain();
+    harness::Sync();
+}
+void FromServer(const std::string& text) {
+    fake_net::InjectWan(0, VYTP_OCMD, fake_net::ServerPayload(AS_RSC, text), false);
+    fake_net::Drain();
+    harness::Sync();
+}
+
+// The first LAN write to peer whose MainCmd is word.
+bool WaitFor(u16 peer, const char* word, Write* out = nullptr) {
+    bool found = fake_net::WaitWrites([&](const std::vector<Write>& writes) {
+        for (const Write& w : writes)
+            if (w.lan && w.destination == peer && Field(w.bytes, "MainCmd") == word) {
+                if (out) *out = w;
+                return true;
+            }
+        return false;
+    });
+    return found;
+}
+
+int Sessions() {
+    int n = 0;
+    OnQueue([&] {
+        for (const char* sid : {"S1", "S2", "S3", "DIAL1", "DIAL2", "T1"}) {
+            MTreeRoot* root = forest_ref_tree_by_sid(sid);
+            if (root) ++n;
+            __unref_tree(root);
+        }
+    });
+    return n;
+}
+
+bool Active(const char* sid) {
+    bool active = false;
+    OnQueue([&] {
+        MTreeRoot* root = forest_ref_tree_by_sid(sid);
+        if (!root) return;
+        {
+            std::lock_guard<std::mutex> lock(root->mutex);
+            LeafIndexEntry* e = root_find_leaf_by_sid(root, sid);
+            active = e && is_branch_actived(e->leaf);
+        }
+        __unref_tree(root);
+    });
+    return active;
+}
+
+std::string Request(const char* sid, const char* as_code = "337") {
+    return Bencode({{"ftN0", "src.Cam"}, {"ftN1", "net.0"}, {"ftN2", "sink.Show"}, {"sidN", sid},
+                    {"AsCode", as_code}, {"MainCmd", "VY_RES_REQ"}, {"user", "Lan user"}});
+}
+
+class Rsc : public ::testing::Test {
+protected:
+    void SetUp() override {
+        device_start();  // the first test runs on the queue the framework started
+        fakes::Reset();
+        fake_net::ClearWrites();
+        rsc_set_access_policy(nullptr);
+        rsc_set_check_delays(0, 0);
+    }
+    void TearDown() override {
+        device_stop();
+        EXPECT_EQ(forest_count(), 0);
+        EXPECT_EQ(fakes::state().opens, fakes::state().closes);
+        device_initialize();
+        rsc_set_access_policy(nullptr);
+    }
+    Watchdog dog{240, "rsc test"};
+};
+
+// Runs first: the process's first session id.
+TEST_F(Rsc, SessionIds) {
+    char a[RSC_SID_SIZE], b[RSC_SID_SIZE];
+    ASSERT_EQ(GenerateSID(a), a);
+    GenerateSID(b);
+    EXPECT_TRUE(std::regex_match(a, std::regex("^[0-9A-Za-z_.]{6}[0-9a-f]{4}7fff$"))) << a;
+    EXPECT_EQ(std::string(b).substr(14 - 4), "8000");
+    if (std::string(a).substr(6, 4) == std::string(b).substr(6, 4)) EXPECT_NE(std::string(a + 10), std::string(b + 10));
+}
+
+TEST_F(Rsc, GoldenTexts) {
+    usync_closing(7, 100, "X", nullptr);
+    raise_link_fail(7, 100, "X", "Time out");
+    ASSERT_EQ(LanTo(7).size(), 2u);
+    EXPECT_EQ(LanTo(7)[0].bytes, "sidN=X;MainCmd=SessionDelete;coz=;");
+    EXPECT_EQ(LanTo(7)[1].bytes, "MainCmd=RUN_FAIL;sidN=X;coz=Time out;");
+    EXPECT_EQ(LanTo(7)[1].info.nPacketType, 3);
+}
+
+// The owner's side: a peer's request builds the source part and answers
+// "SessionCreate"; only that peer's "SessionStart" activates it.
+TEST_F(Rsc, RequestCreateStartAndDelete) {
+    rsc_set_access_policy(&kCamera);
+    FromLan(7, 100, Request("S1"));
+    Write create;
+    ASSERT_TRUE(WaitFor(7, "SessionCreate", &create));
+    EXPECT_EQ(create.info.nVYID, 100u);
+    EXPECT_EQ(Field(create.bytes, "sidN"), "S1");
+    EXPECT_EQ(Field(create.bytes, "AsCode"), "337");
+    EXPECT_EQ(Field(create.bytes, "ftN0"), "net.0");
+    EXPECT_EQ(Field(create.bytes, "ftN1"), "sink.Show");
+    int pipe = std::stoi(Field(create.bytes, "FD0"));
+    EXPECT_GE(pipe, 1024);
+    {
+        std::lock_guard<std::mutex> lock(fakes::state().mutex);
+        ASSERT_FALSE(fakes::state().events.empty());
+        EXPECT_EQ(fakes::state().events.back(), "MainCmd=17;event=Follower;Status=Joining;To=Lan user;sidN=S1;");
+    }
+
+    // A second session of the same peer reuses the pipe and the per-peer node.
+    FromLan(7, 100, Request("S2"));
+    std::vector<Write> creates;
+    ASSERT_TRUE(fake_net::WaitWrites([&](const std::vector<Write>& w) {
+        creates.clear();
+        for (const Write& x : w)
+            if (x.lan && Field(x.bytes, "MainCmd") == "SessionCreate") creates.push_back(x);
+        return creates.size() == 2;
+    }));
+    EXPECT_EQ(Field(creates[1].bytes, "FD0"), std::to_string(pipe));
+    OnQueue([] {
+        MTreeRoot* a = forest_ref_tree_by_sid("S1");
+        MTreeRoot* b = forest_ref_tree_by_sid("S2");
+        ASSERT_EQ(a, b);
+        std::lock_guard<std::mutex> lock(a->mutex);
+        EXPECT_EQ(root_find_leaf_by_sid(a, "S1")->leaf, root_find_leaf_by_sid(a, "S2")->leaf);
+        __unref_tree(a);
+        __unref_tree(b);
+    });
+
+    struct Case {
+        u16 peer;
+        std::string text;
+        bool active;
+    } cases[] = {
+        {7, "MainCmd=SessionStart;sidN=S1;ftN0=net.0;FD0=0;", false},  // FD0 0 activates nothing
+        {9, "MainCmd=SessionStart;sidN=S1;ftN0=net.0;FD0=5;", false},  // not the session's peer
+        {7, "MainCmd=SessionStart;sidN=S1;FD0=5;", false},              // no ftN0
+        {7, "MainCmd=SessionStart;sidN=S1;ftN0=x;FD0=5;", true},
+    };
+    for (const Case& c : cases) {
+        FromLan(c.peer, 100, c.text);
+        EXPECT_EQ(Active("S1"), c.active) << c.text;
+    }
+    {
+        std::lock_guard<std::mutex> lock(fakes::state().mutex);
+        EXPECT_EQ(fakes::state().events.back(), "MainCmd=24;");
+    }
+
+    fake_net::ClearWrites();
+    FromLan(9, 100, "sidN=S1;MainCmd=SessionDelete;coz=;");
+    FromLan(7, 100, "MainCmd=Sigoff;");  // no sid: ignored
+    EXPECT_EQ(Sessions(), 2);
+    FromLan(7, 100, "sidN=S1;MainCmd=SessionDelete;coz=;");
+    EXPECT_EQ(Sessions(), 1);  // S2 still holds the per-peer node
+    EXPECT_TRUE(fake_net::Writes().empty());  // a shared leaf: nothing destroyed, nothing sent
+    FromLan(7, 100, "sidN=S2;MainCmd=SessionDelete;coz=;");
+    EXPECT_EQ(Sessions(), 0);
+    ASSERT_EQ(LanTo(7).size(), 1u);
+    EXPECT_EQ(LanTo(7)[0].bytes, "sidN=S2;MainCmd=SessionDelete;coz=Peer_SessionDelete;");
+    std::lock_guard<std::mutex> lock(fakes::state().mutex);
+    EXPECT_EQ(fakes::state().events.back(), "MainCmd=17;event=Follower;Status=Leaving;sidN=S2;");
+}
+
+TEST_F(Rsc, PipeReadyNeedsNoFd) {
+    rsc_set_access_policy(&kCamera);
+    FromLan(7, 100, Request("S1"));
+    ASSERT_TRUE(WaitFor(7, "SessionCreate"));
+    FromLan(7, 100, "MainCmd=VYVPipeReady;sidN=S1;");
+    EXPECT_TRUE(Active("S1"));
+    FromLan(7, 100, "MainCmd=Sigoff;sidN=whatever;");  // the peer signs off: its sessions go
+    EXPECT_EQ(Sessions(), 0);
+}
+
+// What a peer may not make this node do.
+TEST_F(Rsc, SecurityTable) {
+    FromLan(7, 100, Request("S1"));  // no policy: refused
+    EXPECT_EQ(forest_count(), 0);
+    EXPECT_TRUE(fake_net::Writes().empty());
+
+    std::string create = Bencode({{"MainCmd", "SessionCreate"}, {"sidN", "DIAL2"}, {"AsCode", "337"},
+                                  {"ftN0", "net.0"}, {"FD0", "1025"}, {"ftN1", "sink.Show"}});
+    FromLan(7, 100, create);  // never dialled
+    EXPECT_EQ(forest_count(), 0);
+    ASSERT_EQ(ExecDial(337, "DIAL2", "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    FromLan(8, 100, create);  // dialled, but to 7
+    EXPECT_EQ(forest_count(), 0);
+    EXPECT_TRUE(fake_net::WaitWrites([](const std::vector<Write>& w) { return w.size() == 1; }));
+    EXPECT_TRUE(LanTo(8).empty());
+
+    // Events: a LAN peer's never reach the server, a driver's do, exactly.
+    FromServer("MainCmd=15;event=motion;subResource=src;");
+    FromLan(7, 100, "MainCmd=17;event=motion;subResource=src;");
+    FromLan(7, 555, "MainCmd=17;event=motion;subResource=src;");
+    EXPECT_TRUE(Wan().empty());
+    char data[] = "alarm=1;";
+    local_device_callback(&g_cls, "subResource=src;event=motion;", data, static_cast<int>(strlen(data)));
+    char merged[256];
+    int n = bemerge(merged, sizeof merged, data, "event=%s;MainCmd=%d;subResource=%s;", "motion", 17, "src");
+    ASSERT_GT(n, 0);
+    ASSERT_TRUE(fake_net::WaitWrites([](const std::vector<Write>& w) {
+        for (const Write& x : w)
+            if (!x.lan) return true;
+        return false;
+    }));
+    ASSERT_EQ(Wan().size(), 1u);
+    std::string code{static_cast<char>(100), 0};
+    EXPECT_EQ(Wan()[0].bytes, code + std::string(merged, static_cast<size_t>(n)) + std::string(1, '\0'));
+}
+
+// The dialler's side: the dialled peer's answer builds a root named after
+// its pipe, answered with "SessionStart" (its NUL counted), once.
+TEST_F(Rsc, DialledCreateBuildsNamedRoot) {
+    ASSERT_EQ(ExecDial(337, "DIAL1", "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    Write request;
+    ASSERT_TRUE(WaitFor(7, "VY_RES_REQ", &request));
+    EXPECT_EQ(request.info.nVYID, 337u);
+    EXPECT_EQ(Field(request.bytes, "sidN"), "DIAL1");
+    EXPECT_EQ(Field(request.bytes, "AsCode"), "337");
+    EXPECT_EQ(Field(request.bytes, "user"), "Lan user");
+
+    std::string create = Bencode({{"MainCmd", "SessionCreate"}, {"sidN", "DIAL1"}, {"AsCode", "337"},
+                                  {"ftN0", "net.0"}, {"FD0", "1025"}, {"ftN1", "sink.Show"}});
+    FromLan(7, 100, create);
+    Write start;
+    ASSERT_TRUE(WaitFor(7, "SessionStart", &start));
+    ASSERT_FALSE(start.bytes.empty());
+    EXPECT_EQ(start.bytes.back(), '\0');
+    EXPECT_EQ(start.bytes.size(), strlen(start.bytes.c_str()) + 1);
+    EXPECT_EQ(Field(start.bytes, "ftN0"), "sink.Show");
+    EXPECT_EQ(Field(start.bytes, "ftN1"), "net.1025");
+    EXPECT_EQ(Field(start.bytes, "FD1"), "1025");
+    EXPECT_TRUE(Active("DIAL1"));
+    OnQueue([] {
+        MTreeRoot* root = forest_ref_tree_by_sid("DIAL1");
+        ASSERT_NE(root, nullptr);
+        EXPECT_STREQ(root->node.name, "net.1025");
+        EXPECT_EQ(root->key, 7u);
+        __unref_tree(root);
+    });
+
+    // Once only: a repeated answer builds nothing more.
+    FromLan(7, 100, Bencode({{"MainCmd", "SessionCreate"}, {"sidN", "DIAL1"}, {"ftN0", "net.0"}, {"FD0", "1026"},
+                             {"ftN1", "sink.Show"}}));
+    EXPECT_EQ(forest_count(), 1);
+
+    // A peer's media reach the sink; its RUN_FAIL takes the session down.
+    fake_net::InjectLan(7, 1025, 4, "frame", false);
+    fake_net::Drain();
+    ASSERT_TRUE(fakes::Wait([](fakes::State& s) { return !fakes::WrittenToLocked(s, "sink.Show").empty(); }));
+    EXPECT_EQ(fakes::WrittenTo("sink.Show"), "frame");
+    FromLan(9, 100, "MainCmd=RUN_FAIL;sidN=DIAL1;coz=x;");
+    EXPECT_EQ(forest_count(), 1);
+    FromLan(7, 100, "MainCmd=RUN_FAIL;sidN=DIAL1;coz=x;");
+    EXPECT_EQ(Sessions(), 0);
+}
+
+TEST_F(Rsc, LocalDialAnswersThePeer) {
+    ASSERT_EQ(ExecDial(337, "T1", "id=0;To=5;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    Write create;
+    ASSERT_TRUE(WaitFor(5, "SessionCreate", &create));
+    EXPECT_EQ(Field(create.bytes, "sidN"), "T1");
+    EXPECT_GE(std::stoi(Field(create.bytes, "FD0")), 1024);
+    EXPECT_EQ(Sessions(), 1);
+    // Refused outright: a pipe first or last, an unknown class, no sid.
+    EXPECT_EQ(ExecDial(337, "T2", "To=5;ftN0=net.0;ftN1=sink.Show;"), -1);
+    EXPECT_EQ(ExecDial(337, "T2", "To=5;ftN0=src.Cam;ftN1=net.0;"), -1);
+    EXPECT_EQ(ExecDial(337, "T2", "To=5;ftN0=nosuch.X;ftN1=net.0;ftN2=sink.Show;"), -1);
+    EXPECT_EQ(ExecDial(337, nullptr, "To=5;ftN0=src.Cam;"), -1);
+    ASSERT_EQ(RSCHangup(0, "T1"), 0);
+    harness::Sync();
+    EXPECT_EQ(Sessions(), 0);
+    EXPECT_TRUE(WaitFor(5, "SessionDelete"));
+}
+
+// A per-peer node that cannot be made leaves nothing behind: the stop
+// after it must not wait on an unindexed branch.
+TEST_F(Rsc, FailedRequestLeavesNoBranch) {
+    ASSERT_EQ(ExecDial(337, "T1", "id=0;To=0;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    harness::Sync();
+    OnQueue([] { EXPECT_EQ(forest_ref_tree_by_sid("T1"), nullptr); });
+    bool failed = false;
+    for (const Write& w : fake_net::Writes())
+        if (w.bytes.find("MainCmd=RUN_FAIL;sidN=T1;coz=Tree request fail;") != std::string::npos) failed = true;
+    EXPECT_TRUE(failed);
+    {
+        std::lock_guard<std::mutex> lock(fakes::state().mutex);
+        EXPECT_EQ(fakes::state().opens, fakes::state().closes);
+    }
+}
+
+TEST_F(Rsc, UnstartedSessionTimesOut) {
+    rsc_set_access_policy(&kCamera);
+    rsc_set_check_delays(100, 100);
+    FromLan(7, 100, Request("S1"));
+    Write fail;
+    ASSERT_TRUE(WaitFor(7, "RUN_FAIL", &fail));
+    EXPECT_EQ(fail.bytes, "MainCmd=RUN_FAIL;sidN=S1;coz=Time out;");
+    harness::Sync();
+    EXPECT_EQ(Sessions(), 0);
+    FromLan(7, 100, "MainCmd=SessionStart;sidN=S1;ftN0=x;FD0=5;");  // only logged
+    EXPECT_EQ(Sessions(), 0);
+}
+
+TEST_F(Rsc, NeighbourListByVersion) {
+    rsc_set_access_policy(&kCamera);
+    FromLan(79, 100, "MainCmd=LocalData;status=1;VERSION=79;");
+    FromLan(80, 100, "MainCmd=LocalData;status=1;VERSION=80;");
+    EXPECT_GE(neigh_index(79), 0);
+    EXPECT_EQ(neigh_index(80), -1);
+    FromLan(79, 100, Request("S1"));
+    Write create;
+    ASSERT_TRUE(WaitFor(79, "SessionCreate", &create));
+    EXPECT_NE(create.bytes[0], 'd');  // compact form for an old peer
+    FromLan(79, 100, "MainCmd=LocalData;status=3;");
+    harness::Sync();
+    EXPECT_EQ(neigh_index(79), -1);
+    EXPECT_EQ(Sessions(), 0);
+}
+
+TEST_F(Rsc, PipeDataBounds) {
+    // An in-band text from a LAN peer carries that peer's id, whatever it says.
+    ASSERT_EQ(ExecDial(337, "DIAL1", "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    FromLan(7, 100, Bencode({{"MainCmd", "SessionCreate"}, {"sidN", "DIAL1"}, {"ftN0", "net.0"}, {"FD0", "1030"},
+                             {"ftN1", "sink.Show"}}));
+    ASSERT_TRUE(WaitFor(7, "SessionStart"));
+    fake_net::InjectLan(7, 1030, 5, "VYID=99;event=x;", false);
+    fake_net::Drain();
+    harness::Sync();
+    std::lock_guard<std::mutex> lock(fakes::state().mutex);
+    ASSERT_FALSE(fakes::state().events.empty());
+    EXPECT_EQ(Field(fakes::state().events.back(), "VYID"), "7");
+}
+
+}  // namespace
