@@ -286,6 +286,12 @@ void Tree_new_partial(void*, char* data, u32 size) {
     MTreeNode* indexed = nullptr;
     std::vector<char> answer(RSC_RESPONSE_MAX);
     int length = 0;
+    // A one-element chain on a shared root gives the root itself: no branch
+    // of its own to index, as when that root is new.
+    if (leaf && !leaf->parent) {
+        FW_LOG(LOG_LEVEL_ERROR, "%s(%s): no branch below %s", __func__, request->sid, leaf->name);
+        leaf = nullptr;
+    }
     if (leaf) {
         MTreeRoot* root = root_of(leaf);
         std::lock_guard<std::mutex> lock(root->mutex);

@@ -412,4 +412,28 @@ TEST_F(Rsc, PipeDataBounds) {
     EXPECT_EQ(Field(fakes::state().events.back(), "VYID"), "7");
 }
 
+// From the server: a WAN pipe root named as given; a one-element chain that
+// names an existing root builds nothing and is answered as a failure.
+TEST_F(Rsc, ServerSessionsOnWanPipes) {
+    FromServer(Bencode({{"MainCmd", "SessionCreate"}, {"sidN", "S1"}, {"ftN0", "net.w"}, {"FD0", "4242"},
+                        {"ftN1", "sink.Show"}}));
+    ASSERT_TRUE(fake_net::WaitWrites([](const std::vector<Write>& w) {
+        for (const Write& x : w)
+            if (!x.lan && x.bytes.find("SessionStart") != std::string::npos) return true;
+        return false;
+    }));
+    EXPECT_TRUE(Active("S1"));
+    FromServer(Bencode({{"MainCmd", "SessionCreate"}, {"sidN", "S2"}, {"ftN0", "net.w"}, {"FD0", "4242"}}));
+    ASSERT_TRUE(fake_net::WaitWrites([](const std::vector<Write>& w) {
+        for (const Write& x : w)
+            if (!x.lan && x.bytes.find("MainCmd=RUN_FAIL;sidN=S2;coz=Tree create fail;") != std::string::npos)
+                return true;
+        return false;
+    }));
+    FromLan(7, 100, "sidN=S1;MainCmd=SessionDelete;coz=;");  // a LAN peer cannot end a server session
+    EXPECT_EQ(Sessions(), 1);
+    FromServer("sidN=S1;MainCmd=SessionDelete;coz=;");
+    EXPECT_EQ(Sessions(), 0);
+}
+
 }  // namespace
