@@ -8,8 +8,7 @@
 
 #include "Utils/cpacket.h"
 #include "framework/asc.h"
-#include "framework/device_harness.h"
-#include "framework/rsc.h"
+#include "framework/rsc_harness.h"
 #include "framework/rsevents.h"
 #include "framework/watchdog.h"
 #include "netfactory/VYNetCodes.h"
@@ -19,29 +18,9 @@ namespace {
 using fake_net::Write;
 using harness::OnQueue;
 
-const char* Retrieve() { return "src.Cam,sink.Show"; }
-const char* ObjectInfo() { return "Type=src;"; }
-DevClass g_cls;
-
-class RscFramework : public harness::Framework {
-public:
-    void SetUp() override {
-        fw_set_session(rsc_session());
-        harness::Framework::SetUp();
-        g_cls = *fakes::Local();
-        g_cls.Retrieve = Retrieve;
-        g_cls.GetObjectInfo = ObjectInfo;
-        SysRegisterDev(&g_cls);
-    }
-    void TearDown() override {
-        harness::Framework::TearDown();
-        fw_set_session(nullptr);
-    }
-};
-const ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new RscFramework);
-
-int AllowAll(u32, u32) { return 1; }
-const rsc_access_policy kCamera{AllowAll, nullptr};
+using rsc_harness::g_cls;
+using rsc_harness::kCamera;
+const ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new rsc_harness::Framework);
 
 std::string Bencode(const std::vector<std::pair<std::string, std::string>>& pairs) {
     Dict* d = DictCreate(nullptr, 0);
