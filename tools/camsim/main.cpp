@@ -1,0 +1,337 @@
+// A simulated camera for tests, on the project's own framework: it
+// announces itself on the LAN, admits chain requests and unsolicited
+// "SessionCreate" as a camera does, and serves an H.264 file as the source
+// class "video.vbVideo.MPEG4", one access unit per frame, each led by its
+// MediaHeader and paced by the frame rate.
+//
+//   vy_camsim --video FILE [--devid ID] [--user-type N] [--version N]
+//             [--fps N] [--check-ms N] [--wait-starts N]
+//
+// --check-ms shortens the check that destroys an unstarted session;
+// --wait-starts holds the first frame until that many sessions started
+// (so that several sinks all get the whole file).
+//
+// Standard output, one line per event (flushed):
+//   READY <access units>
+//   PEER <id> <text>        a LAN peer's presence
+//   MSG <peer> <code> <text>  a session-control message taken in
+//   OPEN <instance> <name>  /  CLOSE <instance>
+//   EVENT <instance> <text>   a session event for the source
+//   SENT <instance> <units>   the source served the whole file
+// Standard input: "hangup <sid>", "quit" (end of input does the same).
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/asc.h"
+#include "framework/init.h"
+#include "framework/rsc.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kMaxUnit = 60000;  // fits one LAN write and one reader buffer
+const char kSource[] = "video.vbVideo.MPEG4";
+
+struct Options {
+    std::string video;
+    std::string devid = "CAMSIM";
+    int userType = 321;
+    int version = 80;
+    int fps = 25;
+    int checkMs = 0;
+    int waitStarts = 1;
+} g_opt;
+
+std::mutex g_out;
+void Say(const char* format, ...) {
+    std::lock_guard<std::mutex> lock(g_out);
+    va_list ap;
+    va_start(ap, format);
+    vprintf(format, ap);
+    va_end(ap);
+    printf("\n");
+    fflush(stdout);
+}
+
+// Printable, one line.
+std::string Line(const char* data, size_t length) {
+    std::string out(data, strnlen(data, length));
+    for (char& c : out)
+        if (c == '\n' || c == '\r') c = ' ';
+    return out;
+}
+
+struct Unit {
+    std::string bytes;  // MediaHeader and the access unit
+    bool key;
+};
+std::vector<Unit> g_units;
+
+bool LoadUnits(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> padded(file.begin(), file.end());
+    padded.resize(file.size() + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_H264);
+    AVCodecContext* context = codec ? avcodec_alloc_context3(codec) : nullptr;
+    if (!parser || !context) {
+        av_parser_close(parser);
+        avcodec_free_context(&context);
+        return false;
+    }
+    const uint8_t* at = padded.data();
+    int left = static_cast<int>(file.size());
+    bool ok = true;
+    for (;;) {
+        bool flushing = left <= 0;  // a null input hands out what the parser holds
+        uint8_t* out = nullptr;
+        int size = 0;
+        int used = av_parser_parse2(parser, context, &out, &size, left > 0 ? at : nullptr, left, AV_NOPTS_VALUE,
+                                    AV_NOPTS_VALUE, 0);
+        if (used < 0) {
+            ok = false;
+            break;
+        }
+        at += used;
+        left -= used;
+        if (size > 0) {
+            if (static_cast<size_t>(size) + 2 > kMaxUnit) {
+                ok = false;
+                break;
+            }
+            bool key = parser->key_frame == 1;
+            uint16_t header = static_cast<uint16_t>((4u << 8) | (key ? 2u << 14 : 0u));
+            Unit unit{std::string{static_cast<char>(header & 0xff), static_cast<char>(header >> 8)}, key};
+            unit.bytes.append(reinterpret_cast<const char*>(out), static_cast<size_t>(size));
+            g_units.push_back(std::move(unit));
+        } else if (flushing) {
+            break;
+        }
+    }
+    av_parser_close(parser);
+    avcodec_free_context(&context);
+    return ok && !g_units.empty();
+}
+
+// ---- the source class ----
+
+struct Instance {
+    size_t next = 0;
+    int starts = 0;
+    Clock::time_point due{};
+};
+std::mutex g_mutex;
+std::map<int, Instance> g_instances;
+int g_next = 1;
+
+const char* Retrieve() { return kSource; }
+const char* ObjectInfo() { return "Type=video;"; }
+int SetIrq(dev_event_cb) { return 0; }
+
+int Open(const char* name, const char*, int* threading) {
+    if (!name || strcmp(name, kSource) != 0) return -1;
+    int id;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        id = g_next++;
+        g_instances[id] = Instance{};
+    }
+    if (threading) *threading = 1;
+    Say("OPEN %d %s", id, name);
+    return id;
+}
+
+int Close(int id) {
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        g_instances.erase(id);
+    }
+    Say("CLOSE %d", id);
+    return 0;
+}
+
+int DoEvent(const char*, int id, const char* text) {
+    if (!text) return 0;
+    if (strcmp(text, "MainCmd=24;") == 0) {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto it = g_instances.find(id);
+        if (it != g_instances.end()) ++it->second.starts;
+    }
+    Say("EVENT %d %s", id, Line(text, strlen(text)).c_str());
+    return 0;
+}
+
+int Write(int, const char*, int, u64) { return -1; }
+
+// One access unit when it is due; 0 while waiting (the reader comes back).
+int Read(int id, char* buffer, int size, int* flags) {
+    Clock::time_point due;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto it = g_instances.find(id);
+        if (it == g_instances.end()) return -1;
+        Instance& in = it->second;
+        if (in.starts < g_opt.waitStarts || in.next >= g_units.size()) {
+            due = Clock::now() + std::chrono::milliseconds(5);
+        } else if (Clock::now() >= in.due) {
+            const Unit& unit = g_units[in.next];
+            if (static_cast<int>(unit.bytes.size()) > size) return -1;
+            memcpy(buffer, unit.bytes.data(), unit.bytes.size());
+            *flags = unit.key ? 2 : 3;  // level: key frame, or needs the one before
+            if (in.next == 0) in.due = Clock::now();
+            in.due += std::chrono::microseconds(1000000 / (g_opt.fps > 0 ? g_opt.fps : 25));
+            if (++in.next == g_units.size()) Say("SENT %d %zu", id, g_units.size());
+            return static_cast<int>(unit.bytes.size());
+        } else {
+            due = in.due;
+        }
+    }
+    std::this_thread::sleep_until(std::min(due, Clock::now() + std::chrono::milliseconds(5)));
+    return 0;
+}
+
+DevClass g_source;
+
+// ---- presence and the access policy ----
+
+std::string Presence() {
+    std::ostringstream text;
+    text << "MainCmd=LocalData;userType=" << g_opt.userType << ";devid=" << g_opt.devid
+         << ";Count=1;status=1;VERSION=" << g_opt.version << ";";
+    return text.str();
+}
+
+std::mutex g_announce_mutex;
+std::condition_variable g_announce_wake;
+int g_announce_due = 0;
+bool g_quit = false;
+
+// A peer's presence is answered from a thread of our own: a refresh on the
+// LAN thread would empty the queue it is serving.
+void Announcer() {
+    std::unique_lock<std::mutex> lock(g_announce_mutex);
+    for (;;) {
+        g_announce_wake.wait(lock, [] { return g_announce_due > 0 || g_quit; });
+        if (g_quit) return;
+        g_announce_due = 0;
+        lock.unlock();
+        std::string text = Presence();
+        LanPresent(text.c_str(), static_cast<u32>(text.size()));
+        lock.lock();
+    }
+}
+
+int Watch(u32 peer, u32 code, char* data, u32 length) {
+    if (!data || length == 0 || peer == 0) return 0;
+    std::string text = Line(data, length);
+    if (text.find("LocalData") != std::string::npos) {
+        Say("PEER %u %s", peer, text.c_str());
+        if (text.find("status") != std::string::npos) {
+            std::lock_guard<std::mutex> lock(g_announce_mutex);
+            ++g_announce_due;
+            g_announce_wake.notify_all();
+        }
+        return 0;
+    }
+    Say("MSG %u %u %s", peer, code, text.c_str());
+    return 0;
+}
+
+int AdmitAll(u32, u32) { return 1; }
+int AdmitCreate(u32, const char*) { return 1; }
+
+bool ParseArgs(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (i + 1 >= argc) return false;
+        std::string v = argv[++i];
+        if (a == "--video") g_opt.video = v;
+        else if (a == "--devid") g_opt.devid = v;
+        else if (a == "--user-type") g_opt.userType = atoi(v.c_str());
+        else if (a == "--version") g_opt.version = atoi(v.c_str());
+        else if (a == "--fps") g_opt.fps = atoi(v.c_str());
+        else if (a == "--check-ms") g_opt.checkMs = atoi(v.c_str());
+        else if (a == "--wait-starts") g_opt.waitStarts = atoi(v.c_str());
+        else return false;
+    }
+    return !g_opt.video.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!ParseArgs(argc, argv)) {
+        fprintf(stderr, "usage: vy_camsim --video FILE [--devid ID] [--user-type N] [--version N] [--fps N] "
+                        "[--check-ms N] [--wait-starts N]\n");
+        return 2;
+    }
+    if (!LoadUnits(g_opt.video)) {
+        fprintf(stderr, "vy_camsim: %s: no H.264 access units of at most %zu bytes\n", g_opt.video.c_str(), kMaxUnit);
+        return 1;
+    }
+    fw_set_session(rsc_session());
+    if (SysInit(nullptr) != 0) return 1;
+    if (g_opt.checkMs > 0) rsc_set_check_delays(g_opt.checkMs, 0);
+    static const rsc_access_policy camera{AdmitAll, AdmitCreate};
+    rsc_set_access_policy(&camera);
+    g_source = DevClass{};
+    g_source.SetIRQEventCallback = SetIrq;
+    g_source.Retrieve = Retrieve;
+    g_source.GetObjectInfo = ObjectInfo;
+    g_source.Open = Open;
+    g_source.Close = Close;
+    g_source.DoEvent = DoEvent;
+    g_source.Write = Write;
+    g_source.Read = Read;
+    SysRegisterDev(&g_source);
+    SysRegistASLan_0(AS_CLIENT, nullptr, Watch);
+    if (LanNetworking(1) < 0) {
+        fprintf(stderr, "vy_camsim: no LAN\n");
+        SysExit();
+        return 1;
+    }
+    std::thread announcer(Announcer);
+    std::string presence = Presence();
+    LanPresent(presence.c_str(), static_cast<u32>(presence.size()));
+    Say("READY %zu", g_units.size());
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream words(line);
+        std::string command, arg;
+        words >> command >> arg;
+        if (command == "quit") break;
+        if (command == "hangup") Say("HANGUP %s %d", arg.c_str(), RSCHangup(0, arg.c_str()));
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_announce_mutex);
+        g_quit = true;
+        g_announce_wake.notify_all();
+    }
+    announcer.join();
+    SysExit();
+    Say("BYE");
+    return 0;
+}
