@@ -58,6 +58,9 @@ def dial(node, peer, label):
         ok = line is not None and line.split()[3] == "0"
         if ok or time.monotonic() > deadline:
             break
+        # A link attempt is made on each presence: announce again, and the
+        # camera answers with its own.
+        node.send("present")
         time.sleep(0.5)
     if not ok:
         print("\n".join(node.seen[-20:]))
