@@ -235,7 +235,7 @@ void Tree_new_request(void*, char* data, u32 size) {
     int p = -1;
     for (u32 i = 0; i < request->length && p < 0; ++i)
         if (is_pipe_name(request->elements[i].name)) p = static_cast<int>(i);
-    if (!request->sid[0] || p < 1 || p + 1 >= static_cast<int>(request->length) ||
+    if (!request->sid[0] || !checked_sid(request->sid, sizeof request->sid) || p < 1 || p + 1 >= static_cast<int>(request->length) ||
         !is_lan(request->elements[p].cls)) {
         rsc_free_request(request);
         return;
@@ -277,7 +277,7 @@ void Tree_new_request(void*, char* data, u32 size) {
 void Tree_new_partial(void*, char* data, u32 size) {
     TreeRequest* request = checked_request(data, size);
     if (!request) return;
-    if (!request->sid[0] || request->length < 1) {
+    if (!request->sid[0] || !checked_sid(request->sid, sizeof request->sid) || request->length < 1) {
         rsc_free_request(request);
         return;
     }

@@ -90,6 +90,10 @@ rsc_access_policy policy() {
 
 bool is_pipe_name(const char* name) { return name && strncmp(name, "net.", 4) == 0; }
 
+// Activation, hang-up and the checks take a sid of at most 62 characters; a
+// longer one would make a session nothing could end.
+bool sid_fits(const char* sid) { return sid && strlen(sid) < SID_MAX; }
+
 const char* user_of(Dict* message) {
     const char* user = DictGetStr(message, "user");
     if (!user) user = DictGetStr(message, "To");
@@ -150,13 +154,13 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
             FW_LOG(LOG_LEVEL_WARNING, "VY_RES_REQ from %u at %u: not allowed", peer, code);
             return;
         }
-        if (strlen(sid) > SID_MAX) return;
+        if (!sid_fits(sid)) return;
         TreeRequest request;
         fill_request(&request, peer, static_cast<u32>(DictGetInt(message, "AsCode")), sid, message);
         request.length = static_cast<u32>(parse_node_info(request.elements, RSC_CHAIN_MAX + 1, message, 0, net));
         if (request.length >= 1) exec_request(net, &request);
     } else if (strcmp(word, "SessionCreate") == 0) {
-        if (strlen(sid) > SID_MAX) return;
+        if (!sid_fits(sid)) return;
         bool admitted = wan || pending_take(peer, sid);
         if (!admitted) {
             rsc_access_policy p = policy();
@@ -312,7 +316,7 @@ int exec_request(DevClass* pipe, TreeRequest* request) {
 }
 
 int ExecDial(u32 as_code, const char* sid, const char* chain) {
-    if (!sid || !chain || strlen(sid) > SID_MAX) return -1;
+    if (!sid_fits(sid) || !chain) return -1;
     Dict* message = DictCreate(chain, strlen(chain));
     if (!message) return -1;
     // Set one by one: a sid or user can never add keys of its own.

@@ -415,4 +415,39 @@ TEST_F(Rsc, ServerSessionsOnWanPipes) {
     EXPECT_EQ(Sessions(), 0);
 }
 
+u64 g_now = 0;
+u64 FakeNow() { return g_now; }
+
+// An answer is taken once, from the dialled peer, within 60 s, and only for
+// one of the last 64 dials; a sid too long to be ended is never built.
+TEST_F(Rsc, PendingDialsAndLongSids) {
+    rsc_set_clock(FakeNow);
+    auto create = [](const std::string& sid) {
+        return Bencode({{"MainCmd", "SessionCreate"}, {"sidN", sid}, {"ftN0", "net.0"}, {"FD0", "1040"},
+                        {"ftN1", "sink.Show"}});
+    };
+    ASSERT_EQ(ExecDial(337, "S1", "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    g_now += RSC_PENDING_MS;
+    FromLan(7, 100, create("S1"));  // too late
+    EXPECT_EQ(Sessions(), 0);
+    for (int i = 0; i <= RSC_PENDING_DIALS; ++i) {
+        std::string sid = i == 0 ? "S2" : "X" + std::to_string(i);
+        ASSERT_EQ(ExecDial(337, sid.c_str(), "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    }
+    FromLan(7, 100, create("S2"));  // the oldest of 65: dropped
+    EXPECT_EQ(Sessions(), 0);
+    ASSERT_EQ(ExecDial(337, "S3", "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    FromLan(7, 100, "MainCmd=RUN_FAIL;sidN=S3;coz=x;");  // the peer gave up
+    FromLan(7, 100, create("S3"));
+    EXPECT_EQ(Sessions(), 0);
+    rsc_set_clock(nullptr);
+
+    rsc_set_access_policy(&kCamera);
+    std::string sid(63, 'L');
+    FromLan(7, 100, Request(sid.c_str()));
+    EXPECT_EQ(forest_count(), 0);
+    EXPECT_EQ(ExecDial(337, sid.c_str(), "To=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), -1);
+    for (const Write& w : fake_net::Writes()) EXPECT_EQ(w.bytes.find(sid), std::string::npos);
+}
+
 }  // namespace
