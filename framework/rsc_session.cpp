@@ -202,6 +202,15 @@ int emit_lan_origin(const evt_filter* filter, int peer, int code, const char* te
     return result;
 }
 
+// A LAN peer's in-band text keeps its origin through the walk: what the
+// pipe root emits from it is not relayed to the server either.
+void lan_inband(void* name, char* job, u32 size) {
+    bool saved = t_lan_origin;
+    t_lan_origin = true;
+    Tree_inband(name, job, size);
+    t_lan_origin = saved;
+}
+
 void wan_data_hook(u32 id, u16 type, char* data, u16 length) { rsc_wan_data_incoming(id, type, data, length); }
 void lan_data_hook(u16 who, u16 channel, u16 type, char* data, u16 length) {
     rsc_lan_data_incoming(who, channel, type, data, length);
@@ -468,7 +477,7 @@ void rsc_lan_data_incoming(u16 peer, u16 pipe, u16 type, char* data, u16 length)
         int n = DictEncodedSize(message) <= sizeof encoded ? DictEncode(encoded, sizeof encoded, message) : 0;
         DictDestroy(message);
         if (n > 0)
-            queue_pipe_job(Tree_inband, "Tree_inband", peer, get_lan_cdef(), pipe, 0, encoded, static_cast<u32>(n) + 1);
+            queue_pipe_job(lan_inband, "Tree_inband", peer, get_lan_cdef(), pipe, 0, encoded, static_cast<u32>(n) + 1);
     } else {
         FW_LOG(LOG_LEVEL_WARNING, "VPipe input unhandled: pipe=%u, type=%u.", pipe, type);
     }

@@ -386,9 +386,17 @@ TEST_F(Rsc, PipeDataBounds) {
     fake_net::InjectLan(7, 1030, 5, "VYID=99;event=x;", false);
     fake_net::Drain();
     harness::Sync();
-    std::lock_guard<std::mutex> lock(fakes::state().mutex);
-    ASSERT_FALSE(fakes::state().events.empty());
-    EXPECT_EQ(Field(fakes::state().events.back(), "VYID"), "7");
+    {
+        std::lock_guard<std::mutex> lock(fakes::state().mutex);
+        ASSERT_FALSE(fakes::state().events.empty());
+        EXPECT_EQ(Field(fakes::state().events.back(), "VYID"), "7");
+    }
+    // Nor does its in-band event reach the server through the subscription.
+    FromServer("MainCmd=15;event=motion;subResource=src;");
+    fake_net::InjectLan(7, 1030, 5, "MainCmd=17;event=motion;subResource=src;", false);
+    fake_net::Drain();
+    harness::Sync();
+    EXPECT_TRUE(Wan().empty());
 }
 
 // From the server: a WAN pipe root named as given; a one-element chain that
