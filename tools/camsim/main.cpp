@@ -1,5 +1,6 @@
 // A simulated camera for tests, on the project's own framework: it
-// announces itself on the LAN, admits chain requests and unsolicited
+// announces itself on the LAN (again whenever a client, a peer of another
+// user type, announces itself), admits chain requests and unsolicited
 // "SessionCreate" as a camera does, and serves an H.264 file as the source
 // class "video.vbVideo.MPEG4", one access unit per frame, each led by its
 // MediaHeader and paced by the frame rate.
@@ -41,6 +42,7 @@ extern "C" {
 #include <thread>
 #include <vector>
 
+#include "Utils/cpacket.h"
 #include "framework/asc.h"
 #include "framework/init.h"
 #include "framework/rsc.h"
@@ -248,7 +250,11 @@ int Watch(u32 peer, u32 code, char* data, u32 length) {
     std::string text = Line(data, length);
     if (text.find("LocalData") != std::string::npos) {
         Say("PEER %u %s", peer, text.c_str());
-        if (text.find("status") != std::string::npos) {
+        // Answered only for clients: two cameras would answer each other forever.
+        Dict* presence = DictCreate(text.data(), text.size());
+        bool client = DictGetStr(presence, "status") && DictGetInt(presence, "userType") != g_opt.userType;
+        DictDestroy(presence);
+        if (client) {
             std::lock_guard<std::mutex> lock(g_announce_mutex);
             ++g_announce_due;
             g_announce_wake.notify_all();
