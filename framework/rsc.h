@@ -91,10 +91,15 @@ void Tree_new_partial(void* name, char* request, u32 size);
 // Data: a RscSender, then the sid and its NUL.
 void Tree_active_branch(void* name, char* data, u32 size);
 void Tree_peer_destroy(void* reason, char* data, u32 size);
+// A timed task (args[0] the sid): queues the check as a job; a run forced
+// early by a stopping queue checks nothing.
 void Tree_timed_check(int due, void* node, unsigned count, char** args);
 int session_job(char* out, u32 size, const RscSender* from, const char* sid);
 
+// "SessionCreate" for the elements from first on; 0 when it does not fit.
 int pack_response(char* out, u32 size, const TreeRequest* request, u32 first);
+// "SessionStart" from node up to its root, its NUL counted; the caller holds
+// the root's mutex.
 int usync_link_result(u32 uid, u32 as_code, const char* sid, MTreeNode* node);
 int raise_link_fail(u32 uid, u32 as_code, const char* sid, const char* reason);
 
