@@ -131,15 +131,8 @@ void VYUDPCenterBH::StopBH() {
 
 _WANEPInfo* VYUDPCenterBH::FindUDPNode(u32 id) {
     if (id == 0) return nullptr;
-    auto byId = m_ids.find(id);
-    if (byId == m_ids.end()) return nullptr;
-    auto node = m_nodes.find(byId->second);
-    if (node == m_nodes.end()) {
-        BH_LOG(LOG_LEVEL_INFO, "find [%u] fail.", id);
-        m_ids.erase(byId);
-        return nullptr;
-    }
-    return &node->second;
+    // A node that replaced another at its address answers for the old id too.
+    return FindThrough(m_ids, id, m_nodes, [](const _WANEPInfo&) { return true; });
 }
 
 _WANEPInfo* VYUDPCenterBH::FindUDPNode(const std::string& host, u16 port) {
@@ -363,14 +356,7 @@ void VYUDPCenterBH::OnCommand(const Packet& p) {
 void VYUDPCenterBH::OnInband(const Packet& p) {
     _WANEPInfo* node = FindUDPNode(p.sender);
     if (!node) node = FindUDPNode(p.host, p.port);
-    if (!node) {
-        BH_LOG(LOG_LEVEL_INFO, "some wrong.[%s:%u]", p.host.c_str(), p.port);
-        return;
-    }
-    if (node->index != p.index) {
-        BH_LOG(LOG_LEVEL_INFO, "not validate data.from[%u]<%s:%u>", p.sender, p.host.c_str(), p.port);
-        return;
-    }
+    if (!Matches(node, p)) return;
     if (node->IsConnected()) node->idle = 0;
 }
 
@@ -502,14 +488,9 @@ void VYUDPCenterBH::OnTry(const Packet& p) {
 // address find it there.
 _WANEPInfo* VYUDPCenterBH::MoveNode(const Address& from, const Address& to) {
     if (from == to) return &m_nodes[from];
-    _WANEPInfo node = m_nodes[from];
-    m_nodes.erase(from);
-    node.host = to.first;
-    node.port = to.second;
-    node.privateAddress = VYIsLanIP(node.host);
-    m_nodes[to] = node;
+    _WANEPInfo& node = Rekey(m_nodes, from, to);
     if (node.vyid != 0) m_ids[node.vyid] = to;
-    return &m_nodes[to];
+    return &node;
 }
 
 // Only a try of ours (state 5) is completed by an OK: a peer that tried us
@@ -672,36 +653,28 @@ void VYUDPCenterBH::RunAlivePass() {
 
 // ---------------------------------------------------------------- commands
 
-void VYUDPCenterBH::HandleCommand(const VYUDPData& item) {
-    const std::string& host = item.GetIP();
-    const u16 port = item.GetPort();
+void VYUDPCenterBH::OnKeepLive(const std::string& host, u16 port) {
     _WANEPInfo* node = FindUDPNode(host, port);
-    switch (item.GetCmd()) {
-    case VYNETS_KEEPLIVE:
-        if (node && node->IsConnected()) {
-            node->idle = 0;
-            RemoveLepUDPData(host, port, VYTP_STATUS);
-            BH_LOG(LOG_LEVEL_INFO, "Keep Live [%u].", node->vyid);
+    if (!node || !node->IsConnected()) return;
+    node->idle = 0;
+    RemoveLepUDPData(host, port, VYTP_STATUS);
+    BH_LOG(LOG_LEVEL_INFO, "Keep Live [%u].", node->vyid);
+}
+
+void VYUDPCenterBH::OnLinkBroken(const std::string& host, u16 port) {
+    _WANEPInfo* node = FindUDPNode(host, port);
+    if (!node) return;
+    if (node->IsConnected()) {
+        ReportLost(*node, node->vyid);
+    } else if (node->state == WANNODE_TRYING) {
+        Report(1, node->vyid, VYNETS_FAIL, host, port, 0);
+    } else if (node->state == WANNODE_TESTING) {
+        if (_LeqPacket* pending = FindLeqUDPData(host, port)) {
+            // The next pending pass ends the test and reports it.
+            pending->sends = static_cast<u16>(pending->limit + 1);
+            return;
         }
-        break;
-    case VYNETS_WARN: {
-        if (!node) break;
-        if (node->IsConnected()) {
-            ReportLost(*node, node->vyid);
-        } else if (node->state == WANNODE_TRYING) {
-            Report(1, node->vyid, VYNETS_FAIL, host, port, 0);
-        } else if (node->state == WANNODE_TESTING) {
-            auto pending = m_leqs.find(Address(host, port));
-            if (pending != m_leqs.end()) {
-                // The next pending pass ends the test and reports it.
-                pending->second.sends = static_cast<u16>(pending->second.limit + 1);
-                break;
-            }
-        }
-        BH_LOG(LOG_LEVEL_INFO, "Quit [%u]<%s:%u>.", node->vyid, host.c_str(), port);
-        RemoveUDPNode(host, port);
-        break;
     }
-    default: BH_LOG(LOG_LEVEL_INFO, "--- Inviatede nCmd = %u", item.GetCmd()); break;
-    }
+    BH_LOG(LOG_LEVEL_INFO, "Quit [%u]<%s:%u>.", node->vyid, host.c_str(), port);
+    RemoveUDPNode(host, port);
 }

@@ -113,7 +113,8 @@ public:
 
 protected:
     void HandlePacket(const VYUDPData& item) override;
-    void HandleCommand(const VYUDPData& item) override;
+    void OnKeepLive(const std::string& host, u16 port) override;
+    void OnLinkBroken(const std::string& host, u16 port) override;
     void RunAlivePass() override;
     bool PeerIndexAt(const std::string& host, u16 port, u16& index) override;
     void OnLeqExpired(const _LeqPacket& request) override;
@@ -121,7 +122,6 @@ protected:
     u16 LeqLimit(u16 type, bool withText) const override;
 
 private:
-
     void OnTouch(const Packet& p);
     void OnCommand(const Packet& p);
     void OnInband(const Packet& p);

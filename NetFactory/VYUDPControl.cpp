@@ -97,6 +97,14 @@ void VYUDPControl::DowithUDPCmd(VYUDPData* item) {
     if (item) InTurn([&] { HandleCommand(*item); });
 }
 
+void VYUDPControl::HandleCommand(const VYUDPData& item) {
+    switch (item.GetCmd()) {
+    case VYNETS_KEEPLIVE: OnKeepLive(item.GetIP(), item.GetPort()); break;
+    case VYNETS_WARN: OnLinkBroken(item.GetIP(), item.GetPort()); break;
+    default: CTL_LOG(LOG_LEVEL_INFO, "--- Inviatede nCmd = %u", item.GetCmd()); break;
+    }
+}
+
 void VYUDPControl::CheckChildren(u16) {
     InTurn([&] {
         RunAlivePass();
@@ -189,6 +197,18 @@ void VYUDPControl::SendA(const VYUDPPeerInfo& node, u8 type, const VYControlPayl
 
 void VYUDPControl::ReportLost(const VYUDPPeerInfo& node, u32 peerId) {
     Report(1, peerId, node.accepted ? VYNETS_CONOUT : VYNETS_DISCONNECT, node.host, node.port, 0);
+}
+
+bool VYUDPControl::Matches(const VYUDPPeerInfo* node, const Packet& p) {
+    if (!node) {
+        CTL_LOG(LOG_LEVEL_INFO, "some wrong.[%s:%u]", p.host.c_str(), p.port);
+        return false;
+    }
+    if (node->index != p.index) {
+        CTL_LOG(LOG_LEVEL_INFO, "not validate data.from[%u]<%s:%u>", p.sender, p.host.c_str(), p.port);
+        return false;
+    }
+    return true;
 }
 
 bool VYUDPControl::Decode(const VYUDPData& item, Packet& p) {

@@ -115,10 +115,12 @@ protected:
     virtual void RunDueChecks() {}
     virtual u32 IdleWaitMs() const { return 0; }  // 0: no limit
 
-    // What the derived control does with a packet, a command and a
-    // keep-alive pass, each in its turn under the table lock.
+    // What the derived control does with a packet, the two commands and a
+    // keep-alive pass, each in its turn under the table lock: 16, the
+    // peer's stream session is alive; 12, it broke or a send to it failed.
     virtual void HandlePacket(const VYUDPData& item) = 0;
-    virtual void HandleCommand(const VYUDPData& item) = 0;
+    virtual void OnKeepLive(const std::string& host, u16 port) = 0;
+    virtual void OnLinkBroken(const std::string& host, u16 port) = 0;
     virtual void RunAlivePass() = 0;
 
     // The pending pass asks: the session index of the peer at the address
@@ -137,6 +139,31 @@ protected:
     void SendA(const VYUDPPeerInfo& node, u8 type, const VYControlPayload& payload = VYControlPayload());
     // 8 for a link the peer opened, else 7.
     void ReportLost(const VYUDPPeerInfo& node, u32 peerId);
+
+    // The record an index table names; an entry that names no record, or
+    // one that is not owned by it, is erased on the way.
+    template <class Id, class Node, class Owns>
+    static Node* FindThrough(std::map<Id, Address>& ids, Id id, std::map<Address, Node>& nodes, Owns owns) {
+        auto byId = ids.find(id);
+        if (byId == ids.end()) return nullptr;
+        auto node = nodes.find(byId->second);
+        if (node == nodes.end() || !owns(node->second)) {
+            ids.erase(byId);
+            return nullptr;
+        }
+        return &node->second;
+    }
+
+    // Files the record at `to`, its new address, instead of `from`.
+    template <class Node>
+    static Node& Rekey(std::map<Address, Node>& nodes, const Address& from, const Address& to) {
+        Node node = nodes[from];
+        nodes.erase(from);
+        node.host = to.first;
+        node.port = to.second;
+        node.privateAddress = VYIsLanIP(node.host);
+        return nodes[to] = node;
+    }
 
     // A copy of the record the raw finder gave, under the table lock.
     template <class Node>
@@ -160,6 +187,9 @@ protected:
     };
     // False (diagnostic "Some thing wrong!.") for an item without a head.
     static bool Decode(const VYUDPData& item, Packet& out);
+    // False, after its diagnostic, when the packet names no record or one
+    // with another session index.
+    static bool Matches(const VYUDPPeerInfo* node, const Packet& p);
 
     // One queued item: a packet, a job or a command.
     void RunQueued(VYUDPData& item);
@@ -199,6 +229,7 @@ protected:
 
 private:
     void RunLeqPass();
+    void HandleCommand(const VYUDPData& item);
 
     struct Upcall {
         enum Kind { STATUS, PASSUP, DROP_SESSION } kind;

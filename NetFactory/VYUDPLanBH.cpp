@@ -81,18 +81,10 @@ _LANEPInfo* VYUDPLanBH::FindUDPLANode(u16 lanIndex) {
         return nullptr;
     }
     VYAutoLock lock(&m_table);
-    auto byIndex = m_indexes.find(lanIndex);
-    if (byIndex == m_indexes.end()) {
-        LANBH_LOG(LOG_LEVEL_INFO, "find [%u] fail.", lanIndex);
-        return nullptr;
-    }
-    auto node = m_nodes.find(byIndex->second);
-    if (node == m_nodes.end() || node->second.lanIndex != lanIndex) {
-        LANBH_LOG(LOG_LEVEL_INFO, "find [%u] fail.", lanIndex);
-        m_indexes.erase(byIndex);
-        return nullptr;
-    }
-    return &node->second;
+    _LANEPInfo* node =
+        FindThrough(m_indexes, lanIndex, m_nodes, [lanIndex](const _LANEPInfo& n) { return n.lanIndex == lanIndex; });
+    if (!node) LANBH_LOG(LOG_LEVEL_INFO, "find [%u] fail.", lanIndex);
+    return node;
 }
 
 _LANEPInfo* VYUDPLanBH::FindUDPLANode(const std::string& host, u16 port) {
@@ -236,12 +228,7 @@ bool VYUDPLanBH::MoveNode(const Address& from, const Address& to) {
         LANBH_LOG(LOG_LEVEL_INFO, "<%s:%u> taken.", to.first.c_str(), to.second);
         return false;
     }
-    _LANEPInfo node = m_nodes[from];
-    m_nodes.erase(from);
-    node.host = to.first;
-    node.port = to.second;
-    node.privateAddress = VYIsLanIP(node.host);
-    m_nodes[to] = node;
+    const _LANEPInfo& node = Rekey(m_nodes, from, to);
     m_indexes[node.lanIndex] = to;
     auto remembered = m_remembered.find(from);
     if (remembered != m_remembered.end() && remembered->second == node.lanIndex) m_remembered.erase(remembered);
@@ -310,26 +297,22 @@ void VYUDPLanBH::RunAlivePass() {
 
 // ---------------------------------------------------------------- commands
 
-void VYUDPLanBH::HandleCommand(const VYUDPData& item) {
-    const std::string& host = item.GetIP();
-    const u16 port = item.GetPort();
+void VYUDPLanBH::OnKeepLive(const std::string& host, u16 port) {
     _LANEPInfo* node = FindUDPLANode(host, port);
-    switch (item.GetCmd()) {
-    case VYNETS_KEEPLIVE:
-        if (node && node->IsConnected()) Refresh(*node);
-        break;
-    case VYNETS_WARN:
-        if (!node) break;
-        if (node->IsConnected()) {
-            ReportLost(*node);
-            LANBH_LOG(LOG_LEVEL_INFO, "Quit [%u]<%s:%u>.", node->lanIndex, host.c_str(), port);
-        } else {
-            LANBH_LOG(LOG_LEVEL_INFO, "Out ..<%s:%u>", host.c_str(), port);
-        }
-        RemoveUDPLANode(host, port);
-        break;
-    default: LANBH_LOG(LOG_LEVEL_INFO, "--- Inviatede nCmd = %u", item.GetCmd()); break;
+    if (node && node->IsConnected()) Refresh(*node);
+}
+
+// Nothing is sent to the peer.
+void VYUDPLanBH::OnLinkBroken(const std::string& host, u16 port) {
+    const _LANEPInfo* node = FindUDPLANode(host, port);
+    if (!node) return;
+    if (node->IsConnected()) {
+        ReportLost(*node);
+        LANBH_LOG(LOG_LEVEL_INFO, "Quit [%u]<%s:%u>.", node->lanIndex, host.c_str(), port);
+    } else {
+        LANBH_LOG(LOG_LEVEL_INFO, "Out ..<%s:%u>", host.c_str(), port);
     }
+    RemoveUDPLANode(host, port);
 }
 
 // ---------------------------------------------------------------- control packets
@@ -385,14 +368,7 @@ void VYUDPLanBH::OnEvent(const Packet& p) {
 
 void VYUDPLanBH::OnData(const Packet& p) {
     _LANEPInfo* node = FindUDPLANode(p.host, p.port);
-    if (!node) {
-        LANBH_LOG(LOG_LEVEL_INFO, "some wrong.[%s:%u]", p.host.c_str(), p.port);
-        return;
-    }
-    if (node->index != p.index) {
-        LANBH_LOG(LOG_LEVEL_INFO, "not validate data.from[%u]<%s:%u>", p.sender, p.host.c_str(), p.port);
-        return;
-    }
+    if (!Matches(node, p)) return;
     if (node->IsConnected()) Refresh(*node);
     PassUp(p);
 }

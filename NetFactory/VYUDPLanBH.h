@@ -89,7 +89,8 @@ protected:
     u32 IdleWaitMs() const override { return m_waitMs; }
 
     void HandlePacket(const VYUDPData& item) override;
-    void HandleCommand(const VYUDPData& item) override;
+    void OnKeepLive(const std::string& host, u16 port) override;
+    void OnLinkBroken(const std::string& host, u16 port) override;
     void RunAlivePass() override;
     bool PeerIndexAt(const std::string& host, u16 port, u16& index) override;
     void OnLeqExpired(const _LeqPacket& request) override;
@@ -97,7 +98,6 @@ protected:
     u16 LeqLimit(u16 type, bool withText) const override;
 
 private:
-
     void OnEvent(const Packet& p);
     void OnData(const Packet& p);
     void OnStatus(const Packet& p);
