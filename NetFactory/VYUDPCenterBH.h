@@ -112,14 +112,17 @@ public:
     bool IsStunAddr(const std::string& host, u16 port);
 
 protected:
+    // The state machine (control thread).
     void HandlePacket(const VYUDPData& item) override;
     void OnKeepLive(const std::string& host, u16 port) override;
     void OnLinkBroken(const std::string& host, u16 port) override;
-    void RunAlivePass() override;
+
+    // The timer's passes: a request that ran out, and silent peers.
+    u16 LeqLimit(u16 type, bool withText) const override;
     bool PeerIndexAt(const std::string& host, u16 port, u16& index) override;
     void OnLeqExpired(const _LeqPacket& request) override;
     void RemovePeerEX(const std::string& host, u16 port) override { RemoveUDPNodeEX(host, port); }
-    u16 LeqLimit(u16 type, bool withText) const override;
+    void RunAlivePass() override;
 
 private:
     void OnTouch(const Packet& p);

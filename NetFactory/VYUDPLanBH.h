@@ -83,19 +83,21 @@ public:
     void RemoveLepUDPData(const std::string& host, u16 port);
 
 protected:
-    // The pending check and the peer check run on the control thread.
+    // The pending check and the peer check run on the control thread,
+    // between its packets and commands.
     void OnControlStart() override;
     void RunDueChecks() override;
     u32 IdleWaitMs() const override { return m_waitMs; }
-
-    void HandlePacket(const VYUDPData& item) override;
-    void OnKeepLive(const std::string& host, u16 port) override;
-    void OnLinkBroken(const std::string& host, u16 port) override;
     void RunAlivePass() override;
     bool PeerIndexAt(const std::string& host, u16 port, u16& index) override;
     void OnLeqExpired(const _LeqPacket& request) override;
     void RemovePeerEX(const std::string& host, u16 port) override { RemoveUDPLANodeEX(host, port); }
     u16 LeqLimit(u16 type, bool withText) const override;
+
+    // The state machine.
+    void HandlePacket(const VYUDPData& item) override;
+    void OnKeepLive(const std::string& host, u16 port) override;
+    void OnLinkBroken(const std::string& host, u16 port) override;
 
 private:
     void OnEvent(const Packet& p);
