@@ -47,12 +47,27 @@ def violations(root, layers):
             with open(path, encoding="utf-8", errors="replace") as text:
                 for number, line in enumerate(text, 1):
                     match = INCLUDE.match(line)
-                    if not match or "/" not in match.group(1):
+                    if not match:
                         continue
-                    target = match.group(1).split("/")[0]
-                    if rank.get(target, -1) > own:
-                        found.append((os.path.relpath(path, root), number, match.group(1), layers[rank[target]]))
+                    target = included_layer(root, layers, rank, path, match.group(1))
+                    if target > own:
+                        found.append((os.path.relpath(path, root), number, match.group(1), layers[target]))
     return found
+
+
+def included_layer(root, layers, rank, path, header):
+    """The rank of the layer a header belongs to, -1 for none: by its first
+    path part, or for a path that climbs out of its folder ("../"), by the
+    folder it lands in."""
+    if header.startswith("../"):
+        landed = os.path.relpath(os.path.normpath(os.path.join(os.path.dirname(path), header)), root)
+        for i, layer in sorted(enumerate(layers), key=lambda entry: -len(entry[1])):
+            if landed.startswith(layer + "/"):
+                return i
+        return -1
+    if "/" not in header:
+        return -1
+    return rank.get(header.split("/")[0], -1)
 
 
 def expected(root, layers):
