@@ -15,7 +15,7 @@
 namespace {
 
 enum : u32 {
-    kReceiveBuffer = 65535,
+    kTickMs = 1000,  // the timer's look at the clock
     kServerIdLow = 1,
     kServerIdHigh = 65534,  // ids up to here are the service's servers
     kIndexHigh = 4095,
@@ -25,93 +25,31 @@ enum : u32 {
 }  // namespace
 
 VYUDPCenter::VYUDPCenter(VYUDPCenterMessage* listener, u32 ownVYID, u32 endpointId, u16 reserved)
-    : m_listener(listener),
-      m_ownId(ownVYID),
-      m_endpointId(endpointId),
-      m_running(false),
-      m_clock(nullptr),
-      m_tickMs(1000),
+    : VYUDPTransport("VYUDPCenter", VYRECV_WAN, false, ownVYID, endpointId, kTickMs),
+      m_listener(listener),
       m_natPort(0),
       m_serverLinked(false),
-      m_serverPort(0),
-      m_hosting([this](u16 slot) { return new RTSManger(this, m_ownId, slot, false); },
-                [this](std::function<void()> job) {
-                    if (m_bh) m_bh->DoBHTask(std::move(job));
-                },
-                false) {
+      m_serverPort(0) {
     (void)reserved;  // the endpoint passes 0; nothing reads it
 }
 
-VYUDPCenter::~VYUDPCenter() {
-    m_running = false;
-    if (m_bh) m_bh->StopBH();  // QUIT goes out while the socket is open
-    m_hosting.Shutdown();
-    Close();
-    WaitForVYThread();
-    // A job on the control thread may still read m_bh: join it first.
-    if (m_bh) m_bh->JoinBH();
-    m_bh.reset();
-}
-
-void VYUDPCenter::SetClock(VYClock* clock, u32 tickMs) {
-    m_clock = clock;
-    m_tickMs = tickMs;
-}
+VYUDPCenter::~VYUDPCenter() { Stop(); }
 
 int VYUDPCenter::GetClass() { return VYCLASS_UDPCENTER; }
 
 // ---------------------------------------------------------------- life
 
-bool VYUDPCenter::Run(_VYHOSTInfo& host) {
-    if (m_buffer.empty()) m_buffer.resize(kReceiveBuffer);
-    if (m_running) return true;
-    if (!Create(host.host, host.port)) {
-        WAN_LOG(LOG_LEVEL_ERROR, "Create UDP Fail Port = %u.", host.port);
-        return false;
-    }
-    m_running = true;
-    if (!m_bh) {
-        m_bh.reset(new VYUDPCenterBH(this, m_clock, m_tickMs));
-        m_bh->StartBH();
-    }
-    StartVYThread();
-    return true;
+bool VYUDPCenter::Run(_VYHOSTInfo& host) { return Start(host, false); }
+
+void VYUDPCenter::OnDropped(const VYDatagram&, const VYPeerAddr& from) {
+    WAN_LOG(LOG_LEVEL_ERROR, "Some woring Data...<%s:%u>", from.Ip().c_str(), from.Port());
 }
 
-void VYUDPCenter::ThreadMain() {
-    while (m_running) {
-        VYPeerAddr from;
-        const int received = ReceiveFrom(from, m_buffer.data(), static_cast<int>(m_buffer.size()));
-        if (received <= 0 || !m_running) continue;  // a failed read, or the socket closing
-        const VYDatagram d = VYClassifyDatagram(m_buffer.data(), static_cast<size_t>(received), VYRECV_WAN);
-        switch (d.kind) {
-        case VYDG_CONTROL: m_bh->PushUDPDataBH(d.data, d.length, from.Ip(), from.Port()); break;
-        case VYDG_STREAM: ReceiveData(d.data, d.length, from); break;
-        case VYDG_DROP: WAN_LOG(LOG_LEVEL_ERROR, "Some woring Data...<%s:%u>", from.Ip().c_str(), from.Port()); break;
-        }
-    }
-}
-
-void VYUDPCenter::ReceiveData(const char* packet, u16 length, const VYPeerAddr& from) {
-    if (!m_hosting.PushInRTSData(from, RTSData::kStream, packet, length))
-        WAN_LOG(LOG_LEVEL_ERROR, "------Check..<%s:%u>", from.Ip().c_str(), from.Port());
+void VYUDPCenter::OnStrayStream(const VYPeerAddr& from) {
+    WAN_LOG(LOG_LEVEL_ERROR, "------Check..<%s:%u>", from.Ip().c_str(), from.Port());
 }
 
 // ---------------------------------------------------------------- connect
-
-// Link changes the endpoint asks for run in turn with the control thread's
-// handling of packets and timers, so that a peer's packets never fall
-// between their steps. Asked for from inside a session callback, they wait
-// for the control thread instead.
-void VYUDPCenter::InTurn(std::function<void()> change) {
-    if (!m_bh) return;
-    if (Hosting::InSessionCallback()) {
-        m_bh->DoBHTask(std::move(change));
-        return;
-    }
-    VYAutoLock turn(m_bh->DispatchLock());
-    change();
-}
 
 int VYUDPCenter::VYConnect(_VYHOSTInfo& host, u32 peerId) {
     const std::string name = host.host;
@@ -161,8 +99,6 @@ int VYUDPCenter::VYTestConnect(_VYHOSTInfo& host, VYCmdPacket& text, u32 peerId)
     m_bh->AddUDPNode(node);
     return VYSendCmdPacketA(*this, m_ownId, ip, host.port, node.index, VYTP_TEST, VYControlPayload::Text(text));
 }
-
-void VYUDPCenter::VYReConnect(u32) {}
 
 void VYUDPCenter::VYDisConnect(u32 peerId) {
     InTurn([=] { CloseLink(peerId); });
@@ -282,55 +218,18 @@ void VYUDPCenter::ChangePipe(VYCmdPacket& p, bool add) {
         WAN_LOG(LOG_LEVEL_ERROR, "DoAddPipe RTS NOT FOUND.");
 }
 
-// ---------------------------------------------------------------- stream hosting
-
-int VYUDPCenter::AddRTSession(u32 peerId, const std::string& ip, u16 port, u16 version) {
-    return m_hosting.AddRTSession(peerId, ip, port, version);
-}
-
-void VYUDPCenter::RemoveRTSession(const std::string& ip, u16 port) { m_hosting.RemoveRTSession(ip, port); }
-
-void VYUDPCenter::ClearRTSManger() { m_hosting.ClearRTSManger(); }
+// ---------------------------------------------------------------- statuses
 
 void VYUDPCenter::StatusUpdate(u32 fallbackId, u32 peerId, u16 status, const std::string& ip, u16 port,
                                u32 version) {
     WAN_LOG(LOG_LEVEL_INFO, "StatusUpdate ------ > msg(%u) nDstID(%u),<%s:%u>", status, peerId, ip.c_str(), port);
-    switch (status) {
-    case VYNETS_FAIL: break;
-    case VYNETS_DISCONNECT:
-    case VYNETS_CONOUT:
-        if (IsServerLink(ip, port)) ClearServerLink();
-        RemoveRTSession(ip, port);
-        break;
-    case VYNETS_SUCCESS:
-    case VYNETS_CONNECTED:
-        AddRTSession(peerId != 0 ? peerId : fallbackId, ip, port, static_cast<u16>(version));
-        break;
-    case VYNETS_WARN:
-    case VYNETS_KEEPLIVE:
-        // From a stream session's thread: the control thread acts on it.
-        if (m_bh) m_bh->DoBHCmd(status, ip, port);
+    if (!IsKnownStatus(status)) {
+        WAN_LOG(LOG_LEVEL_WARNING, "not validate msg = %u", status);
         return;
-    default: WAN_LOG(LOG_LEVEL_WARNING, "not validate msg = %u", status); return;
     }
+    if ((status == VYNETS_DISCONNECT || status == VYNETS_CONOUT) && IsServerLink(ip, port)) ClearServerLink();
+    if (!ApplyStatus(peerId != 0 ? peerId : fallbackId, status, ip, port, version)) return;
     if (m_listener) m_listener->UpdateUDPStatus(peerId, m_endpointId, status);
-}
-
-u32 VYUDPCenter::KeepAlivePass() { return m_bh ? m_bh->AlivePasses() : 0; }
-
-void VYUDPCenter::TranslateData(const char* ip, u16 port, const char* data, u16 length) {
-    if (SendTo(ip, port, data, length) >= 0) return;
-    WAN_LOG(LOG_LEVEL_ERROR, "Net Error.<%s:%u>.len = %u", ip, port, length);
-    if (m_bh) m_bh->DoBHCmd(VYNETS_WARN, ip, port);
-}
-
-int VYUDPCenter::SendNetData(u32 peerId, u16 channel, _RTSHead& head, const char* data, u16 length,
-                             bool block) {
-    return m_hosting.SendNetData(peerId, channel, head, data, length, block);
-}
-
-int VYUDPCenter::SendNetData(u32 peerId, u16 channel, const char* data, u16 length, bool block) {
-    return m_hosting.SendNetData(peerId, channel, data, length, block);
 }
 
 // ---------------------------------------------------------------- upward
@@ -400,12 +299,6 @@ void VYUDPCenter::PassUpNatAnswer(_RTSHead& head, char* data, u16 count, const s
     }
     WAN_LOG(LOG_LEVEL_INFO, "My Nat Addr = [%s:%u]", natIp.c_str(), natPort);
     if (m_listener) m_listener->OnUDPReceiveDataBuf(Tag(), head, data, count);
-}
-
-void VYUDPCenter::DoEventRTSession(_RTSHead&, const std::string& ip, u16 port, char* data, u16 count) {
-    if (!m_hosting.PushInRTSData(ip, port, RTSData::kControl, data + VY_RTS_HEAD_SIZE,
-                                 static_cast<u16>(count - VY_RTS_HEAD_SIZE)))
-        WAN_LOG(LOG_LEVEL_WARNING, "DoEvent ,no found RTS<%s:%u>", ip.c_str(), port);
 }
 
 void VYUDPCenter::DoIBCmd(_RTSHead& head, char* data, u16 count, const std::string& ip, u16 port) {

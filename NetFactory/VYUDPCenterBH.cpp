@@ -36,7 +36,9 @@ std::string StoredText(const std::vector<char>& payload) {
     return std::string(payload.data(), strnlen(payload.data(), payload.size()));
 }
 
-u16 Limit(u16 type, bool withText) {
+}  // namespace
+
+u16 VYUDPCenterBH::LeqLimit(u16 type, bool withText) const {
     switch (type) {
     case VYTP_STATUS:
     case VYTP_TRY:
@@ -45,6 +47,8 @@ u16 Limit(u16 type, bool withText) {
     default: return kLimitDefault;
     }
 }
+
+namespace {
 
 // Whether a packet of answerType completes a pending request of type pending.
 bool Completes(u16 answerType, u16 pending) {
@@ -61,20 +65,6 @@ bool Completes(u16 answerType, u16 pending) {
 }
 
 }  // namespace
-
-_WANEPInfo::_WANEPInfo()
-    : port(0), idle(0), vyid(0), accepted(false), index(0), privateAddress(false), state(0), created(0) {}
-
-_WANEPInfo::_WANEPInfo(u32 sessionIndex, bool acceptedFlag, const std::string& peerHost, u16 peerPort)
-    : host(peerHost),
-      port(peerPort),
-      idle(0),
-      vyid(0),
-      accepted(acceptedFlag),
-      index(static_cast<u16>(sessionIndex)),
-      privateAddress(false),
-      state(WANNODE_ACCEPTED),
-      created(0) {}
 
 // ---------------------------------------------------------------- timer
 
@@ -125,12 +115,7 @@ VYUDPCenterBH::~VYUDPCenterBH() {
 
 bool VYUDPCenterBH::StartBH() {
     if (!m_timer) m_timer.reset(new VYUDPCenterBHTime(*this, m_clock, m_tickMs));
-    if (m_running) {
-        BH_LOG(LOG_LEVEL_INFO, "Wan BH  Already Start !");
-        return false;
-    }
-    m_running = true;
-    return StartVYThread();
+    return StartControl("Wan BH  Already Start !");
 }
 
 void VYUDPCenterBH::StopBH() {
@@ -142,31 +127,12 @@ void VYUDPCenterBH::StopBH() {
     ClearLeqMap();
 }
 
-void VYUDPCenterBH::ThreadMain() {
-    while (m_running) {
-        if (m_queue.GetPoolSize() == 0) {
-            m_work.WaitVYEvent(0);
-            continue;
-        }
-        std::unique_ptr<VYUDPData> item(m_queue.PopUDPData());
-        if (!item || !m_running) continue;
-        RunQueued(*item);
-    }
-}
-
 // ---------------------------------------------------------------- tables
 
 _WANEPInfo* VYUDPCenterBH::FindUDPNode(u32 id) {
     if (id == 0) return nullptr;
-    auto byId = m_ids.find(id);
-    if (byId == m_ids.end()) return nullptr;
-    auto node = m_nodes.find(byId->second);
-    if (node == m_nodes.end()) {
-        BH_LOG(LOG_LEVEL_INFO, "find [%u] fail.", id);
-        m_ids.erase(byId);
-        return nullptr;
-    }
-    return &node->second;
+    // A node that replaced another at its address answers for the old id too.
+    return FindThrough(m_ids, id, m_nodes, [](const _WANEPInfo&) { return true; });
 }
 
 _WANEPInfo* VYUDPCenterBH::FindUDPNode(const std::string& host, u16 port) {
@@ -177,24 +143,22 @@ _WANEPInfo* VYUDPCenterBH::FindUDPNode(const std::string& host, u16 port) {
 
 bool VYUDPCenterBH::FindUDPNode(u32 id, _WANEPInfo& out) {
     VYAutoLock lock(&m_table);
-    const _WANEPInfo* node = FindUDPNode(id);
-    if (!node) {
-        BH_LOG(LOG_LEVEL_INFO, "Find UDP Node Null<%u>", id);
-        return false;
-    }
-    out = *node;
-    return true;
+    if (CopyOut(FindUDPNode(id), out)) return true;
+    BH_LOG(LOG_LEVEL_INFO, "Find UDP Node Null<%u>", id);
+    return false;
 }
 
 bool VYUDPCenterBH::FindUDPNode(const std::string& host, u16 port, _WANEPInfo& out) {
     VYAutoLock lock(&m_table);
+    if (CopyOut(FindUDPNode(host, port), out)) return true;
+    BH_LOG(LOG_LEVEL_INFO, "Find UDP Node Null<%s:%u>", host.c_str(), port);
+    return false;
+}
+
+bool VYUDPCenterBH::PeerIndexAt(const std::string& host, u16 port, u16& index) {
     const _WANEPInfo* node = FindUDPNode(host, port);
-    if (!node) {
-        BH_LOG(LOG_LEVEL_INFO, "Find UDP Node Null<%s:%u>", host.c_str(), port);
-        return false;
-    }
-    out = *node;
-    return true;
+    if (node) index = node->index;
+    return node != nullptr;
 }
 
 int VYUDPCenterBH::AddUDPNode(const _WANEPInfo& node) {
@@ -274,42 +238,12 @@ void VYUDPCenterBH::ClearNodeMap() {
     m_ids.clear();
 }
 
-void VYUDPCenterBH::ClearLeqMap() {
-    VYAutoLock lock(&m_table);
-    m_leqs.clear();
-}
-
-void VYUDPCenterBH::StoreLeq(_LeqPacket request) {
-    VYAutoLock lock(&m_table);
-    BH_LOG(LOG_LEVEL_INFO, "AddLeqUDPData Cmd:(%u)<%s:%u>{%d}.", request.type, request.host.c_str(),
-           request.port, request.nodeBound ? 1 : 0);
-    const Address key(request.host, request.port);
-    m_leqs[key] = std::move(request);
-}
-
-void VYUDPCenterBH::AddLeqUDPData(u16 type, const std::string& host, u16 port, bool nodeBound) {
-    _LeqPacket request;
-    request.type = type;
-    request.host = host;
-    request.port = port;
-    request.sends = 0;
-    request.limit = Limit(type, false);
-    request.nodeBound = nodeBound;
-    StoreLeq(std::move(request));
-}
-
 void VYUDPCenterBH::AddLeqUDPData(u16 type, const std::string& host, u16 port, const VYCmdPacket& packet,
                                   bool nodeBound) {
     const std::string text = packet.PacketToString();
-    _LeqPacket request;
-    request.type = type;
+    _LeqPacket request = MakeLeq(type, host, port, nodeBound, true);
     request.payload.assign(text.begin(), text.end());
     request.payload.push_back('\0');
-    request.host = host;
-    request.port = port;
-    request.sends = 0;
-    request.limit = Limit(type, true);
-    request.nodeBound = nodeBound;
     StoreLeq(std::move(request));
 }
 
@@ -344,16 +278,8 @@ bool VYUDPCenterBH::IsStunAddr(const std::string& host, u16 port) {
 
 // ---------------------------------------------------------------- sends and upcalls
 
-void VYUDPCenterBH::SendA(const _WANEPInfo& node, u8 type, const VYControlPayload& payload) {
-    SendFormA(node.host, node.port, node.index, type, payload);
-}
-
 void VYUDPCenterBH::SendB(const std::string& host, u16 port, u8 type, const VYControlPayload& payload) {
     SendFormB(host, port, type, payload);
-}
-
-void VYUDPCenterBH::ReportLost(const _WANEPInfo& node, u32 peerId) {
-    Report(1, peerId, node.accepted ? VYNETS_CONOUT : VYNETS_DISCONNECT, node.host, node.port, 0);
 }
 
 // The result of a reachability test: a type-11 head with index 0 and id 0,
@@ -378,10 +304,6 @@ void VYUDPCenterBH::PassUpTestResult(VYCmdPacket& text) {
 }
 
 // ---------------------------------------------------------------- control packets
-
-void VYUDPCenterBH::DowithUDPData(VYUDPData* item) {
-    if (item) InTurn([&] { HandlePacket(*item); });
-}
 
 void VYUDPCenterBH::HandlePacket(const VYUDPData& item) {
     Packet p;
@@ -434,14 +356,7 @@ void VYUDPCenterBH::OnCommand(const Packet& p) {
 void VYUDPCenterBH::OnInband(const Packet& p) {
     _WANEPInfo* node = FindUDPNode(p.sender);
     if (!node) node = FindUDPNode(p.host, p.port);
-    if (!node) {
-        BH_LOG(LOG_LEVEL_INFO, "some wrong.[%s:%u]", p.host.c_str(), p.port);
-        return;
-    }
-    if (node->index != p.index) {
-        BH_LOG(LOG_LEVEL_INFO, "not validate data.from[%u]<%s:%u>", p.sender, p.host.c_str(), p.port);
-        return;
-    }
+    if (!Matches(node, p)) return;
     if (node->IsConnected()) node->idle = 0;
 }
 
@@ -506,11 +421,6 @@ void VYUDPCenterBH::OnTestAnswer(const Packet& p) {
 }
 
 u32 VYUDPCenterBH::Age(const _WANEPInfo& node) { return static_cast<u32>(m_clock.NowMs()) - node.created; }
-
-void VYUDPCenterBH::AnswerTry(const _WANEPInfo& node) {
-    AddLeqUDPData(VYTP_OK, node.host, node.port, true);
-    SendA(node, VYTP_OK);
-}
 
 void VYUDPCenterBH::OnTry(const Packet& p) {
     // 1. A node already kept for the sender's id.
@@ -578,14 +488,9 @@ void VYUDPCenterBH::OnTry(const Packet& p) {
 // address find it there.
 _WANEPInfo* VYUDPCenterBH::MoveNode(const Address& from, const Address& to) {
     if (from == to) return &m_nodes[from];
-    _WANEPInfo node = m_nodes[from];
-    m_nodes.erase(from);
-    node.host = to.first;
-    node.port = to.second;
-    node.privateAddress = VYIsLanIP(node.host);
-    m_nodes[to] = node;
+    _WANEPInfo& node = Rekey(m_nodes, from, to);
     if (node.vyid != 0) m_ids[node.vyid] = to;
-    return &m_nodes[to];
+    return &node;
 }
 
 // Only a try of ours (state 5) is completed by an OK: a peer that tried us
@@ -690,62 +595,30 @@ void VYUDPCenterBH::OnNatReq(const Packet& p) {
 
 // ---------------------------------------------------------------- timer passes
 
-void VYUDPCenterBH::CheckLeqPacket() {
-    InTurn([&] { RunLeqPass(); });
-}
-
-void VYUDPCenterBH::RunLeqPass() {
-    for (auto it = m_leqs.begin(); it != m_leqs.end();) {
-        _LeqPacket& request = it->second;
-        const _WANEPInfo* node = FindUDPNode(request.host, request.port);
-        if (!node) {
-            BH_LOG(LOG_LEVEL_INFO, "Out Leq <%s:%u>", request.host.c_str(), request.port);
-            it = m_leqs.erase(it);
-            continue;
+void VYUDPCenterBH::OnLeqExpired(const _LeqPacket& request) {
+    const _WANEPInfo* node = FindUDPNode(request.host, request.port);
+    if (!node) return;
+    switch (request.type) {
+    case VYTP_STATUS:
+        if (node->IsConnected()) {
+            ReportLost(*node, node->vyid);
+        } else {
+            Report(1, node->vyid, VYNETS_FAIL, node->host, node->port, 0);
         }
-        if (request.sends < request.limit) {
-            ++request.sends;
-            const VYControlPayload payload = VYControlPayload::Bytes(request.payload.data(), request.payload.size());
-            if (request.nodeBound) {
-                SendA(*node, static_cast<u8>(request.type), payload);
-            } else {
-                SendB(request.host, request.port, static_cast<u8>(request.type), payload);
-            }
-            ++it;
-            continue;
+        break;
+    case VYTP_TRY: Report(1, node->vyid, VYNETS_FAIL, node->host, node->port, 0); break;
+    case VYTP_TEST:
+        if (!request.payload.empty()) {
+            VYCmdPacket text(StoredText(request.payload));
+            text.SetParam("Status", -1);
+            PassUpTestResult(text);
         }
-        if (request.nodeBound) {
-            switch (request.type) {
-            case VYTP_STATUS:
-                if (node->IsConnected()) {
-                    ReportLost(*node, node->vyid);
-                } else {
-                    Report(1, node->vyid, VYNETS_FAIL, node->host, node->port, 0);
-                }
-                break;
-            case VYTP_TRY: Report(1, node->vyid, VYNETS_FAIL, node->host, node->port, 0); break;
-            case VYTP_TEST:
-                if (!request.payload.empty()) {
-                    VYCmdPacket text(StoredText(request.payload));
-                    text.SetParam("Status", -1);
-                    PassUpTestResult(text);
-                }
-                break;
-            default: break;
-            }
-        }
-        const Address key = it->first;
-        it = m_leqs.erase(it);
-        BH_LOG(LOG_LEVEL_INFO, "RemoveUDPNode");
-        RemoveUDPNodeEX(key.first, key.second);
+        break;
+    default: break;
     }
 }
 
-void VYUDPCenterBH::CheckChildren(u16) {
-    InTurn([&] { RunKeepAlivePass(); });
-}
-
-void VYUDPCenterBH::RunKeepAlivePass() {
+void VYUDPCenterBH::RunAlivePass() {
     bool stunServed = false;
     for (auto& entry : m_nodes) {
         _WANEPInfo& node = entry.second;
@@ -776,45 +649,32 @@ void VYUDPCenterBH::RunKeepAlivePass() {
         if (node.idle < std::numeric_limits<i16>::max()) ++node.idle;
     }
     if (!stunServed && m_stunPort != 0) SendB(m_stunHost, m_stunPort, VYTP_NATREQ);
-    m_alivePasses.fetch_add(1);
 }
 
 // ---------------------------------------------------------------- commands
 
-void VYUDPCenterBH::DowithUDPCmd(VYUDPData* item) {
-    if (item) InTurn([&] { HandleCommand(*item); });
+void VYUDPCenterBH::OnKeepLive(const std::string& host, u16 port) {
+    _WANEPInfo* node = FindUDPNode(host, port);
+    if (!node || !node->IsConnected()) return;
+    node->idle = 0;
+    RemoveLepUDPData(host, port, VYTP_STATUS);
+    BH_LOG(LOG_LEVEL_INFO, "Keep Live [%u].", node->vyid);
 }
 
-void VYUDPCenterBH::HandleCommand(const VYUDPData& item) {
-    const std::string& host = item.GetIP();
-    const u16 port = item.GetPort();
+void VYUDPCenterBH::OnLinkBroken(const std::string& host, u16 port) {
     _WANEPInfo* node = FindUDPNode(host, port);
-    switch (item.GetCmd()) {
-    case VYNETS_KEEPLIVE:
-        if (node && node->IsConnected()) {
-            node->idle = 0;
-            RemoveLepUDPData(host, port, VYTP_STATUS);
-            BH_LOG(LOG_LEVEL_INFO, "Keep Live [%u].", node->vyid);
+    if (!node) return;
+    if (node->IsConnected()) {
+        ReportLost(*node, node->vyid);
+    } else if (node->state == WANNODE_TRYING) {
+        Report(1, node->vyid, VYNETS_FAIL, host, port, 0);
+    } else if (node->state == WANNODE_TESTING) {
+        if (_LeqPacket* pending = FindLeqUDPData(host, port)) {
+            // The next pending pass ends the test and reports it.
+            pending->sends = static_cast<u16>(pending->limit + 1);
+            return;
         }
-        break;
-    case VYNETS_WARN: {
-        if (!node) break;
-        if (node->IsConnected()) {
-            ReportLost(*node, node->vyid);
-        } else if (node->state == WANNODE_TRYING) {
-            Report(1, node->vyid, VYNETS_FAIL, host, port, 0);
-        } else if (node->state == WANNODE_TESTING) {
-            auto pending = m_leqs.find(Address(host, port));
-            if (pending != m_leqs.end()) {
-                // The next pending pass ends the test and reports it.
-                pending->second.sends = static_cast<u16>(pending->second.limit + 1);
-                break;
-            }
-        }
-        BH_LOG(LOG_LEVEL_INFO, "Quit [%u]<%s:%u>.", node->vyid, host.c_str(), port);
-        RemoveUDPNode(host, port);
-        break;
     }
-    default: BH_LOG(LOG_LEVEL_INFO, "--- Inviatede nCmd = %u", item.GetCmd()); break;
-    }
+    BH_LOG(LOG_LEVEL_INFO, "Quit [%u]<%s:%u>.", node->vyid, host.c_str(), port);
+    RemoveUDPNode(host, port);
 }

@@ -31,22 +31,13 @@ enum VYWanNodeState : u16 {
 };
 
 // One peer node.
-struct _WANEPInfo {
-    std::string host;  // dotted address as last recorded
-    u16 port;
-    i16 idle;       // keep-alive passes since the last valid packet
-    u32 vyid;       // 0 while unknown
-    bool accepted;  // the peer opened the link: its loss reports 8, not 7
-    u16 index;      // session index, 12 bits used
-    bool privateAddress;
-    u16 state;      // a VYWanNodeState
-    u32 created;    // low 32 bits of the clock when the node entered the table
+struct _WANEPInfo : VYUDPPeerInfo {
+    u32 vyid;  // 0 while unknown
 
-    _WANEPInfo();
+    _WANEPInfo() : vyid(0) {}
     // A node for a peer whose try this side answers.
-    _WANEPInfo(u32 sessionIndex, bool acceptedFlag, const std::string& peerHost, u16 peerPort);
-
-    bool IsConnected() const { return state >= WANNODE_OPENED; }
+    _WANEPInfo(u32 sessionIndex, bool acceptedFlag, const std::string& peerHost, u16 peerPort)
+        : VYUDPPeerInfo(sessionIndex, acceptedFlag, peerHost, peerPort), vyid(0) {}
 };
 
 // What the WAN control half needs of its transport beyond the shared owner.
@@ -108,36 +99,32 @@ public:
     // a connected node.
     bool ModifyEPInfo(u32 id, const std::string& host, u16 port);
     void ClearNodeMap();
-    void ClearLeqMap();
 
     // Records the request (replacing any other to the same address); the
     // caller sends the first copy itself.
-    void AddLeqUDPData(u16 type, const std::string& host, u16 port, bool nodeBound);
+    using VYUDPControl::AddLeqUDPData;
     void AddLeqUDPData(u16 type, const std::string& host, u16 port, const VYCmdPacket& packet, bool nodeBound);
     // Completes the request pending at the address when answerType answers it.
     void RemoveLepUDPData(const std::string& host, u16 port, u16 answerType);
-
-    // One pending pass and one keep-alive pass (the timer's work).
-    void CheckLeqPacket();
-    void CheckChildren(u16 unused);
-    void DowithUDPData(VYUDPData* item) override;
-    void DowithUDPCmd(VYUDPData* item) override;
 
     // The public-address server; asked at once.
     void SetStunAddr(const std::string& host, u16 port);
     bool IsStunAddr(const std::string& host, u16 port);
 
 protected:
-    void ThreadMain() override;
+    // The state machine (control thread).
+    void HandlePacket(const VYUDPData& item) override;
+    void OnKeepLive(const std::string& host, u16 port) override;
+    void OnLinkBroken(const std::string& host, u16 port) override;
+
+    // The timer's passes: a request that ran out, and silent peers.
+    u16 LeqLimit(u16 type, bool withText) const override;
+    bool PeerIndexAt(const std::string& host, u16 port, u16& index) override;
+    void OnLeqExpired(const _LeqPacket& request) override;
+    void RemovePeerEX(const std::string& host, u16 port) override { RemoveUDPNodeEX(host, port); }
+    void RunAlivePass() override;
 
 private:
-    typedef std::pair<std::string, u16> Address;
-
-    void HandlePacket(const VYUDPData& item);
-    void HandleCommand(const VYUDPData& item);
-    void RunLeqPass();
-    void RunKeepAlivePass();
-
     void OnTouch(const Packet& p);
     void OnCommand(const Packet& p);
     void OnInband(const Packet& p);
@@ -151,15 +138,9 @@ private:
     void OnQuit(const Packet& p);
     void OnNatReq(const Packet& p);
 
-    void AnswerTry(const _WANEPInfo& node);
     _WANEPInfo* MoveNode(const Address& from, const Address& to);
     u32 Age(const _WANEPInfo& node);
-    void StoreLeq(_LeqPacket request);
-
-    void SendA(const _WANEPInfo& node, u8 type, const VYControlPayload& payload = VYControlPayload());
     void SendB(const std::string& host, u16 port, u8 type, const VYControlPayload& payload = VYControlPayload());
-
-    void ReportLost(const _WANEPInfo& node, u32 peerId);
     void PassUpTestResult(VYCmdPacket& text);
 
     VYUDPCenterBHOwner* m_wanOwner;
@@ -169,7 +150,6 @@ private:
     // Under the table lock: the tables and the STUN address.
     std::map<u32, Address> m_ids;
     std::map<Address, _WANEPInfo> m_nodes;
-    std::map<Address, _LeqPacket> m_leqs;
     std::string m_stunHost;
     u16 m_stunPort;
 

@@ -11,7 +11,6 @@
 namespace {
 
 enum : u32 {
-    kReceiveBuffer = 65535,
     kIndexHigh = 4095,
     kIndexRestart = 10,
     kTryTextBuffer = 128,  // the try's "MacIP" text and a NUL must fit
@@ -34,91 +33,27 @@ u16 VYLanIndexCounter::Take() {
 }
 
 VYUDPLan::VYUDPLan(VYUDPLanMessage* listener, u32 ownId, u32 endpointId)
-    : m_listener(listener),
-      m_ownId(ownId),
-      m_endpointId(endpointId),
-      m_running(false),
-      m_clock(nullptr),
-      m_waitMs(VYUDPLanBH::kWaitMs),
-      m_hosting([this](u16 slot) { return new RTSManger(this, m_ownId, slot, true); },
-                [this](std::function<void()> job) {
-                    if (m_bh) m_bh->DoBHTask(std::move(job));
-                },
-                true) {}
+    : VYUDPTransport("VYUDPLan", VYRECV_LAN, true, ownId, endpointId, VYUDPLanBH::kWaitMs), m_listener(listener) {}
 
-VYUDPLan::~VYUDPLan() {
-    m_running = false;
-    if (m_bh) m_bh->StopBH();  // QUIT goes out while the socket is open
-    m_hosting.Shutdown();      // a packet still in hand can add no session now
-    Close();                   // wakes the receive thread
-    WaitForVYThread();
-    // A job on the control thread may still read m_bh: join it first.
-    if (m_bh) m_bh->JoinBH();
-    m_bh.reset();
-}
-
-void VYUDPLan::SetClock(VYClock* clock, u32 waitMs) {
-    m_clock = clock;
-    m_waitMs = waitMs;
-}
+VYUDPLan::~VYUDPLan() { Stop(); }
 
 int VYUDPLan::GetClass() { return VYCLASS_UDPLAN; }
 
 // ---------------------------------------------------------------- life
 
-bool VYUDPLan::Run(_VYHOSTInfo& host) {
-    if (m_buffer.empty()) m_buffer.resize(kReceiveBuffer);
-    if (m_running) return false;
-    if (!m_bh) {
-        m_bh.reset(new VYUDPLanBH(this, m_clock, m_waitMs));
-        m_bh->StartBH();
-    }
-    if (!Create(host.host, host.port)) {
-        LAN_LOG(LOG_LEVEL_ERROR, "Create UDP Fail Port = %u.", host.port);
-        return false;
-    }
-    m_running = true;
-    StartVYThread();
-    return true;
+// The control runs before the bind, so that a packet the socket takes at
+// once finds it.
+bool VYUDPLan::Run(_VYHOSTInfo& host) { return Start(host, true); }
+
+void VYUDPLan::OnDropped(const VYDatagram& d, const VYPeerAddr&) {
+    if (d.reason == VYDROP_CONTROL_RTP) LAN_LOG(LOG_LEVEL_ERROR, "CMD rece RTP...");
 }
 
-void VYUDPLan::ThreadMain() {
-    while (m_running) {
-        VYPeerAddr from;
-        const int received = ReceiveFrom(from, m_buffer.data(), static_cast<int>(m_buffer.size()));
-        if (received <= 0 || !m_running) continue;  // a failed read, or the socket closing
-        const VYDatagram d = VYClassifyDatagram(m_buffer.data(), static_cast<size_t>(received), VYRECV_LAN);
-        switch (d.kind) {
-        case VYDG_CONTROL: m_bh->PushUDPDataBH(d.data, d.length, from.Ip(), from.Port()); break;
-        case VYDG_STREAM: ReceiveData(d.data, d.length, from); break;
-        case VYDG_DROP:
-            if (d.reason == VYDROP_CONTROL_RTP) LAN_LOG(LOG_LEVEL_ERROR, "CMD rece RTP...");
-            break;
-        }
-    }
-}
-
-void VYUDPLan::ReceiveData(const char* packet, u16 length, const VYPeerAddr& from) {
-    if (packet == nullptr || length == 0 || from.Port() == 0) return;
-    if (!m_hosting.PushInRTSData(from, RTSData::kStream, packet, length))
-        LAN_LOG(LOG_LEVEL_WARNING, "error data <%s:%u>.", from.Ip().c_str(), from.Port());
+void VYUDPLan::OnStrayStream(const VYPeerAddr& from) {
+    LAN_LOG(LOG_LEVEL_WARNING, "error data <%s:%u>.", from.Ip().c_str(), from.Port());
 }
 
 // ---------------------------------------------------------------- links
-
-// Link changes the endpoint asks for run in turn with the control thread's
-// handling of packets and checks, so a peer's packets never fall between
-// their steps. Asked for from inside a session callback, where waiting for
-// the control thread could deadlock, they become its jobs.
-void VYUDPLan::InTurn(std::function<void()> change) {
-    if (!m_bh) return;
-    if (Hosting::InSessionCallback()) {
-        m_bh->DoBHTask(std::move(change));
-        return;
-    }
-    VYAutoLock turn(m_bh->DispatchLock());
-    change();
-}
 
 int VYUDPLan::VYConnect(_VYHOSTInfo&, u32 id) {
     const u16 lanIndex = static_cast<u16>(id & 0xFFFF);
@@ -179,8 +114,6 @@ void VYUDPLan::SendTry(const _LANEPInfo& node) {
 }
 
 int VYUDPLan::VYTestConnect(_VYHOSTInfo&, VYCmdPacket&, u32) { return 0; }
-
-void VYUDPLan::VYReConnect(u32) {}
 
 void VYUDPLan::VYDisConnect(u32 id) {
     const u16 lanIndex = static_cast<u16>(id & 0xFFFF);
@@ -271,53 +204,20 @@ std::string VYUDPLan::OwnTag() {
     return m_tag;
 }
 
-// ---------------------------------------------------------------- stream hosting
+// ---------------------------------------------------------------- statuses
 
-int VYUDPLan::AddRTSession(u32 peerId, const std::string& ip, u16 port, u16 version) {
-    return m_hosting.AddRTSession(peerId, ip, port, version);
-}
-
-void VYUDPLan::RemoveRTSession(const std::string& ip, u16 port) { m_hosting.RemoveRTSession(ip, port); }
-
-void VYUDPLan::ClearRTSManger() { m_hosting.ClearRTSManger(); }
-
+// A failed try (6) goes no further up.
 void VYUDPLan::StatusUpdate(u32, u32 peerId, u16 status, const std::string& ip, u16 port, u32 version) {
-    switch (status) {
-    case VYNETS_FAIL: return;
-    case VYNETS_DISCONNECT:
-    case VYNETS_CONOUT: RemoveRTSession(ip, port); break;
-    case VYNETS_SUCCESS:
-    case VYNETS_CONNECTED: AddRTSession(peerId, ip, port, static_cast<u16>(version)); break;
-    case VYNETS_WARN:
-    case VYNETS_KEEPLIVE:
-        // From a stream session's thread: the control thread acts on it.
-        if (m_bh) m_bh->DoBHCmd(status, ip, port);
-        return;
-    default: {
-        LAN_LOG(LOG_LEVEL_WARNING, "not validate msg = %u", status);
-        // Only a stream session reports these, from inside its manager.
-        Hosting::SessionCallbackScope inside;
-        if (m_listener) m_listener->UpdateUDPLanStatus(static_cast<u16>(peerId & 0xFFFF), m_endpointId, status);
+    if (status == VYNETS_FAIL || !ApplyStatus(peerId, status, ip, port, version)) return;
+    const u16 lanIndex = static_cast<u16>(peerId & 0xFFFF);
+    if (IsKnownStatus(status)) {
+        if (m_listener) m_listener->UpdateUDPLanStatus(lanIndex, m_endpointId, status);
         return;
     }
-    }
-    if (m_listener) m_listener->UpdateUDPLanStatus(static_cast<u16>(peerId & 0xFFFF), m_endpointId, status);
-}
-
-u32 VYUDPLan::KeepAlivePass() { return m_bh ? m_bh->AlivePasses() : 0; }
-
-void VYUDPLan::TranslateData(const char* ip, u16 port, const char* data, u16 length) {
-    if (SendTo(ip, port, data, length) >= 0) return;
-    LAN_LOG(LOG_LEVEL_ERROR, "Net Error.<%s:%u>.len = %u", ip, port, length);
-    if (m_bh) m_bh->DoBHCmd(VYNETS_WARN, ip, port);
-}
-
-int VYUDPLan::SendNetData(u32 lanIndex, u16 channel, _RTSHead& head, const char* data, u16 length, bool block) {
-    return m_hosting.SendNetData(lanIndex, channel, head, data, length, block);
-}
-
-int VYUDPLan::SendNetData(u32 lanIndex, u16 channel, const char* data, u16 length, bool block) {
-    return m_hosting.SendNetData(lanIndex, channel, data, length, block);
+    LAN_LOG(LOG_LEVEL_WARNING, "not validate msg = %u", status);
+    // Only a stream session reports these, from inside its manager.
+    Hosting::SessionCallbackScope inside;
+    if (m_listener) m_listener->UpdateUDPLanStatus(lanIndex, m_endpointId, status);
 }
 
 // ---------------------------------------------------------------- upward
@@ -351,11 +251,4 @@ void VYUDPLan::DoSelfMsg(_RTSHead& head, char* data, u16 count, const std::strin
         return;
     }
     if (m_listener) m_listener->OnUDPLanReceiveDataBuf(tag, head, data, count);
-}
-
-void VYUDPLan::DoEventRTSession(_RTSHead&, const std::string& ip, u16 port, char* data, u16 count) {
-    if (count < VY_RTS_HEAD_SIZE) return;
-    if (!m_hosting.PushInRTSData(ip, port, RTSData::kControl, data + VY_RTS_HEAD_SIZE,
-                                 static_cast<u16>(count - VY_RTS_HEAD_SIZE)))
-        LAN_LOG(LOG_LEVEL_WARNING, "DoEvent ,no found RTS<%s:%u>", ip.c_str(), port);
 }

@@ -25,33 +25,9 @@ enum : u16 {
     kProbeAcceptedPending = 6,
 };
 
-u16 Limit(u16 type) {
-    switch (type) {
-    case VYTP_STATUS:
-    case VYTP_TRY:
-    case VYTP_OK: return kLimitRequest;
-    case VYTP_TEST: return kLimitTest;
-    default: return kLimitDefault;
-    }
-}
-
 bool Passed(u32 now, u32 since, u32 period) { return static_cast<i32>(now - since) > static_cast<i32>(period); }
 
 }  // namespace
-
-_LANEPInfo::_LANEPInfo()
-    : port(0), idle(0), lanIndex(0), accepted(false), index(0), privateAddress(false), state(0), created(0) {}
-
-_LANEPInfo::_LANEPInfo(u32 sessionIndex, bool acceptedFlag, const std::string& peerHost, u16 peerPort)
-    : host(peerHost),
-      port(peerPort),
-      idle(0),
-      lanIndex(0),
-      accepted(acceptedFlag),
-      index(static_cast<u16>(sessionIndex)),
-      privateAddress(false),
-      state(LANNODE_KNOWN),
-      created(0) {}
 
 // ---------------------------------------------------------------- life
 
@@ -59,6 +35,8 @@ VYUDPLanBH::VYUDPLanBH(VYUDPControlOwner* owner, VYClock* clock, u32 waitMs)
     : VYUDPControl(owner),
       m_clock(clock ? *clock : VYClock::Monotonic()),
       m_waitMs(waitMs),
+      m_lastLeq(0),
+      m_lastPeer(0),
       m_counter(kFirstCounter) {}
 
 VYUDPLanBH::~VYUDPLanBH() {
@@ -70,14 +48,7 @@ VYUDPLanBH::~VYUDPLanBH() {
     JoinBH();
 }
 
-bool VYUDPLanBH::StartBH() {
-    if (m_running) {
-        LANBH_LOG(LOG_LEVEL_INFO, "Lan BH  Already Start !");
-        return false;
-    }
-    m_running = true;
-    return StartVYThread();
-}
+bool VYUDPLanBH::StartBH() { return StartControl("Lan BH  Already Start !"); }
 
 void VYUDPLanBH::StopBH() {
     m_queue.ClearPool();
@@ -85,25 +56,20 @@ void VYUDPLanBH::StopBH() {
     ClearLANodeMap();
 }
 
-void VYUDPLanBH::ThreadMain() {
-    u32 lastLeq = static_cast<u32>(m_clock.NowMs());
-    u32 lastPeer = lastLeq;
-    while (m_running) {
-        const u32 now = static_cast<u32>(m_clock.NowMs());
-        if (Passed(now, lastLeq, kLeqPeriodMs)) {
-            lastLeq = now;
-            CheckLeqPacket();
-        }
-        if (Passed(now, lastPeer, kPeerPeriodMs)) {
-            lastPeer = now;
-            CheckChildren(2);
-        }
-        while (m_running) {
-            std::unique_ptr<VYUDPData> item(m_queue.PopUDPData());
-            if (!item) break;
-            RunQueued(*item);
-        }
-        if (m_running && m_queue.GetPoolSize() == 0) m_work.WaitVYEvent(m_waitMs);
+void VYUDPLanBH::OnControlStart() {
+    m_lastLeq = static_cast<u32>(m_clock.NowMs());
+    m_lastPeer = m_lastLeq;
+}
+
+void VYUDPLanBH::RunDueChecks() {
+    const u32 now = static_cast<u32>(m_clock.NowMs());
+    if (Passed(now, m_lastLeq, kLeqPeriodMs)) {
+        m_lastLeq = now;
+        CheckLeqPacket();
+    }
+    if (Passed(now, m_lastPeer, kPeerPeriodMs)) {
+        m_lastPeer = now;
+        CheckChildren(2);
     }
 }
 
@@ -115,18 +81,10 @@ _LANEPInfo* VYUDPLanBH::FindUDPLANode(u16 lanIndex) {
         return nullptr;
     }
     VYAutoLock lock(&m_table);
-    auto byIndex = m_indexes.find(lanIndex);
-    if (byIndex == m_indexes.end()) {
-        LANBH_LOG(LOG_LEVEL_INFO, "find [%u] fail.", lanIndex);
-        return nullptr;
-    }
-    auto node = m_nodes.find(byIndex->second);
-    if (node == m_nodes.end() || node->second.lanIndex != lanIndex) {
-        LANBH_LOG(LOG_LEVEL_INFO, "find [%u] fail.", lanIndex);
-        m_indexes.erase(byIndex);
-        return nullptr;
-    }
-    return &node->second;
+    _LANEPInfo* node =
+        FindThrough(m_indexes, lanIndex, m_nodes, [lanIndex](const _LANEPInfo& n) { return n.lanIndex == lanIndex; });
+    if (!node) LANBH_LOG(LOG_LEVEL_INFO, "find [%u] fail.", lanIndex);
+    return node;
 }
 
 _LANEPInfo* VYUDPLanBH::FindUDPLANode(const std::string& host, u16 port) {
@@ -148,10 +106,7 @@ _LANEPInfo* VYUDPLanBH::FindUDPLANodeByTag(const std::string& tag) {
 
 bool VYUDPLanBH::FindUDPLANode(u16 lanIndex, _LANEPInfo& out) {
     VYAutoLock lock(&m_table);
-    const _LANEPInfo* node = FindUDPLANode(lanIndex);
-    if (!node) return false;
-    out = *node;
-    return true;
+    return CopyOut(FindUDPLANode(lanIndex), out);
 }
 
 bool VYUDPLanBH::FindUDPLANode(const std::string& host, u16 port, _LANEPInfo& out) {
@@ -160,10 +115,13 @@ bool VYUDPLanBH::FindUDPLANode(const std::string& host, u16 port, _LANEPInfo& ou
         return false;
     }
     VYAutoLock lock(&m_table);
+    return CopyOut(FindUDPLANode(host, port), out);
+}
+
+bool VYUDPLanBH::PeerIndexAt(const std::string& host, u16 port, u16& index) {
     const _LANEPInfo* node = FindUDPLANode(host, port);
-    if (!node) return false;
-    out = *node;
-    return true;
+    if (node) index = node->index;
+    return node != nullptr;
 }
 
 u16 VYUDPLanBH::FindUDPLanIndex(const std::string& host, u16 port) {
@@ -263,11 +221,6 @@ void VYUDPLanBH::ClearLANodeMap() {
     m_nodes.clear();
 }
 
-void VYUDPLanBH::ClearLeqMap() {
-    VYAutoLock lock(&m_table);
-    m_leqs.clear();
-}
-
 // Re-keys a record that turned up at another address, with its index and
 // its pending request; false when another record sits there.
 bool VYUDPLanBH::MoveNode(const Address& from, const Address& to) {
@@ -275,12 +228,7 @@ bool VYUDPLanBH::MoveNode(const Address& from, const Address& to) {
         LANBH_LOG(LOG_LEVEL_INFO, "<%s:%u> taken.", to.first.c_str(), to.second);
         return false;
     }
-    _LANEPInfo node = m_nodes[from];
-    m_nodes.erase(from);
-    node.host = to.first;
-    node.port = to.second;
-    node.privateAddress = VYIsLanIP(node.host);
-    m_nodes[to] = node;
+    const _LANEPInfo& node = Rekey(m_nodes, from, to);
     m_indexes[node.lanIndex] = to;
     auto remembered = m_remembered.find(from);
     if (remembered != m_remembered.end() && remembered->second == node.lanIndex) m_remembered.erase(remembered);
@@ -300,21 +248,14 @@ bool VYUDPLanBH::MoveNode(const Address& from, const Address& to) {
 
 // ---------------------------------------------------------------- pending requests
 
-void VYUDPLanBH::AddLeqUDPData(u16 type, const std::string& host, u16 port, bool nodeBound) {
-    _LeqPacket request;
-    request.type = type;
-    request.host = host;
-    request.port = port;
-    request.sends = 0;
-    request.limit = Limit(type);
-    request.nodeBound = nodeBound;
-    VYAutoLock lock(&m_table);
-    m_leqs[Address(host, port)] = std::move(request);
-}
-
-_LeqPacket* VYUDPLanBH::FindLeqUDPData(const std::string& host, u16 port) {
-    auto it = m_leqs.find(Address(host, port));
-    return it == m_leqs.end() ? nullptr : &it->second;
+u16 VYUDPLanBH::LeqLimit(u16 type, bool) const {
+    switch (type) {
+    case VYTP_STATUS:
+    case VYTP_TRY:
+    case VYTP_OK: return kLimitRequest;
+    case VYTP_TEST: return kLimitTest;
+    default: return kLimitDefault;
+    }
 }
 
 void VYUDPLanBH::RemoveLepUDPData(const std::string& host, u16 port) {
@@ -322,55 +263,23 @@ void VYUDPLanBH::RemoveLepUDPData(const std::string& host, u16 port) {
     m_leqs.erase(Address(host, port));
 }
 
-void VYUDPLanBH::CheckLeqPacket() {
-    InTurn([&] { RunLeqPass(); });
-}
-
-void VYUDPLanBH::RunLeqPass() {
-    for (auto it = m_leqs.begin(); it != m_leqs.end();) {
-        _LeqPacket& request = it->second;
-        const _LANEPInfo* node = FindUDPLANode(request.host, request.port);
-        if (!node) {
-            LANBH_LOG(LOG_LEVEL_INFO, "No Body ...<%s:%u>", request.host.c_str(), request.port);
-            it = m_leqs.erase(it);
-            continue;
+void VYUDPLanBH::OnLeqExpired(const _LeqPacket& request) {
+    const _LANEPInfo* node = FindUDPLANode(request.host, request.port);
+    if (!node) return;
+    switch (request.type) {
+    case VYTP_STATUS:
+        if (node->accepted) {
+            if (node->IsConnected()) ReportNode(*node, VYNETS_CONOUT);
+        } else {
+            ReportNode(*node, node->IsConnected() ? VYNETS_DISCONNECT : VYNETS_FAIL);
         }
-        if (request.sends < request.limit) {
-            ++request.sends;
-            LANBH_LOG(LOG_LEVEL_INFO, "leq ( %s:%u,leqcnt = %u,maxCnt = %u) CMD = %u. ", node->host.c_str(), node->port,
-                      request.sends, request.limit, request.type);
-            if (request.nodeBound) {
-                SendA(*node, static_cast<u8>(request.type));
-            } else {
-                SendFormB(request.host, request.port, static_cast<u8>(request.type));
-            }
-            ++it;
-            continue;
-        }
-        if (request.nodeBound) {
-            switch (request.type) {
-            case VYTP_STATUS:
-                if (node->accepted) {
-                    if (node->IsConnected()) ReportNode(*node, VYNETS_CONOUT);
-                } else {
-                    ReportNode(*node, node->IsConnected() ? VYNETS_DISCONNECT : VYNETS_FAIL);
-                }
-                break;
-            case VYTP_TRY: ReportNode(*node, VYNETS_FAIL); break;
-            default: break;
-            }
-        }
-        const Address key = it->first;
-        it = m_leqs.erase(it);
-        RemoveUDPLANodeEX(key.first, key.second);
+        break;
+    case VYTP_TRY: ReportNode(*node, VYNETS_FAIL); break;
+    default: break;
     }
 }
 
-void VYUDPLanBH::CheckChildren(u16) {
-    InTurn([&] { RunPeerPass(); });
-}
-
-void VYUDPLanBH::RunPeerPass() {
+void VYUDPLanBH::RunAlivePass() {
     for (auto& entry : m_nodes) {
         _LANEPInfo& node = entry.second;
         if (node.idle < std::numeric_limits<i16>::max()) ++node.idle;
@@ -384,59 +293,38 @@ void VYUDPLanBH::RunPeerPass() {
             AddLeqUDPData(VYTP_STATUS, node.host, node.port, true);
         }
     }
-    m_alivePasses.fetch_add(1);
 }
 
 // ---------------------------------------------------------------- commands
 
-void VYUDPLanBH::DowithUDPCmd(VYUDPData* item) {
-    if (item) InTurn([&] { HandleCommand(*item); });
+void VYUDPLanBH::OnKeepLive(const std::string& host, u16 port) {
+    _LANEPInfo* node = FindUDPLANode(host, port);
+    if (node && node->IsConnected()) Refresh(*node);
 }
 
-void VYUDPLanBH::HandleCommand(const VYUDPData& item) {
-    const std::string& host = item.GetIP();
-    const u16 port = item.GetPort();
-    _LANEPInfo* node = FindUDPLANode(host, port);
-    switch (item.GetCmd()) {
-    case VYNETS_KEEPLIVE:
-        if (node && node->IsConnected()) Refresh(*node);
-        break;
-    case VYNETS_WARN:
-        if (!node) break;
-        if (node->IsConnected()) {
-            ReportLost(*node);
-            LANBH_LOG(LOG_LEVEL_INFO, "Quit [%u]<%s:%u>.", node->lanIndex, host.c_str(), port);
-        } else {
-            LANBH_LOG(LOG_LEVEL_INFO, "Out ..<%s:%u>", host.c_str(), port);
-        }
-        RemoveUDPLANode(host, port);
-        break;
-    default: LANBH_LOG(LOG_LEVEL_INFO, "--- Inviatede nCmd = %u", item.GetCmd()); break;
+// Nothing is sent to the peer.
+void VYUDPLanBH::OnLinkBroken(const std::string& host, u16 port) {
+    const _LANEPInfo* node = FindUDPLANode(host, port);
+    if (!node) return;
+    if (node->IsConnected()) {
+        ReportLost(*node);
+        LANBH_LOG(LOG_LEVEL_INFO, "Quit [%u]<%s:%u>.", node->lanIndex, host.c_str(), port);
+    } else {
+        LANBH_LOG(LOG_LEVEL_INFO, "Out ..<%s:%u>", host.c_str(), port);
     }
+    RemoveUDPLANode(host, port);
 }
 
 // ---------------------------------------------------------------- control packets
 
-void VYUDPLanBH::SendA(const _LANEPInfo& node, u8 type, const VYControlPayload& payload) {
-    SendFormA(node.host, node.port, node.index, type, payload);
-}
-
 void VYUDPLanBH::ReportNode(const _LANEPInfo& node, u16 status, u32 version) {
     Report(1, node.lanIndex, status, node.host, node.port, version);
-}
-
-void VYUDPLanBH::ReportLost(const _LANEPInfo& node) {
-    ReportNode(node, node.accepted ? VYNETS_CONOUT : VYNETS_DISCONNECT);
 }
 
 void VYUDPLanBH::Refresh(_LANEPInfo& node) {
     node.idle = 0;
     RemoveLepUDPData(node.host, node.port);
     LANBH_LOG(LOG_LEVEL_INFO, "Keep Live [%u].", node.lanIndex);
-}
-
-void VYUDPLanBH::DowithUDPData(VYUDPData* item) {
-    if (item) InTurn([&] { HandlePacket(*item); });
 }
 
 void VYUDPLanBH::HandlePacket(const VYUDPData& item) {
@@ -480,14 +368,7 @@ void VYUDPLanBH::OnEvent(const Packet& p) {
 
 void VYUDPLanBH::OnData(const Packet& p) {
     _LANEPInfo* node = FindUDPLANode(p.host, p.port);
-    if (!node) {
-        LANBH_LOG(LOG_LEVEL_INFO, "some wrong.[%s:%u]", p.host.c_str(), p.port);
-        return;
-    }
-    if (node->index != p.index) {
-        LANBH_LOG(LOG_LEVEL_INFO, "not validate data.from[%u]<%s:%u>", p.sender, p.host.c_str(), p.port);
-        return;
-    }
+    if (!Matches(node, p)) return;
     if (node->IsConnected()) Refresh(*node);
     PassUp(p);
 }
@@ -539,11 +420,6 @@ void VYUDPLanBH::OnAddressNotice(const Packet& p, const std::string& tag) {
         !MoveNode(Address(node->host, node->port), Address(p.host, p.port)))
         return;
     LANBH_LOG(LOG_LEVEL_INFO, "Update IPInfo <%u><%s:%u>", lanIndex, p.host.c_str(), p.port);
-}
-
-void VYUDPLanBH::AnswerTry(const _LANEPInfo& node) {
-    AddLeqUDPData(VYTP_OK, node.host, node.port, true);
-    SendA(node, VYTP_OK);
 }
 
 void VYUDPLanBH::OnTry(const Packet& p, const std::string& tag) {

@@ -22,23 +22,14 @@ enum VYLanNodeState : u16 {
 };
 
 // One LAN peer.
-struct _LANEPInfo {
-    std::string host;  // dotted address as last recorded
-    std::string tag;   // its "MacIP" instance tag; empty until it names one
-    u16 port;
-    i16 idle;        // peer checks since the record was built or last refreshed
-    u16 lanIndex;    // 0 until the record enters the tables
-    bool accepted;   // the peer opened the link: its loss reports 8, not 7
-    u16 index;       // session index, 12 bits used; 0 = none
-    bool privateAddress;
-    u16 state;       // a VYLanNodeState
-    u32 created;     // low 32 bits of the clock when the record entered the tables
+struct _LANEPInfo : VYUDPPeerInfo {
+    std::string tag;  // its "MacIP" instance tag; empty until it names one
+    u16 lanIndex;     // 0 until the record enters the tables
 
-    _LANEPInfo();
+    _LANEPInfo() : lanIndex(0) {}
     // A record for a peer whose try this side answers.
-    _LANEPInfo(u32 sessionIndex, bool acceptedFlag, const std::string& peerHost, u16 peerPort);
-
-    bool IsConnected() const { return state >= LANNODE_OPENED; }
+    _LANEPInfo(u32 sessionIndex, bool acceptedFlag, const std::string& peerHost, u16 peerPort)
+        : VYUDPPeerInfo(sessionIndex, acceptedFlag, peerHost, peerPort), lanIndex(0) {}
 };
 
 class VYUDPLanBH : public VYUDPControl {
@@ -87,33 +78,28 @@ public:
     // Forgets the index remembered for the address.
     void RemoveUDPLanIndex(const std::string& host, u16 port);
     void ClearLANodeMap();
-    void ClearLeqMap();
 
-    // Records the request (replacing whatever is pending at the address);
-    // the caller sends the first copy itself.
-    void AddLeqUDPData(u16 type, const std::string& host, u16 port, bool nodeBound);
-    _LeqPacket* FindLeqUDPData(const std::string& host, u16 port);  // caller holds the lock
     // Discards whatever request is pending at the address.
     void RemoveLepUDPData(const std::string& host, u16 port);
 
-    // The pending check and the peer check (the control thread runs them).
-    void CheckLeqPacket();
-    void CheckChildren(u16 unused);
-
-    void DowithUDPData(VYUDPData* item) override;
-    void DowithUDPCmd(VYUDPData* item) override;
-
 protected:
-    void ThreadMain() override;
+    // The pending check and the peer check run on the control thread,
+    // between its packets and commands.
+    void OnControlStart() override;
+    void RunDueChecks() override;
+    u32 IdleWaitMs() const override { return m_waitMs; }
+    void RunAlivePass() override;
+    bool PeerIndexAt(const std::string& host, u16 port, u16& index) override;
+    void OnLeqExpired(const _LeqPacket& request) override;
+    void RemovePeerEX(const std::string& host, u16 port) override { RemoveUDPLANodeEX(host, port); }
+    u16 LeqLimit(u16 type, bool withText) const override;
+
+    // The state machine.
+    void HandlePacket(const VYUDPData& item) override;
+    void OnKeepLive(const std::string& host, u16 port) override;
+    void OnLinkBroken(const std::string& host, u16 port) override;
 
 private:
-    typedef std::pair<std::string, u16> Address;
-
-    void HandlePacket(const VYUDPData& item);
-    void HandleCommand(const VYUDPData& item);
-    void RunLeqPass();
-    void RunPeerPass();
-
     void OnEvent(const Packet& p);
     void OnData(const Packet& p);
     void OnStatus(const Packet& p);
@@ -126,20 +112,19 @@ private:
     void OnQuit(const Packet& p);
 
     void Refresh(_LANEPInfo& node);
-    void AnswerTry(const _LANEPInfo& node);
     bool MoveNode(const Address& from, const Address& to);
     u16 DrawIndex();
-    void SendA(const _LANEPInfo& node, u8 type, const VYControlPayload& payload = VYControlPayload());
-    void ReportLost(const _LANEPInfo& node);
+    void ReportLost(const _LANEPInfo& node) { VYUDPControl::ReportLost(node, node.lanIndex); }
     void ReportNode(const _LANEPInfo& node, u16 status, u32 version = 0);
 
     VYClock& m_clock;
     u32 m_waitMs;
+    u32 m_lastLeq;   // control thread only
+    u32 m_lastPeer;
 
     // Under the table lock.
     u16 m_counter;                          // the LAN index handed out last
     std::map<u16, Address> m_indexes;       // LAN index -> address of its record
     std::map<Address, _LANEPInfo> m_nodes;  // at most one record per address
     std::map<Address, u16> m_remembered;    // outlives the records
-    std::map<Address, _LeqPacket> m_leqs;   // at most one request per address
 };

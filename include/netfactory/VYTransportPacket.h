@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Utils/VYByteOrder.h"
 #include "Utils/VYCmdPacket.h"
 #include "Utils/VYRTSHead.h"
 #include "Utils/VYTypes.h"
@@ -24,26 +25,6 @@ enum {
     VY_TP_MAX_CHANNEL = 4,                                // highest channel a WAN stream packet may name
     VY_SESSION_INDEX_MASK = 0xFFF,                        // session indexes are 12 bits
 };
-
-inline void VYPutU16(char* out, u16 value) {
-    out[0] = static_cast<char>(value & 0xFF);
-    out[1] = static_cast<char>(value >> 8);
-}
-
-inline u16 VYGetU16(const char* in) {
-    const unsigned char* b = reinterpret_cast<const unsigned char*>(in);
-    return static_cast<u16>(b[0] | (b[1] << 8));
-}
-
-inline void VYPutU32(char* out, u32 value) {
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-inline u32 VYGetU32(const char* in) {
-    const unsigned char* b = reinterpret_cast<const unsigned char*>(in);
-    return static_cast<u32>(b[0]) | (static_cast<u32>(b[1]) << 8) | (static_cast<u32>(b[2]) << 16) |
-           (static_cast<u32>(b[3]) << 24);
-}
 
 // The u16 at offset 2: bit 0 aggregated, bits 1-3 channel, bits 4-15 the
 // whole packet's length, these first 4 bytes included. Also the layout of

@@ -17,6 +17,7 @@
 #include "NetFactory/VYInband.h"
 #include "NetFactory/VYUDPLan.h"
 #include "NetFactory/VYUDPLanBH.h"
+#include "support/step_clock.h"
 
 namespace {
 
@@ -41,12 +42,6 @@ public:
 
 private:
     QuietLan& m_lan;
-};
-
-class StepClock : public VYClock {
-public:
-    u64 NowMs() override { return now; }
-    u64 now = 0xFFFF0000u;
 };
 
 const char* const kHosts[] = {"10.0.0.1", "10.0.0.2", "127.0.0.1", "0.0.0.0"};

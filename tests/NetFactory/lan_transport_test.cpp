@@ -74,7 +74,7 @@ TEST(LanTransport, LifeCycleAndOptions) {
     ASSERT_TRUE(lan);
     EXPECT_EQ(port, BoundPort(lan->ReturnSocket()));
     _VYHOSTInfo again;
-    EXPECT_FALSE(lan->Run(again));
+    EXPECT_TRUE(lan->Run(again));  // running already
     EXPECT_EQ(lan->GetClass(), 9);
     EXPECT_EQ(static_cast<VYUDPSocket&>(*lan).GetClass(), 9);
 

@@ -11,6 +11,7 @@
 #include "NetFactory/VYRTSSession.h"
 #include "Utils/VYUtilAPI.h"
 #include "netfactory/VYTransportPacket.h"
+#include "support/rts_head.h"
 
 namespace {
 
@@ -94,14 +95,7 @@ Bytes Payload(u32 size, u32 seed) {
     return b;
 }
 
-_RTSHead Head(u8 type, u8 level, u32 pipe, u32 payload) {
-    _RTSHead head;
-    head.type = type;
-    head.level = level;
-    head.id = pipe;
-    head.length = static_cast<u16>(VY_RTS_HEAD_SIZE + payload);
-    return head;
-}
+using vytest::Head;
 
 class SessionPair : public testing::Test {
 protected:

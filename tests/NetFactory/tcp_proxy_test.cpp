@@ -3,23 +3,20 @@
 // for the user/password exchange and replies with a domain name.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "NetFactory/VYTCPExchange.h"
+#include "support/child_process.h"
 #include "tcp_transport_util.h"
-
-extern char** environ;
 
 using namespace tcptest;
 
@@ -57,20 +54,8 @@ public:
         std::ofstream(configPath) << text;
         std::vector<std::string> argv = {program};
         for (std::string& arg : args) argv.push_back(arg == "@CONF@" ? configPath : arg);
-        std::vector<char*> raw;
-        for (std::string& arg : argv) raw.push_back(&arg[0]);
-        raw.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string output = dir_ + "/output.log";
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const int spawned = posix_spawn(&pid_, program.c_str(), &actions, nullptr, raw.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            pid_ = -1;
-            return false;
-        }
+        child_.reset(new vytest::ChildProcess(argv, dir_ + "/output.log"));
+        if (!child_->Started()) return false;
         return WaitFor(
             [&] {
                 const int fd = ConnectLoopback(port);
@@ -82,15 +67,8 @@ public:
     }
 
     void Stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status = 0;
-            if (!WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, 3000)) {
-                kill(pid_, SIGKILL);
-                waitpid(pid_, &status, 0);
-            }
-            pid_ = -1;
-        }
+        if (child_) child_->Stop(SIGTERM, 3000);
+        child_.reset();
         if (!dir_.empty()) {
             const std::string remove = "rm -rf '" + dir_ + "'";
             if (system(remove.c_str()) != 0) ADD_FAILURE() << "could not remove " << dir_;
@@ -99,7 +77,7 @@ public:
     }
 
 private:
-    pid_t pid_ = -1;
+    std::unique_ptr<vytest::ChildProcess> child_;
     std::string dir_;
 };
 

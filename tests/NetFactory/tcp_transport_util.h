@@ -13,6 +13,7 @@
 #include "netfactory/VYNetCodes.h"
 #include "netfactory/VYNetMessage.h"
 #include "netfactory/VYTransportPacket.h"
+#include "support/rts_head.h"
 #include "tcp_test_util.h"
 
 namespace tcptest {
@@ -163,14 +164,7 @@ inline std::string Command(u16 subCode, const std::string& rest) {
     return out + rest;
 }
 
-inline _RTSHead Head(u8 type, u32 id, size_t payload, u8 level = 0) {
-    _RTSHead head;
-    head.type = type;
-    head.level = level;
-    head.id = id;
-    head.length = static_cast<u16>(VY_RTS_HEAD_SIZE + payload);
-    return head;
-}
+inline _RTSHead Head(u8 type, u32 id, size_t payload, u8 level = 0) { return vytest::Head(type, level, id, payload); }
 
 // Sends a command through any transport.
 inline int SendCommand(VYNetBase& transport, u32 peerId, u32 headId, u16 subCode, const std::string& rest) {

@@ -13,6 +13,7 @@
 
 #include "NetFactory/VYUDPCenter.h"
 #include "NetFactory/VYUDPCenterBH.h"
+#include "support/step_clock.h"
 
 namespace {
 
@@ -38,12 +39,6 @@ public:
 
 private:
     QuietCenter& m_wan;
-};
-
-class StepClock : public VYClock {
-public:
-    u64 NowMs() override { return now; }
-    u64 now = 0xFFFF0000u;
 };
 
 const char* const kHosts[] = {"10.0.0.1", "10.0.0.2", "127.0.0.1", "0.0.0.0"};

@@ -2,97 +2,31 @@
 // of the vy_wanpeer tool, driven over its standard input and output.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "wan_harness.h"
-
-extern char** environ;
 
 namespace {
 
 // The tool in a child process; lines in, lines out, every read bounded.
-class Tool {
+class Tool : public vytest::ChildProcess {
 public:
-    explicit Tool(const std::vector<std::string>& args) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, in[1]);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(in[0]);
-        close(out[1]);
-        m_in = in[1];
-        m_out = out[0];
-    }
-    ~Tool() {
-        if (m_in >= 0) close(m_in);
-        if (m_pid > 0) {
-            int status = 0;
-            for (int i = 0; i < 300 && waitpid(m_pid, &status, WNOHANG) == 0; ++i) usleep(10000);
-            if (waitpid(m_pid, &status, WNOHANG) == 0) {
-                kill(m_pid, SIGKILL);
-                waitpid(m_pid, &status, 0);
-            }
-        }
-        if (m_out >= 0) close(m_out);
-    }
-    bool Started() const { return m_pid > 0; }
+    using ChildProcess::ChildProcess;
+    ~Tool() { Stop(0, 3000); }
 
     void Say(const std::string& line) {
-        const std::string text = line + "\n";
-        if (write(m_in, text.data(), text.size()) < 0) ADD_FAILURE() << "tool gone";
+        if (!ChildProcess::Say(line)) ADD_FAILURE() << "tool gone";
     }
     // The next line that starts with prefix, within ms; empty when none.
     std::string Expect(const std::string& prefix, int ms = 3000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        for (;;) {
-            std::string line;
-            while (NextLine(line))
-                if (line.compare(0, prefix.size(), prefix) == 0) return line;
-            const int left = static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
-            if (left <= 0) return std::string();
-            pollfd p = {m_out, POLLIN, 0};
-            if (poll(&p, 1, left) <= 0) return std::string();
-            char buffer[4096];
-            const ssize_t n = read(m_out, buffer, sizeof(buffer));
-            if (n <= 0) return std::string();
-            m_pending.append(buffer, static_cast<size_t>(n));
-        }
+        std::string line;
+        return WaitFor(prefix, line, ms) ? line : std::string();
     }
-
-private:
-    bool NextLine(std::string& line) {
-        const size_t end = m_pending.find('\n');
-        if (end == std::string::npos) return false;
-        line = m_pending.substr(0, end);
-        m_pending.erase(0, end + 1);
-        return true;
-    }
-
-    pid_t m_pid = -1;
-    int m_in = -1;
-    int m_out = -1;
-    std::string m_pending;
 };
 
 std::string ToolPath() {

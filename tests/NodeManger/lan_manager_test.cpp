@@ -7,6 +7,7 @@
 #include "NodeManger/EPLANodeManger.h"
 #include "NodeManger/fake_lan.h"
 #include "NodeManger/lan_recorder.h"
+#include "support/rts_head.h"
 
 namespace {
 
@@ -17,14 +18,7 @@ std::string CameraText(int status, u16 port, const std::string& tag, const std::
            std::to_string(port) + ";MacIP=" + tag + ";" + extra;
 }
 
-_RTSHead Head(u8 type, u8 level, u32 id, size_t payload) {
-    _RTSHead head;
-    head.type = type;
-    head.level = level;
-    head.id = id;
-    head.length = static_cast<u16>(VY_RTS_HEAD_SIZE + payload);
-    return head;
-}
+using vytest::Head;
 
 std::string Packet(const _RTSHead& head, const std::string& payload) {
     char packed[VY_RTS_HEAD_SIZE];

@@ -1,0 +1,183 @@
+#include "NetFactory/VYUDPTransport.h"
+
+#include "NetFactory/VYUDPCenterBH.h"
+#include "NetFactory/VYUDPLanBH.h"
+#include "Utils/VYAutoLock.h"
+#include "Utils/VYLog.h"
+#include "netfactory/VYNetCodes.h"
+
+#define UDP_LOG(level, ...) LOG_Print(level, m_logName, __func__, __LINE__, __VA_ARGS__)
+
+namespace {
+
+enum : u32 { kReceiveBuffer = 65535 };
+
+}  // namespace
+
+template <class Control, class Owner>
+VYUDPTransport<Control, Owner>::VYUDPTransport(const char* logName, VYRecvPath path, bool lan, u32 ownId,
+                                               u32 endpointId, u32 periodMs)
+    : m_logName(logName),
+      m_ownId(ownId),
+      m_endpointId(endpointId),
+      m_running(false),
+      m_hosting([this, lan](u16 slot) { return new RTSManger(this, m_ownId, slot, lan); },
+                [this](std::function<void()> job) {
+                    if (m_bh) m_bh->DoBHTask(std::move(job));
+                },
+                lan),
+      m_path(path),
+      m_clock(nullptr),
+      m_periodMs(periodMs) {}
+
+template <class Control, class Owner>
+void VYUDPTransport<Control, Owner>::Stop() {
+    m_running = false;
+    if (m_bh) m_bh->StopBH();  // QUIT goes out while the socket is open
+    m_hosting.Shutdown();      // a packet still in hand can add no session now
+    Close();                   // wakes the receive thread
+    WaitForVYThread();
+    // A job on the control thread may still read m_bh: join it first.
+    if (m_bh) m_bh->JoinBH();
+    m_bh.reset();
+}
+
+template <class Control, class Owner>
+void VYUDPTransport<Control, Owner>::SetClock(VYClock* clock, u32 periodMs) {
+    m_clock = clock;
+    m_periodMs = periodMs;
+}
+
+// ---------------------------------------------------------------- life
+
+template <class Control, class Owner>
+bool VYUDPTransport<Control, Owner>::Start(_VYHOSTInfo& host, bool controlFirst) {
+    if (m_buffer.empty()) m_buffer.resize(kReceiveBuffer);
+    if (m_running) return true;
+    if (controlFirst) StartControl();
+    if (!Create(host.host, host.port)) {
+        UDP_LOG(LOG_LEVEL_ERROR, "Create UDP Fail Port = %u.", host.port);
+        return false;
+    }
+    m_running = true;
+    StartControl();
+    StartVYThread();
+    return true;
+}
+
+template <class Control, class Owner>
+void VYUDPTransport<Control, Owner>::StartControl() {
+    if (m_bh) return;
+    m_bh.reset(new Control(this, m_clock, m_periodMs));
+    m_bh->StartBH();
+}
+
+template <class Control, class Owner>
+void VYUDPTransport<Control, Owner>::ThreadMain() {
+    while (m_running) {
+        VYPeerAddr from;
+        const int received = ReceiveFrom(from, m_buffer.data(), static_cast<int>(m_buffer.size()));
+        if (received <= 0 || !m_running) continue;  // a failed read, or the socket closing
+        const VYDatagram d = VYClassifyDatagram(m_buffer.data(), static_cast<size_t>(received), m_path);
+        switch (d.kind) {
+        case VYDG_CONTROL: m_bh->PushUDPDataBH(d.data, d.length, from.Ip(), from.Port()); break;
+        case VYDG_STREAM: ReceiveData(d.data, d.length, from); break;
+        case VYDG_DROP: OnDropped(d, from); break;
+        }
+    }
+}
+
+template <class Control, class Owner>
+void VYUDPTransport<Control, Owner>::ReceiveData(const char* packet, u16 length, const VYPeerAddr& from) {
+    if (packet == nullptr || length == 0 || from.Port() == 0) return;
+    if (!m_hosting.PushInRTSData(from, RTSData::kStream, packet, length)) OnStrayStream(from);
+}
+
+// ---------------------------------------------------------------- links
+
+template <class Control, class Owner>
+void VYUDPTransport<Control, Owner>::InTurn(std::function<void()> change) {
+    if (!m_bh) return;
+    if (Hosting::InSessionCallback()) {
+        m_bh->DoBHTask(std::move(change));
+        return;
+    }
+    VYAutoLock turn(m_bh->DispatchLock());
+    change();
+}
+
+template <class Control, class Owner>
+bool VYUDPTransport<Control, Owner>::IsKnownStatus(u16 status) {
+    return (status >= VYNETS_FAIL && status <= VYNETS_CONNECTED) || status == VYNETS_WARN ||
+           status == VYNETS_KEEPLIVE;
+}
+
+template <class Control, class Owner>
+bool VYUDPTransport<Control, Owner>::ApplyStatus(u32 sessionId, u16 status, const std::string& ip, u16 port,
+                                                 u32 version) {
+    switch (status) {
+    case VYNETS_DISCONNECT:
+    case VYNETS_CONOUT: RemoveRTSession(ip, port); return true;
+    case VYNETS_SUCCESS:
+    case VYNETS_CONNECTED: AddRTSession(sessionId, ip, port, static_cast<u16>(version)); return true;
+    case VYNETS_WARN:
+    case VYNETS_KEEPLIVE:
+        // From a stream session's thread: the control thread acts on it.
+        if (m_bh) m_bh->DoBHCmd(status, ip, port);
+        return false;
+    default: return true;
+    }
+}
+
+// ---------------------------------------------------------------- stream hosting
+
+template <class Control, class Owner>
+int VYUDPTransport<Control, Owner>::AddRTSession(u32 peerId, const std::string& ip, u16 port, u16 version) {
+    return m_hosting.AddRTSession(peerId, ip, port, version);
+}
+
+template <class Control, class Owner>
+void VYUDPTransport<Control, Owner>::RemoveRTSession(const std::string& ip, u16 port) {
+    m_hosting.RemoveRTSession(ip, port);
+}
+
+template <class Control, class Owner>
+void VYUDPTransport<Control, Owner>::ClearRTSManger() {
+    m_hosting.ClearRTSManger();
+}
+
+template <class Control, class Owner>
+int VYUDPTransport<Control, Owner>::SendNetData(u32 peerId, u16 channel, _RTSHead& head, const char* data,
+                                                u16 length, bool block) {
+    return m_hosting.SendNetData(peerId, channel, head, data, length, block);
+}
+
+template <class Control, class Owner>
+int VYUDPTransport<Control, Owner>::SendNetData(u32 peerId, u16 channel, const char* data, u16 length,
+                                                bool block) {
+    return m_hosting.SendNetData(peerId, channel, data, length, block);
+}
+
+template <class Control, class Owner>
+void VYUDPTransport<Control, Owner>::DoEventRTSession(_RTSHead&, const std::string& ip, u16 port, char* data,
+                                                      u16 count) {
+    if (count < VY_RTS_HEAD_SIZE) return;
+    if (!m_hosting.PushInRTSData(ip, port, RTSData::kControl, data + VY_RTS_HEAD_SIZE,
+                                 static_cast<u16>(count - VY_RTS_HEAD_SIZE)))
+        UDP_LOG(LOG_LEVEL_WARNING, "DoEvent ,no found RTS<%s:%u>", ip.c_str(), port);
+}
+
+template <class Control, class Owner>
+u32 VYUDPTransport<Control, Owner>::KeepAlivePass() {
+    return m_bh ? m_bh->AlivePasses() : 0;
+}
+
+template <class Control, class Owner>
+void VYUDPTransport<Control, Owner>::TranslateData(const char* ip, u16 port, const char* data, u16 length) {
+    if (SendTo(ip, port, data, length) >= 0) return;
+    UDP_LOG(LOG_LEVEL_ERROR, "Net Error.<%s:%u>.len = %u", ip, port, length);
+    if (m_bh) m_bh->DoBHCmd(VYNETS_WARN, ip, port);
+}
+
+template class VYUDPTransport<VYUDPCenterBH, VYUDPCenterBHOwner>;
+template class VYUDPTransport<VYUDPLanBH, VYUDPControlOwner>;
