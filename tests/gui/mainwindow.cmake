@@ -5,3 +5,10 @@ if(TARGET gui_mainwindow_form_test)
   # The form test builds the form on a bare widget too.
   set_target_properties(gui_mainwindow_form_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
 endif()
+
+vy_qtest(gui_mainwindow_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_test.cpp DEPS gui TSAN)
+if(TARGET gui_mainwindow_test)
+  # The window's picture stays in the build folder after the run.
+  target_compile_definitions(gui_mainwindow_test PRIVATE
+    VY_ARTEFACT_DIR="${CMAKE_CURRENT_BINARY_DIR}/artefacts")
+endif()
