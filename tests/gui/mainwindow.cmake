@@ -12,3 +12,4 @@ if(TARGET gui_mainwindow_test)
   target_compile_definitions(gui_mainwindow_test PRIVATE
     VY_ARTEFACT_DIR="${CMAKE_CURRENT_BINARY_DIR}/artefacts")
 endif()
+vy_qtest(gui_mainwindow_layout_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_layout_test.cpp DEPS gui)
