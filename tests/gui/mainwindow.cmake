@@ -19,3 +19,7 @@ if(TARGET gui_mainwindow_exe_test)
   target_compile_definitions(gui_mainwindow_exe_test PRIVATE
     VY_FAKEAPI_PROGRAM="$<TARGET_FILE:camtrove-fakeapi>")
 endif()
+if(VY_SANITIZE STREQUAL "thread" AND TEST gui_mainwindow_test)
+  set_property(TEST gui_mainwindow_test APPEND PROPERTY ENVIRONMENT
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
+endif()
