@@ -58,6 +58,11 @@ Dao* openDatabase(const QString& path)
 Widget::Widget(QWidget* parent) : QWidget(parent, Qt::WindowFlags()), VYThread(), ui(new Ui::Widget)
 {
     ui->setupUi(this);
+    // Qt 5's QComboBox reports text changes as editTextChanged only; wired
+    // here, with the slots connected by name, so the saved accounts loaded
+    // while building reach the handler too.
+    connect(ui->comboBox_userName, &QComboBox::editTextChanged, this,
+            &Widget::on_comboBox_userName_textChanged);
     setAttribute(Qt::WA_MouseTracking);
     ui->pB_help->setEnabled(false);
 
@@ -260,10 +265,6 @@ void Widget::widgetConnect()
 {
     vyRegisterGuiMetaTypes();
     qRegisterMetaType<QMessageBox::Icon>("QMessageBox::Icon");
-
-    // QComboBox of Qt 5 reports text changes as editTextChanged only.
-    connect(ui->comboBox_userName, &QComboBox::editTextChanged, this,
-            &Widget::on_comboBox_userName_textChanged);
 
     connect(this, &Widget::loginfailed, this, &Widget::loginFailed);
     connect(this, &Widget::loginsuccessed, this, &Widget::loginSuccess);

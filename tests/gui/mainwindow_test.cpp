@@ -154,6 +154,25 @@ private slots:
                      m == mode);
     }
 
+    void penColourFromTheSettings_data()
+    {
+        QTest::addColumn<QVariant>("saved");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("absent") << QVariant() << QColor(Qt::black);
+        QTest::newRow("colour") << QVariant(QColor(Qt::green)) << QColor(Qt::green);
+        QTest::newRow("name") << QVariant(QStringLiteral("#ff0000")) << QColor(Qt::red);
+        QTest::newRow("no colour") << QVariant(QStringLiteral("nonsense")) << QColor();
+    }
+    void penColourFromTheSettings()
+    {
+        QFETCH(QVariant, saved);
+        QFETCH(QColor, colour);
+        if (saved.isValid())
+            store({{vykeys::kPenColor, saved}});
+        Widget w;
+        QCOMPARE(idtimePen.color(), colour);
+    }
+
     void userNameAndPasswordFields()
     {
         Widget w;
