@@ -1,0 +1,323 @@
+// Bodies of the main window that are still to be written: each does nothing
+// yet, or the least that start-up and teardown need. They leave this file
+// for a file of their own as they are written.
+#include <QMenu>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+#include "clientapi/clientapi.h"
+#include "gui/RepletQIODevice.h"
+#include "gui/Widget.h"
+
+// The client API calls back on its own threads; nothing reaches a window
+// that is gone or going.
+void Widget::vyLanCallBack(void* user, const char* devid, const char* video, int handle, int count, int status,
+                           const char* audio)
+{
+    if (Widget* w = g_pWidget; w && devid)
+        w->LanDataCallBack(user, devid, video, handle, count, status, audio);
+}
+
+void Widget::vyMiedDataCallBack(void* user, const char* callid, unsigned instance, char* data, int length,
+                                short resolution, short codec, short bits, short frameType, short fragment)
+{
+    if (Widget* w = g_pWidget; w && data)
+        w->VyMiedDataCallBack(user, callid, instance, data, length, resolution, codec, bits, frameType, fragment);
+}
+
+void Widget::vySystemCallBack(void* user, int code, char* text, int length)
+{
+    if (Widget* w = g_pWidget)
+        w->VYSystemCallBack(user, code, text, length);
+}
+
+void Widget::vyAudioDataCallBack(void* user, unsigned instance, char* data, int length)
+{
+    if (Widget* w = g_pWidget)
+        w->VYAudioDataCallBack(user, instance, data, length);
+}
+
+void Widget::vyWifiSsidCallBack(void*, const char* list, int count)
+{
+    Widget* w = g_pWidget;
+    if (w && !w->bClosing && list && count != 0)
+        emit w->signalWifiSsid(QByteArray(list), count);
+}
+
+// The context is only trusted while it is still the live window.
+void Widget::vyAlarmInfoCallback(void* context, int code, const char* devid, int a, int b)
+{
+    Widget* w = g_pWidget;
+    if (context && context == w && !w->bClosing)
+        emit w->signalAlarmInfo(code, QString::fromLatin1(devid ? devid : ""), a, b);
+}
+
+long Widget::initCAMT()
+{
+    StartVYThread();
+    vy_InitLAN(nullptr, &Widget::vyLanCallBack);
+    vy_LanRefresh();
+    vy_InitVideo(nullptr, &Widget::vyMiedDataCallBack);
+    vy_InitWAN(nullptr, &Widget::vySystemCallBack);
+    vy_InitAudio(nullptr, &Widget::vyAudioDataCallBack);
+    InitGetWifiSid(nullptr, &Widget::vyWifiSsidCallBack);
+    InitAlarmInfo(this, &Widget::vyAlarmInfoCallback);
+    autoLogin();
+    slotDataRate();
+    dataRateTimer.start(3000);
+    return 0;
+}
+
+int Widget::LanDataCallBack(void*, const char*, const char*, int, int, int, const char*)
+{
+    return bClosing ? -1 : 1;
+}
+
+int Widget::VyMiedDataCallBack(void*, const char*, unsigned, char*, int, short, short, short, short, short)
+{
+    return bClosing ? -1 : 1;
+}
+
+int Widget::VYSystemCallBack(void*, int, char*, int) { return bClosing ? -1 : 1; }
+
+int Widget::VYAudioDataCallBack(void*, unsigned, char*, int) { return bClosing ? -1 : 1; }
+
+int Widget::VYWifiSsidCallBack(QByteArray, int) { return -1; }
+
+// The worker sleeps until the destructor wakes it to end.
+void Widget::ThreadMain()
+{
+    while (bWorkerRun)
+        workerEvent.WaitVYEvent(0);
+}
+
+// Signs off; the rest of logging out comes with the login code.
+void Widget::slotLogout() { vy_QuitCamt(); }
+
+void Widget::on_pB_setting_clicked() { initPreference(); }
+
+int Widget::CloseLan(QStandardItem*, bool) { return 0; }
+QStandardItem* Widget::findItemByDevid(QString&, QStandardItemModel*) { return nullptr; }
+QList<QStandardItem*> Widget::findItemsByDevid(QString&, QStandardItemModel*) { return {}; }
+int Widget::findInsertRow(int) { return 0; }
+int Widget::procWanData(QString) { return -1; }
+int Widget::procAddDevInfo(QString) { return 0; }
+int Widget::procOnLineDev(QString) { return 0; }
+int Widget::procOffLineDev(QString, bool) { return -1; }
+bool Widget::delOnlineDev(const QString&, int) { return false; }
+bool Widget::beginRecord(const int&) { return false; }
+bool Widget::stopRecord(const int&) { return false; }
+bool Widget::getFreeSpace(const QString&) { return false; }
+int Widget::changeUserLoginInfo(QString) { return -1; }
+int Widget::autoLogin() { return -1; }
+int Widget::openSpeak(int) { return -1; }
+int Widget::openListen(int) { return -1; }
+int Widget::closeSpeak(int) { return -1; }
+int Widget::closeListen(int) { return -1; }
+int Widget::startSpeak() { return 0; }
+int Widget::stopSpeak() { return 1; }
+int Widget::stopListen() { return 1; }
+int Widget::initSpeakAudioAsPCM() { return 1; }
+int Widget::initListenAudioAsPCM(bool) { return 1; }
+int Widget::enableActions(QList<QAction*>& actions, int, bool) { return actions.isEmpty() ? -1 : 1; }
+int Widget::clearWanWidget() { return 0; }
+int Widget::updateDevAliasSuccess() { return 0; }
+int Widget::updateDevAliasFail() { return 0; }
+
+void Widget::mousePressEvent(QMouseEvent* event) { QWidget::mousePressEvent(event); }
+void Widget::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+void Widget::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event); }
+void Widget::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
+void Widget::changeEvent(QEvent* event) { QWidget::changeEvent(event); }
+
+void Widget::handleAlarmInfoCallback(int, QString, int, int) {}
+void Widget::slotDataRate() {}
+void Widget::slotPopMessageBox(QMessageBox::Icon, QString, int) {}
+void Widget::on_treeView_lan_doubleClicked(QModelIndex) {}
+void Widget::on_treeView_internet_doubleClicked(QModelIndex) {}
+void Widget::on_treeView_lan_pressed(QModelIndex) {}
+void Widget::on_treeView_internet_pressed(QModelIndex) {}
+void Widget::slotDragPlay(int) {}
+void Widget::slotWanSysCall(int, QString) {}
+void Widget::playFailed(int, int, int, QStandardItem*) {}
+void Widget::playSuccess(int, QStandardItem*) {}
+void Widget::slotPlayTimeOut(int) {}
+void Widget::slotLanDeviceOffline(int) {}
+void Widget::slotMatchItem(WidgetInfo) {}
+void Widget::slotWidgetPlay() {}
+void Widget::closeWidgetByItem() {}
+void Widget::slotCloseAllVideo() {}
+void Widget::autoPlayLastLogin(QString, bool) {}
+void Widget::closeAllVideo() {}
+void Widget::slotAddDevice(QString, DevInfo, bool) {}
+void Widget::slotSetItemIcon(QStandardItem*, const QString&, bool, unsigned) {}
+void Widget::slotRefresh() {}
+void Widget::wanRefrush() {}
+void Widget::addModelItems(QStandardItemModel*, _DevInfo&, int, int) {}
+void Widget::changeItemIcon(QStandardItem*, int, int, bool, unsigned) {}
+void Widget::slotDeviceOnOffLine(QString, bool) {}
+void Widget::addOfflineDev(const QString&, int, int) {}
+void Widget::addDevice() {}
+void Widget::removeDevice() {}
+void Widget::slotChangeAccessPWD() {}
+void Widget::removeDevSuccess() {}
+void Widget::addDeviceSuccess(bool) {}
+void Widget::changeManagePwdSuccess(bool, unsigned) {}
+void Widget::on_pB_record_clicked() {}
+void Widget::slotUpdateAVI(QByteArray, short, int, short) {}
+void Widget::slotUpdateAviAudio(QByteArray, int) {}
+void Widget::setAviAudio(char*, int, int) {}
+void Widget::slotUpdateRecordIcon() {}
+void Widget::slotResolutionChanged(int) {}
+void Widget::initUserLoginInfo() {}
+void Widget::on_comboBox_userName_textChanged(QString) {}
+void Widget::on_comboBox_userName_currentIndexChanged(int) {}
+void Widget::on_lineEdit_passwd_textChanged(QString) {}
+void Widget::on_checkBox_autoLogin_stateChanged(int) {}
+void Widget::on_checkBox_savePasswd_stateChanged(int) {}
+void Widget::on_pushButton_login_clicked() {}
+void Widget::setLoginEnable(bool) {}
+void Widget::loginSuccess() {}
+void Widget::loginFailed() {}
+void Widget::slotTimeOut() {}
+void Widget::clickedLogout() {}
+void Widget::clickedRegister() {}
+void Widget::clickedForgetPwd() {}
+void Widget::slotRegister(int) {}
+void Widget::slotRetrievePwd(int) {}
+void Widget::slotChangePassword(int) {}
+void Widget::slotClearLoginInfo() {}
+void Widget::on_pB_speak_clicked() {}
+void Widget::on_pB_listenIn_clicked() {}
+void Widget::startListen() {}
+void Widget::slotCloseSpeak(AudioOrVideo106) {}
+void Widget::stateChanged(QAudio::State) {}
+void Widget::PTZControl(int (*)(const char*, int, int), int (*)(int, int, int), int) {}
+void Widget::PTZControl(int (*)(const char*, int, int, int), int (*)(int, int, int, int), int, int) {}
+void Widget::PTZControl(int (*)(const char*, short, int), int (*)(int, short, int), short) {}
+void Widget::addMoveToPresetActions(QMenu*) {}
+void Widget::addSetPresetActions(QMenu*) {}
+void Widget::addSetPTZActions(QMenu*) {}
+void Widget::on_pB_up_pressed() {}
+void Widget::on_pB_up_released() {}
+void Widget::on_pB_down_pressed() {}
+void Widget::on_pB_down_released() {}
+void Widget::on_pB_left_pressed() {}
+void Widget::on_pB_left_released() {}
+void Widget::on_pB_right_pressed() {}
+void Widget::on_pB_right_released() {}
+void Widget::slotPTZLeft() {}
+void Widget::slotPTZRight() {}
+void Widget::slotPTZUp() {}
+void Widget::slotPTZDown() {}
+void Widget::on_pB_roundCruise_clicked() {}
+void Widget::on_pB_levelCruise_clicked() {}
+void Widget::on_pB_verticalCruise_clicked() {}
+void Widget::slotMoveToPreset1() {}
+void Widget::slotMoveToPreset2() {}
+void Widget::slotMoveToPreset3() {}
+void Widget::slotMoveToPreset4() {}
+void Widget::slotMoveToPreset5() {}
+void Widget::slotMoveToPreset6() {}
+void Widget::slotMoveToPreset7() {}
+void Widget::slotMoveToPreset8() {}
+void Widget::slotSetPreset1() {}
+void Widget::slotSetPreset2() {}
+void Widget::slotSetPreset3() {}
+void Widget::slotSetPreset4() {}
+void Widget::slotSetPreset5() {}
+void Widget::slotSetPreset6() {}
+void Widget::slotSetPreset7() {}
+void Widget::slotSetPreset8() {}
+void Widget::slotSetSpeed1() {}
+void Widget::slotSetSpeed2() {}
+void Widget::slotSetSpeed3() {}
+void Widget::slotSetSpeed4() {}
+void Widget::slotSetSpeed5() {}
+void Widget::slotSetSpeed6() {}
+void Widget::slotSetSpeed7() {}
+void Widget::slotSetSpeed8() {}
+void Widget::slotSetSpeed9() {}
+void Widget::slotSetSpeed10() {}
+void Widget::on_pB_flipVertical_clicked() {}
+void Widget::on_pB_mirrorFace_clicked() {}
+void Widget::on_pB_opticalZoomAdd_clicked() {}
+void Widget::on_pB_opticalZoomSubtract_clicked() {}
+void Widget::on_pB_apertureadd_clicked() {}
+void Widget::on_pB_apertureSubtract_clicked() {}
+void Widget::on_pB_moveToPreset_clicked() {}
+void Widget::on_pB_setPreset_clicked() {}
+void Widget::on_pB_PTZSpeed_clicked() {}
+void Widget::on_pB_digitalZoomAdd_clicked() {}
+void Widget::on_pB_digitalZoomSubtract_clicked() {}
+void Widget::on_pB_snapshot_clicked() {}
+void Widget::slotKeyPressed(QKeyEvent*) {}
+void Widget::slotKeyReleased(QKeyEvent*) {}
+void Widget::slotRestoreDevice() {}
+void Widget::slotRestartLanDevice() {}
+void Widget::slotAlarmSettings() {}
+void Widget::slotAlarmSettingsBack(QString, bool, QString) {}
+void Widget::slotSetNetwork() {}
+void Widget::on_pB_lanSetting_clicked() {}
+void Widget::on_pB_trackRoutes_clicked() {}
+void Widget::netWorkConfigure(const int&) {}
+void Widget::slotSDCardDownload() {}
+void Widget::slotSDCardSet() {}
+void Widget::slotSDCardDataBack(QString, bool, QString) {}
+void Widget::slotCAMTLog(const QString&) {}
+void Widget::on_pB_setParameter_clicked() {}
+void Widget::on_pB_detectionArea_clicked() {}
+void Widget::on_pB_changePasswd_clicked() {}
+void Widget::on_pB_addDevice_clicked() {}
+void Widget::on_pB_help_clicked() {}
+void Widget::on_pB_cameraManager_clicked() {}
+void Widget::on_pB_wanSetting_clicked() {}
+void Widget::on_pB_alarmLog_clicked() {}
+void Widget::on_pB_videoSearch_clicked() {}
+void Widget::on_pB_lanTool_clicked() {}
+void Widget::addMenuActions(QMenu*) {}
+void Widget::addLabelMenuActions(QMenu*) {}
+void Widget::on_treeView_lan_customContextMenuRequested(QPoint) {}
+void Widget::on_treeView_internet_customContextMenuRequested(QPoint) {}
+void Widget::popWidgetMenu(int) {}
+void Widget::on_pB_fullScreen_clicked() {}
+void Widget::enterFullScreen() {}
+void Widget::exitFullScreen() {}
+void Widget::closeWidget() {}
+void Widget::on_pB_lanCWidget_clicked() {}
+void Widget::on_pB_wanCWidget_clicked() {}
+void Widget::on_pB_lanHideTool_clicked(bool) {}
+void Widget::on_pB_hideTool_clicked(bool) {}
+void Widget::on_stackedWidget_currentChanged(int) {}
+void Widget::slotLangSwitcher(int) {}
+void Widget::setWigetVisible(bool) {}
+void Widget::setSplitChecked(int) {}
+void Widget::slotSetTrayIcon() {}
+void Widget::slotUpdateDevAlias() {}
+void Widget::changeItemAlias(QStandardItem*, const QString&) {}
+void Widget::slotChangeAlias(bool) {}
+void Widget::on_widget_play_1_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_2_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_3_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_4_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_5_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_6_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_7_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_8_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_9_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_10_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_11_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_12_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_13_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_14_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_15_customContextMenuRequested(QPoint) {}
+void Widget::on_widget_play_16_customContextMenuRequested(QPoint) {}
+
+RepletQIODevice::RepletQIODevice(QObject* parent) : QIODevice(parent) {}
+RepletQIODevice::~RepletQIODevice() = default;
+void RepletQIODevice::setAudioType(const char*) {}
+void RepletQIODevice::start(int) {}
+void RepletQIODevice::stop() {}
+qint64 RepletQIODevice::listenWriteData(const char*, qint64) { return 0; }
+qint64 RepletQIODevice::readData(char*, qint64) { return 0; }
+qint64 RepletQIODevice::writeData(const char*, qint64 size) { return size; }

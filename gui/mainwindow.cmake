@@ -1,0 +1,25 @@
+# The main window in a library of its own: it calls the client API, whose
+# implementation (the real one or the recording fake) only the programs and
+# the tests that use the window link.
+vy_library(gui_mainwindow
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Widget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget.ui
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_layouts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_placeholders.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RepletQIODevice.h
+  DEPS gui clientapi_headers)
+
+# The program over the real client API once that library exists, and over
+# the recording fake for the tests.
+if(TARGET clientapi)
+  add_executable(camtrove ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+  target_compile_options(camtrove PRIVATE ${VY_WARNINGS})
+  target_link_libraries(camtrove PRIVATE gui_mainwindow clientapi)
+endif()
+if(VY_BUILD_TESTS)
+  add_executable(camtrove-fakeapi ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+  target_compile_options(camtrove-fakeapi PRIVATE ${VY_WARNINGS})
+  target_link_libraries(camtrove-fakeapi PRIVATE gui_mainwindow clientapi_fake)
+  target_compile_definitions(camtrove-fakeapi PRIVATE VY_FAKE_CLIENT_API)
+endif()

@@ -1,0 +1,25 @@
+# The main window: its form, start-up and teardown, the tile layouts, and the
+# fake-API program started as a process of its own.
+vy_qtest(gui_mainwindow_form_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_form_test.cpp DEPS gui_mainwindow)
+if(TARGET gui_mainwindow_form_test)
+  # The form test builds the form on a bare widget too.
+  set_target_properties(gui_mainwindow_form_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+endif()
+
+vy_qtest(gui_mainwindow_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_test.cpp DEPS gui_mainwindow TSAN)
+if(TARGET gui_mainwindow_test)
+  # The window's picture stays in the build folder after the run.
+  target_compile_definitions(gui_mainwindow_test PRIVATE
+    VY_ARTEFACT_DIR="${CMAKE_CURRENT_BINARY_DIR}/artefacts")
+endif()
+vy_qtest(gui_mainwindow_layout_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_layout_test.cpp DEPS gui_mainwindow)
+vy_qtest(gui_mainwindow_exe_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_exe_test.cpp DEPS gui)
+if(TARGET gui_mainwindow_exe_test)
+  add_dependencies(gui_mainwindow_exe_test camtrove-fakeapi)
+  target_compile_definitions(gui_mainwindow_exe_test PRIVATE
+    VY_FAKEAPI_PROGRAM="$<TARGET_FILE:camtrove-fakeapi>")
+endif()
+if(VY_SANITIZE STREQUAL "thread" AND TEST gui_mainwindow_test)
+  set_property(TEST gui_mainwindow_test APPEND PROPERTY ENVIRONMENT
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
+endif()
