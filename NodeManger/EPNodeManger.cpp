@@ -37,7 +37,7 @@ EPNodeManger::EPNodeManger(EPNodeMangerMessage* listener, u32 ownId, bool block,
       m_factory(factory ? factory : DefaultTransportFactory()),
       m_addressSource(CollectLocalAddresses),
       m_pause(VYSleep),
-      m_noLostWaitMs(NOLOST_WAIT_MS),
+      m_noLost(NOLOST_WAIT_MS),
       m_writersInside(0) {
     StartVYThread();
     InitMonHostInfoList();
@@ -50,7 +50,7 @@ EPNodeManger::~EPNodeManger() {
         m_pipeBindMap.clear();
     }
     // Level-0 writers waiting for room give up now.
-    ClearPipeNoLostDataBuf();
+    m_noLost.Close();
     m_wake.SetVYEvent();
     WaitForVYThread();
     {

@@ -13,6 +13,7 @@
 
 #include "NodeManger/EPNode.h"
 #include "NodeManger/EPNodeMangerMessage.h"
+#include "NodeManger/EPNoLostEngine.h"
 #include "NodeManger/EPNodeMsgQueue.h"
 #include "NodeManger/EPPipeRecords.h"
 #include "NodeManger/EPPipeTestBuf.h"
@@ -93,9 +94,9 @@ public:
     void SetPause(PauseFunction pause);
     // How long a level-0 writer waits for room in its pipe's store (0: it
     // fails at once); 600000 ms unless a test shortens it.
-    void SetNoLostWaitLimit(u32 ms) { m_noLostWaitMs = ms; }
+    void SetNoLostWaitLimit(u32 ms) { m_noLost.SetWaitLimit(ms); }
     // Writers waiting for room in the pipe's store (diagnostics).
-    int GetNoLostWaitingWriters(u32 pipe);
+    int GetNoLostWaitingWriters(u32 pipe) { return m_noLost.WaitingWriters(pipe); }
 
     // Transport intake: queue and return.
     void OnUpdateEPStatus(u32 nodeId, u32 EPID, u16 status) override;
@@ -217,6 +218,7 @@ private:
     void OnReceiveMediaData(u32 EPID, u16 tag, _RTSHead& head, char* frame, u16 len);
     bool SetPipeMangerReceiveData(u32 pipe, u16 seq, u16 route, u32 level, u32 type);
     bool IsBind(u32 pipe);
+    bool HasPipeManger(u32 pipe);
 
     // Router commands for pipes and the run route.
     void RunPIPE(VYCmdPacket& command);
@@ -248,21 +250,12 @@ private:
     void DelectPipeTestBuf(u32 pipe);
     void OnReceiveTestBufMediaData(char* aggregate, u16 len);
 
-    // Reliable (level-0) delivery (the node lock is taken inside unless said).
+    // Reliable (level-0) delivery: the engine's sends and deliveries.
     NoLostData NoLostDataBufProcess(u16 channel, _RTSHead& head, char* payload, u16 len);
-    bool AddDstVYIDToPipeNoLostDatabuf(u32 pipe, u32 dst);
     void OnReceiveNoLostData(u16 tag, _RTSHead& head, char* frame, u16 len);
-    std::vector<CNoLostReceiver::Outcome> SetNoLostPipeMangerReceiveData(u32 pipe, u16 tag, char* frame, u16 len);
-    void SendNoLostAck(u16 tag, const _RTSHead& received, const NoLostHead& prefix);
-    void AckNoLostDataBufProcess(u8 dataId, u32 acknowledger, u32 pipe);
     void ReSendNoLostDataBufProess(u32 pipe, u32 route);
-    std::vector<_DataBuf> GetNoAckDataBufList(u32 pipe);
-    void RestoryReSendFlag(u32 pipe);
-    std::vector<u32> GetDstListFromNoLostDataBuf(u32 pipe);
-    std::vector<u8> GetDataIDListFromNoLostDataBuf(u32 pipe, u32 dst);
-    std::shared_ptr<CNoLostDataBug> FindNoLostDataBuf(u32 pipe);
     void DelDstVYIDFromPipeNoLostDataBuf(VYCmdPacket& command);
-    void ClearPipeNoLostDataBuf();
+    void SendNoLost(const NoLostSend& send);
 
     u32 m_lastEPID;
     VYCritSection m_nodeLock;  // every table but the endpoint table; taken first
@@ -300,11 +293,7 @@ private:
     std::map<u32, RunRountIDStruct> m_runRountMap;
     std::map<PipeDst, std::vector<RountIDNextID>> m_nextHopMap;
     std::map<u32, PipeTestBufQueue> m_testBufMap;
-    // Reliable delivery: each pipe's store at its source (shared with the
-    // writers inside it), each bound pipe's early frames; under the node lock.
-    std::map<u32, std::shared_ptr<CNoLostDataBug>> m_noLostBufMap;
-    std::map<u32, CNoLostReceiver> m_noLostRecvMap;
-    std::atomic<u32> m_noLostWaitMs;
+    EPNoLostEngine m_noLost;
     // Callers inside WritePipeData; the destructor waits until they have left.
     std::atomic<int> m_writersInside;
 };

@@ -93,7 +93,12 @@ bool EPNodeManger::RemoveEPFromPIPE(u32 down, u32 pipe, u32 route) {
 
 void EPNodeManger::DelPipeManger(u32 pipe) {
     m_pipeMangerMap.erase(pipe);
-    m_noLostRecvMap.erase(pipe);
+    m_noLost.Forget(pipe);
+}
+
+bool EPNodeManger::HasPipeManger(u32 pipe) {
+    VYAutoLock lock(&m_nodeLock);
+    return m_pipeMangerMap.count(pipe) != 0;
 }
 
 bool EPNodeManger::IsBind(u32 pipe) {
@@ -169,7 +174,7 @@ void EPNodeManger::OnReceiveMediaData(u32 EPID, u16 tag, _RTSHead& head, char* f
         // frames going up were only relayed.
         if (head.level != LEVEL_RELIABLE || len < VY_RTS_HEAD_SIZE + EP_NOLOST_HEAD_SIZE) return;
         const char* ack = frame + VY_RTS_HEAD_SIZE;
-        AckNoLostDataBufProcess(static_cast<u8>(EPReadU32(ack) & 0xFF), EPReadU32(ack + 4), head.id);
+        m_noLost.Ack(head.id, static_cast<u8>(EPReadU32(ack) & 0xFF), EPReadU32(ack + 4));
         return;
     }
     if (!IsBind(head.id)) return;  // this node only relays the pipe

@@ -62,7 +62,7 @@ bool EPNodeManger::RouterAddPipe(VYCmdPacket& command) {
     AddRountNextIDTOPipeDstIDMap(pipe, dst, route, down);
     if (source != self) return ForwardRouterAddPipe(command, pipe, up) || fail();
     SetPipeStartRunRountID(pipe, route);
-    AddDstVYIDToPipeNoLostDatabuf(pipe, dst);
+    m_noLost.AddDst(pipe, dst);
     NotifyRounterAddSuccess(source, pipe, dst, route);
     return true;
 }
