@@ -45,10 +45,7 @@ EPNodeManger::EPNodeManger(EPNodeMangerMessage* listener, u32 ownId, bool block,
 
 EPNodeManger::~EPNodeManger() {
     m_running = false;
-    {
-        VYAutoLock lock(&m_nodeLock);
-        m_pipeBindMap.clear();
-    }
+    m_pipes.ClearBinds();
     // Level-0 writers waiting for room give up now.
     m_noLost.Close();
     m_wake.SetVYEvent();

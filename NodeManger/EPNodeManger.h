@@ -15,8 +15,7 @@
 #include "NodeManger/EPNodeMangerMessage.h"
 #include "NodeManger/EPNoLostEngine.h"
 #include "NodeManger/EPNodeMsgQueue.h"
-#include "NodeManger/EPPipeRecords.h"
-#include "NodeManger/EPPipeTestBuf.h"
+#include "NodeManger/EPPipeTable.h"
 #include "NodeManger/EPTransportFactory.h"
 #include "NodeManger/NoLostDataBug.h"
 #include "NodeManger/VYPacketInfo.h"
@@ -205,50 +204,30 @@ private:
     void FinalFailure(u32 dst);
     void ReportFailures();  // caller holds no lock
 
-    // Pipes and their data path (the node lock is taken inside unless said).
+    // Pipes, routes and the relay: the pipe table decides, these send.
     int WritePipeFrame(const _VYPacketInfo& info, char* data, u16 len);
     bool AddEPToPIPE(u32 down, u32 up, u32 pipe, u32 route);
     bool EPDoAddPipe(u32 pipe, u32 neighbour);
-    void AddPipeManger(u32 pipe);
-    bool RemoveEPFromPIPE(u32 down, u32 pipe, u32 route);  // caller holds the node lock
-    bool EPDoRemPipe(u32 pipe, u32 neighbour);             // caller holds the node lock
-    bool SetPipeOption(u16 code, u32 pipe, u32 neighbour);  // caller holds the node lock
-    void DelPipeManger(u32 pipe);                          // caller holds the node lock
-    bool SetAndGetPipeMangerSendData(u32 pipe, u16& seq);
+    bool EPDoRemPipe(u32 pipe, u32 neighbour);
+    bool SetPipeOption(u16 code, u32 pipe, u32 neighbour);  // takes the node lock
+    void ReleasePipe(u32 pipe, const PipeLeave& left);
     void OnReceiveMediaData(u32 EPID, u16 tag, _RTSHead& head, char* frame, u16 len);
-    bool SetPipeMangerReceiveData(u32 pipe, u16 seq, u16 route, u32 level, u32 type);
-    bool IsBind(u32 pipe);
-    bool HasPipeManger(u32 pipe);
+    void OnReceiveTestBufMediaData(char* aggregate, u16 len);
 
     // Router commands for pipes and the run route.
     void RunPIPE(VYCmdPacket& command);
     void StopPIPE(VYCmdPacket& command);
     void SetPipeRunRountID(VYCmdPacket& command);
-    void SetPipeStartRunRountID(u32 pipe, u32 route);
-    bool FindPipeRunRountID(u32 pipe);
-    u32 GetRoutIDFromPipeID(u32 pipe, u32 level, u32 type);
-
-    // Routes and the relay.
     bool RouterAddPipe(VYCmdPacket& command);
     bool ForwardRouterAddPipe(VYCmdPacket& command, u32 pipe, u32 up);
     bool RouterRemPipe(VYCmdPacket& command);
-    bool ProcessBackRouter(u32 pipe, u32 route, u32 hop);
     void NotifyRounterAddSuccess(u32 source, u32 pipe, u32 dst, u32 route);
     void NotifyRounterAddFail(u32 source, u32 pipe, u32 dst, u32 route);
     void NotifyRounterAdd(int mainCmd, u32 source, u32 pipe, u32 dst, u32 route);
-    void AddRountNextIDTOPipeDstIDMap(u32 pipe, u32 dst, u32 route, u32 next);
-    void DelRountNextIDFromPipeDstIDMap(u32 pipe, u32 dst, u32 route, u32 next);  // caller holds the node lock
-    bool GetDstListFromPipeAndRouter(std::vector<u32>& out, u32 pipe, u32 route);
-    u32 GetNextFromPipeIDAndDstRouter(u32 pipe, u32 dst, u32 route);
-    u32 GetPreIDFromPipeAndRouter(u32 pipe, u32 route);
-    bool SendDataToEP(u32 node, u16 channel, _RTSHead& head, char* payload, u16 len);
-    void SendDataToDownstream(u16 channel, _RTSHead& head, char* payload, u16 len);
-    void ProxyMedia(u16 channel, _RTSHead& head, char* payload, u16 len);
 
-    // Test buffers of channel 1.
-    void ProxyTestBuf(u16 channel, _RTSHead& head, char* payload, u16 len);
-    void DelectPipeTestBuf(u32 pipe);
-    void OnReceiveTestBufMediaData(char* aggregate, u16 len);
+    // The relay.
+    bool SendDataToEP(u32 node, u16 channel, _RTSHead& head, char* payload, u16 len);
+    void ProxyMedia(u16 channel, _RTSHead& head, char* payload, u16 len);
 
     // Reliable (level-0) delivery: the engine's sends and deliveries.
     NoLostData NoLostDataBufProcess(u16 channel, _RTSHead& head, char* payload, u16 len);
@@ -284,15 +263,7 @@ private:
     PauseFunction m_pause;               // under the node lock
     std::vector<u32> m_failedDsts;       // final failures not yet reported
 
-    // Pipe tables, all under the node lock.
-    using PipeRoute = std::pair<u32, u32>;                 // (pipe, route)
-    using PipeDst = std::pair<u32, u32>;                   // (pipe, destination)
-    std::map<u32, u32> m_pipeBindMap;                      // pipes that end here -> their source
-    std::map<u32, PIPEMangerStruct> m_pipeMangerMap;
-    std::map<PipeRoute, MediaRountID> m_mediaRountMap;
-    std::map<u32, RunRountIDStruct> m_runRountMap;
-    std::map<PipeDst, std::vector<RountIDNextID>> m_nextHopMap;
-    std::map<u32, PipeTestBufQueue> m_testBufMap;
+    EPPipeTable m_pipes;
     EPNoLostEngine m_noLost;
     // Callers inside WritePipeData; the destructor waits until they have left.
     std::atomic<int> m_writersInside;

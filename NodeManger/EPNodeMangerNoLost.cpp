@@ -31,7 +31,7 @@ void EPNodeManger::DelDstVYIDFromPipeNoLostDataBuf(VYCmdPacket& command) {
 }
 
 void EPNodeManger::OnReceiveNoLostData(u16 tag, _RTSHead& head, char* frame, u16 len) {
-    if (!HasPipeManger(head.id)) return;
+    if (!m_pipes.HasRecord(head.id)) return;
     for (NoLostStep& step : m_noLost.Receive(m_nSelfVYID, head.id, tag, frame, len)) {
         if (step.deliver && m_listener) m_listener->OnReceivePipeData(step.up, step.packet.data(), step.up.length);
         SendNoLost(step.ack);

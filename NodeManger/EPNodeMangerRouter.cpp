@@ -40,13 +40,8 @@ int EPNodeManger::WritePipeData(const _VYPacketInfo& info, char* data, u16 len) 
     if (!m_running) return -1;
     bool toServer = info.nPacketType == VYTP_OCMD || info.nPacketType == VYTP_IBCMD || info.nVYID == 0;
     if (toServer) {
-        if (len > 0xFFFF - VY_RTS_HEAD_SIZE) return -1;
         _RTSHead head;
-        head.version = VY_PROTO_VERSION;
-        head.level = info.nLevel & 0x3;
-        head.type = info.nPacketType & 0xF;
-        head.id = m_nSelfVYID;
-        head.length = static_cast<u16>(len + VY_RTS_HEAD_SIZE);
+        if (!MakeFrameHead(info, m_nSelfVYID, len, head)) return -1;
         u32 dst = info.nVYID != 0 ? info.nVYID : m_serverId.load();
         // The link is looked up before the endpoint table is locked: node lock first, always.
         u32 EPID = FindSYSRouterMap(info.nVYID);
