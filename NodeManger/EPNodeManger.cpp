@@ -4,16 +4,12 @@
 
 #include "NodeManger/EPLocalAddress.h"
 #include "Utils/VYAutoLock.h"
-#include "Utils/VYAutoRWLock.h"
 #include "Utils/VYLog.h"
 #include "Utils/VYUtilAPI.h"
 
 std::atomic<int> g_NETProi{0};
 
 namespace {
-
-// Read and write modes of VYAutoRWLock.
-enum { WRITE_LOCK = 0, READ_LOCK = 1 };
 
 // The MediaHeader word after the head carries the frame type in bits 14-15.
 enum { MEDIA_HEADER_END = VY_RTS_HEAD_SIZE + 2 };
@@ -26,7 +22,7 @@ const int WRITERS_POLL_MS = 5;
 }  // namespace
 
 EPNodeManger::EPNodeManger(EPNodeMangerMessage* listener, u32 ownId, bool block, EPTransportFactory* factory)
-    : m_lastEPID(0),
+    : m_endpoints(this, factory ? factory : DefaultTransportFactory()),
       m_listener(listener),
       m_nSelfVYID(ownId),
       m_block(block),
@@ -34,7 +30,6 @@ EPNodeManger::EPNodeManger(EPNodeMangerMessage* listener, u32 ownId, bool block,
       m_serverLinked(false),
       m_serverId(ownId),
       m_serverPort(0),
-      m_factory(factory ? factory : DefaultTransportFactory()),
       m_addressSource(CollectLocalAddresses),
       m_pause(VYSleep),
       m_noLost(NOLOST_WAIT_MS),
@@ -57,7 +52,7 @@ EPNodeManger::~EPNodeManger() {
         m_MonHostInfoList.clear();
     }
     m_queue.Clear();
-    CLearEPNodeMap();
+    m_endpoints.CloseAll();
     // Writers still inside have seen the running flag or their store
     // condemned; nothing they touch may go before they leave.
     while (m_writersInside.load() > 0) VYSleep(WRITERS_POLL_MS);
@@ -143,55 +138,14 @@ void EPNodeManger::DoEPNodeCmd(u32 EPID, _RTSHead& head, char* data, u16 len) {
     ReportFailures();
 }
 
-// ---- endpoint table ----
+// ---- links ----
 
-u32 EPNodeManger::NextEPID() {
-    for (int tries = 0; tries < 100; ++tries) {
-        ++m_lastEPID;
-        if (m_lastEPID != 0 && m_EPNodeMap.find(m_lastEPID) == m_EPNodeMap.end()) return m_lastEPID;
-    }
-    return 0;
-}
-
-EPNode* EPNodeManger::RunNewEPNode(_VYHOSTInfo& local, u32* EPID) {
-    *EPID = NextEPID();
-    if (*EPID == 0) {
-        LOG_Print(LOG_LEVEL_ERROR, __FILE__, __func__, __LINE__, "no free EPID");
-        return nullptr;
-    }
-    std::unique_ptr<EPNode> node(new EPNode(this, m_nSelfVYID, *EPID, m_factory));
-    // An endpoint without a transport could never report a status.
-    if (!node->RunNetEP(local) || !node->HasTransport()) return nullptr;
-    m_EPNodeMap[*EPID] = node.get();
-    return node.release();
-}
-
-EPNode* EPNodeManger::FindEPNodeMap(u32 EPID) {
-    auto it = m_EPNodeMap.find(EPID);
-    return it == m_EPNodeMap.end() ? nullptr : it->second;
-}
-
-// Endpoints are deleted after the table lock is released: once out of the
-// table no reader can reach them, and their transports' threads are joined
-// without holding up the table.
-void EPNodeManger::DelEPNodeMap(u32 EPID) {
-    std::unique_ptr<EPNode> doomed;
-    {
-        VYAutoRWLock lock(&m_epLock, WRITE_LOCK);
-        auto it = m_EPNodeMap.find(EPID);
-        if (it == m_EPNodeMap.end()) return;
-        doomed.reset(it->second);
-        m_EPNodeMap.erase(it);
-    }
-}
-
-void EPNodeManger::CLearEPNodeMap() {
-    std::map<u32, EPNode*> doomed;
-    {
-        VYAutoRWLock lock(&m_epLock, WRITE_LOCK);
-        doomed.swap(m_EPNodeMap);
-    }
-    for (auto& entry : doomed) delete entry.second;
+bool EPNodeManger::FindLink(u32 nodeId, u32* EPID) {
+    VYAutoLock lock(&m_nodeLock);
+    auto it = m_DstEPMap.find(nodeId);
+    if (it == m_DstEPMap.end()) return false;
+    *EPID = it->second;
+    return true;
 }
 
 u32 EPNodeManger::GetEPIDFromDstID(u32 nodeId) {
@@ -243,11 +197,10 @@ void EPNodeManger::DoConSuccess(u32 EPID, u32 nodeId) {
         m_SYSRouterMap[0] = EPID;
         m_DstEPMap[0] = EPID;
         DelDstIDFromDstIDHostListMap(0, EPID);
-        VYAutoRWLock read(&m_epLock, READ_LOCK);
-        if (EPNode* node = FindEPNodeMap(EPID)) {
-            if (node->GetProto() == VYNetProto::TCPDirect) g_NETProi = 2;
-            if (node->GetProto() == VYNetProto::WANUDP) g_NETProi = 1;
-        }
+        m_endpoints.WithEndpoint(EPID, [](EPNode& node) {
+            if (node.GetProto() == VYNetProto::TCPDirect) g_NETProi = 2;
+            if (node.GetProto() == VYNetProto::WANUDP) g_NETProi = 1;
+        });
     }
     Report(0, VYNETS_SUCCESS);
 }
@@ -279,7 +232,7 @@ void EPNodeManger::DoDisConnect(u32 EPID, u32 nodeId) {
     u32 newServer = 0;
     {
         VYAutoLock lock(&m_nodeLock);
-        if (!FindUDPEPIDFromUDPConList(EPID)) DelEPNodeMap(EPID);
+        if (!FindUDPEPIDFromUDPConList(EPID)) m_endpoints.Close(EPID);
         if (nodeId < 65535) DelSysConDstIDFromList(nodeId);
         m_DstEPMap.erase(nodeId);
         u32 server = m_serverId;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "NodeManger/EPEndpointTable.h"
 #include "NodeManger/EPNode.h"
 #include "NodeManger/EPNodeMangerMessage.h"
 #include "NodeManger/EPNoLostEngine.h"
@@ -44,6 +45,23 @@ struct HostInfoStruct {
     u16 nConType = 0;  // 1 UDP, 0 TCP
 };
 
+// The manager is the dispatcher over parts that each keep their own tables
+// under their own lock and meet only through their methods:
+//   - the links and connection candidates: the node lock and the tables
+//     below it (the server link, DstEPMap, SYSRouterMap, the candidates);
+//   - the endpoints by EPID: EPEndpointTable;
+//   - pipes, routes, the relay and the test buffers: EPPipeTable;
+//   - reliable (level-0) delivery: EPNoLostEngine.
+// Lock order; a lock is only ever taken after those above it:
+//   1. m_nodeLock (recursive)
+//   2. the endpoint table's read/write lock
+//   3. the pipe table's lock
+//   4. the reliable-delivery engine's lock, then a pipe store's lock
+// The pipe table and the engine call nothing outside themselves under their
+// locks: they return what to send, and the frames leave from here with no
+// lock held. The message queue's lock is a leaf, taken under any of them
+// when a transport reports from inside a call. Listener calls, and writers
+// waiting for room in a pipe's store, hold none of the manager's locks.
 class EPNodeManger : public VYThread, public EPNodeMessage {
 public:
     enum { CANDIDATE_ADDED = 0, CANDIDATE_CONNECTING = 1, CANDIDATE_REACHABLE = 2 };
@@ -114,13 +132,8 @@ protected:
     void ThreadMain() override;
 
 private:
-    // Endpoint table.
-    // Both: the caller holds the endpoint-table lock for writing.
-    u32 NextEPID();  // 0 when none of the next 100 is free
-    EPNode* RunNewEPNode(_VYHOSTInfo& local, u32* EPID);  // started and in the table, or null
-    EPNode* FindEPNodeMap(u32 EPID);  // caller holds the endpoint-table lock
-    void DelEPNodeMap(u32 EPID);
-    void CLearEPNodeMap();
+    // Links by destination.
+    bool FindLink(u32 nodeId, u32* EPID);  // takes the node lock
     u32 GetEPIDFromDstID(u32 nodeId);  // caller holds the node lock
     bool IsServerLink(u32 EPID);
     void DelSysConDstIDFromList(u32 id);
@@ -209,7 +222,7 @@ private:
     bool AddEPToPIPE(u32 down, u32 up, u32 pipe, u32 route);
     bool EPDoAddPipe(u32 pipe, u32 neighbour);
     bool EPDoRemPipe(u32 pipe, u32 neighbour);
-    bool SetPipeOption(u16 code, u32 pipe, u32 neighbour);  // takes the node lock
+    bool SetPipeOption(u16 code, u32 pipe, u32 neighbour);
     void ReleasePipe(u32 pipe, const PipeLeave& left);
     void OnReceiveMediaData(u32 EPID, u16 tag, _RTSHead& head, char* frame, u16 len);
     void OnReceiveTestBufMediaData(char* aggregate, u16 len);
@@ -236,10 +249,8 @@ private:
     void DelDstVYIDFromPipeNoLostDataBuf(VYCmdPacket& command);
     void SendNoLost(const NoLostSend& send);
 
-    u32 m_lastEPID;
-    VYCritSection m_nodeLock;  // every table but the endpoint table; taken first
-    VYCritSectionEX m_epLock;  // the endpoint table
-    std::map<u32, EPNode*> m_EPNodeMap;
+    VYCritSection m_nodeLock;  // the links and candidates; taken first
+    EPEndpointTable m_endpoints;
     std::map<u32, u32> m_DstEPMap;
     std::map<u32, u32> m_SYSRouterMap;
     std::vector<std::string> m_localAddrs;  // worker thread only
@@ -258,7 +269,6 @@ private:
     std::string m_serverHost;  // the server candidate last connected
     u16 m_serverPort;
     std::vector<u32> m_SysConDstIDList;
-    EPTransportFactory* m_factory;
     LocalAddressSource m_addressSource;  // under the node lock
     PauseFunction m_pause;               // under the node lock
     std::vector<u32> m_failedDsts;       // final failures not yet reported

@@ -9,12 +9,10 @@
 #include "NodeManger/EPNodeManger.h"
 #include "NodeManger/EPWire.h"
 #include "Utils/VYAutoLock.h"
-#include "Utils/VYAutoRWLock.h"
 #include "Utils/VYLog.h"
 
 namespace {
 
-enum { WRITE_LOCK = 0, READ_LOCK = 1 };
 enum { TCP_CANDIDATE = 0, UDP_CANDIDATE = 1 };
 enum { NO_LIST = 0, SOME_CONNECTING = 1, NONE_CONNECTING = 2 };
 
@@ -160,9 +158,9 @@ bool EPNodeManger::TestCandidate(u32 dst, const HostInfoStruct& candidate) {
     text.SetParam("DATAID", static_cast<int>(candidate.nDataID));
     text.SetParam("EPID", candidate.nEPID);
     _VYHOSTInfo host = candidate.host;
-    VYAutoRWLock read(&m_epLock, READ_LOCK);
-    EPNode* node = FindEPNodeMap(candidate.nEPID);
-    return node && node->TestConnect(host, text, dst) != -1;
+    int sent = -1;
+    m_endpoints.WithEndpoint(candidate.nEPID, [&](EPNode& node) { sent = node.TestConnect(host, text, dst); });
+    return sent != -1;
 }
 
 // The first TCP candidate not connecting already.
@@ -203,19 +201,13 @@ bool EPNodeManger::ConRemoteHostInfo(const _VYHOSTInfo& host, u32 dst, u32 EPID)
         return true;
     }
     if (EPID == 0) return true;
-    VYAutoRWLock read(&m_epLock, READ_LOCK);
-    EPNode* node = FindEPNodeMap(EPID);
-    if (node)
-        node->EPConnect(target, dst);
-    else
+    if (!m_endpoints.WithEndpoint(EPID, [&](EPNode& node) { node.EPConnect(target, dst); }))
         OnUpdateEPStatus(dst, EPID, VYNETS_FAIL);
     return true;
 }
 
 u32 EPNodeManger::NewEPNode(_VYHOSTInfo& local) {
-    VYAutoRWLock write(&m_epLock, WRITE_LOCK);
-    u32 EPID = 0;
-    return RunNewEPNode(local, &EPID) ? EPID : 0;
+    return m_endpoints.Open(local, m_nSelfVYID);
 }
 
 u32 EPNodeManger::NewProxyEPNode(_VYHOSTInfo& local) {
@@ -232,9 +224,9 @@ bool EPNodeManger::CreateProxySrv(_VYHOSTInfo& local) {
 }
 
 int EPNodeManger::ConEPNode(u32 EPID, _VYHOSTInfo& host, u32 dst) {
-    VYAutoRWLock read(&m_epLock, READ_LOCK);
-    EPNode* node = FindEPNodeMap(EPID);
-    return node ? node->EPConnect(host, dst) : -1;
+    int result = -1;
+    m_endpoints.WithEndpoint(EPID, [&](EPNode& node) { result = node.EPConnect(host, dst); });
+    return result;
 }
 
 // The destination's link is up (or its order is dropped): the list goes,
@@ -350,7 +342,7 @@ void EPNodeManger::ReleaseIfUnused(u32 EPID) {
         if (link.second == EPID) return;
     for (const auto& link : m_SYSRouterMap)
         if (link.second == EPID) return;
-    DelEPNodeMap(EPID);
+    m_endpoints.Close(EPID);
 }
 
 // ---- reachability test results ----

@@ -1,7 +1,6 @@
 // Reliable (level-0) delivery at this node: the engine decides, this file
 // sends what it returns along the pipe's route and passes up what it takes.
 #include "NodeManger/EPNodeManger.h"
-#include "Utils/VYAutoLock.h"
 
 // On the writer's thread; no manager lock is held while it waits.
 NoLostData EPNodeManger::NoLostDataBufProcess(u16 channel, _RTSHead& head, char* payload, u16 len) {

@@ -5,13 +5,11 @@
 
 #include "NodeManger/EPNodeManger.h"
 #include "Utils/VYAutoLock.h"
-#include "Utils/VYAutoRWLock.h"
 #include "Utils/VYLog.h"
 #include "Utils/cpacket.h"
 
 namespace {
 
-enum { READ_LOCK = 1 };
 enum { ADDRESSES_NAT = 2, ADDRESSES_MCU = 3 };
 
 // A router message names at most this many addresses; reading stops there.
@@ -76,7 +74,7 @@ bool EPNodeManger::RouterConnect(VYCmdPacket& command) {
     default: break;
     }
     if (!used) {
-        if (temporary != 0) DelEPNodeMap(temporary);
+        if (temporary != 0) m_endpoints.Close(temporary);
         return false;
     }
     if (CommitRemoteHostInfo(dst, true)) return true;
@@ -115,7 +113,7 @@ bool EPNodeManger::AddRouterAddresses(u32 dst, VYCmdPacket& command, u32 tempEPI
     }
     // Without a WAN UDP address the temporary endpoint has nothing to try;
     // candidates already put on it fail when their turn comes.
-    if (!anyWanUdp && tempEPID != 0) DelEPNodeMap(tempEPID);
+    if (!anyWanUdp && tempEPID != 0) m_endpoints.Close(tempEPID);
     return used != 0;
 }
 
@@ -137,10 +135,7 @@ void EPNodeManger::RouterDisConnect(VYCmdPacket& command) {
     auto it = m_DstEPMap.find(peer);
     if (it == m_DstEPMap.end()) return;
     u32 EPID = it->second;
-    {
-        VYAutoRWLock read(&m_epLock, READ_LOCK);
-        if (EPNode* node = FindEPNodeMap(EPID)) node->EPDisConnect(peer);
-    }
+    m_endpoints.WithEndpoint(EPID, [peer](EPNode& node) { node.EPDisConnect(peer); });
     m_DstEPMap.erase(peer);
     ReleaseIfUnused(EPID);
 }
@@ -158,14 +153,13 @@ void EPNodeManger::RouterNatIPTryConnect(VYCmdPacket& command) {
     for (const auto& local : m_UDPConList) {
         if (local.second.protocol != VYNetProto::WANUDP) continue;
         option.SetParam("EPID", local.first);
-        VYAutoRWLock read(&m_epLock, READ_LOCK);
-        EPNode* node = FindEPNodeMap(local.first);
-        if (!node) continue;
-        for (u32 i = 0; i < count; ++i) {
-            std::string n = std::to_string(i);
-            option.SetParam("NATIP", static_cast<std::string>(command.GetParam("NATIP_" + n)));
-            option.SetParam("NATPORT", static_cast<int>(static_cast<u16>(command.GetParam("NATPORT_" + n))));
-            node->DoTryNAT(option);
-        }
+        m_endpoints.WithEndpoint(local.first, [&](EPNode& node) {
+            for (u32 i = 0; i < count; ++i) {
+                std::string n = std::to_string(i);
+                option.SetParam("NATIP", static_cast<std::string>(command.GetParam("NATIP_" + n)));
+                option.SetParam("NATPORT", static_cast<int>(static_cast<u16>(command.GetParam("NATPORT_" + n))));
+                node.DoTryNAT(option);
+            }
+        });
     }
 }

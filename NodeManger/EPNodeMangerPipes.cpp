@@ -4,13 +4,10 @@
 // frames leave here.
 #include "NodeManger/EPNodeManger.h"
 #include "NodeManger/EPWire.h"
-#include "Utils/VYAutoLock.h"
-#include "Utils/VYAutoRWLock.h"
 #include "Utils/VYLog.h"
 
 namespace {
 
-enum { READ_LOCK = 1 };
 enum { LEVEL_RELIABLE = 0 };
 
 }  // namespace
@@ -34,16 +31,14 @@ bool EPNodeManger::SetPipeOption(u16 code, u32 pipe, u32 neighbour) {
     VYCmdPacket packet;
     packet.SetParam("PIPEID", pipe);
     packet.SetParam("VYID", neighbour);
-    VYAutoLock lock(&m_nodeLock);
-    auto link = m_DstEPMap.find(neighbour);
-    if (link == m_DstEPMap.end()) return false;
-    VYAutoRWLock read(&m_epLock, READ_LOCK);
-    if (EPNode* node = FindEPNodeMap(link->second)) {
+    u32 EPID = 0;
+    if (!FindLink(neighbour, &EPID)) return false;
+    m_endpoints.WithEndpoint(EPID, [&](EPNode& node) {
         if (code == VYNetOption::DoAddPipe)
-            node->DoAddPipe(packet);
+            node.DoAddPipe(packet);
         else
-            node->DoRemPipe(packet);
-    }
+            node.DoRemPipe(packet);
+    });
     return true;
 }
 
@@ -138,18 +133,15 @@ void EPNodeManger::OnReceiveTestBufMediaData(char* aggregate, u16 len) {
 
 bool EPNodeManger::SendDataToEP(u32 node, u16 channel, _RTSHead& head, char* payload, u16 len) {
     u32 EPID = 0;
-    {
-        VYAutoLock lock(&m_nodeLock);
-        auto link = m_DstEPMap.find(node);
-        if (link != m_DstEPMap.end()) EPID = link->second;
-    }
-    VYAutoRWLock read(&m_epLock, READ_LOCK);
-    EPNode* endpoint = FindEPNodeMap(EPID);
-    if (!endpoint) {
+    FindLink(node, &EPID);
+    int sent = -1;
+    if (!m_endpoints.WithEndpoint(EPID, [&](EPNode& endpoint) {
+            sent = endpoint.SendNetData(node, channel, head, payload, len, m_block);
+        })) {
         LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "SendDataToEP error 2 .....\n ");
         return false;
     }
-    if (endpoint->SendNetData(node, channel, head, payload, len, m_block) == -1) {
+    if (sent == -1) {
         LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "SendDataToEP error 1...... \n");
         return false;
     }

@@ -4,12 +4,10 @@
 
 #include "NodeManger/EPNodeManger.h"
 #include "NodeManger/EPWire.h"
-#include "Utils/VYAutoRWLock.h"
 #include "Utils/VYLog.h"
 
 namespace {
 
-enum { READ_LOCK = 1 };
 
 // A looped-back router message holds a head area, the code and the text in
 // one u16 length; a sent one the code and the text behind a head.
@@ -45,10 +43,10 @@ int EPNodeManger::WritePipeData(const _VYPacketInfo& info, char* data, u16 len) 
         u32 dst = info.nVYID != 0 ? info.nVYID : m_serverId.load();
         // The link is looked up before the endpoint table is locked: node lock first, always.
         u32 EPID = FindSYSRouterMap(info.nVYID);
-        VYAutoRWLock read(&m_epLock, READ_LOCK);
-        EPNode* node = FindEPNodeMap(EPID);
-        if (!node) return -1;
-        return node->SendNetData(dst, info.nBoatType, head, data, len, m_block);
+        int sent = -1;
+        m_endpoints.WithEndpoint(
+            EPID, [&](EPNode& node) { sent = node.SendNetData(dst, info.nBoatType, head, data, len, m_block); });
+        return sent;
     }
     if (info.nPacketType != VYTP_RTP && info.nPacketType != VYTP_INBAND) return 0;
     return WritePipeFrame(info, data, len);

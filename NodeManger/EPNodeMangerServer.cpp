@@ -7,12 +7,10 @@
 #include "NodeManger/EPNodeManger.h"
 #include "NodeManger/EPWire.h"
 #include "Utils/VYAutoLock.h"
-#include "Utils/VYAutoRWLock.h"
 #include "Utils/VYLog.h"
 
 namespace {
 
-enum { WRITE_LOCK = 0, READ_LOCK = 1 };
 
 // Offsets in a server payload (after the head): the code, then for the
 // login answer the id and its text.
@@ -60,11 +58,8 @@ void EPNodeManger::SetMonHostInfoList(const char* text, u16 len) {
 
 void EPNodeManger::DelSysConnect() {
     VYAutoLock lock(&m_nodeLock);
-    CLearEPNodeMap();
-    {
-        VYAutoRWLock write(&m_epLock, WRITE_LOCK);
-        m_lastEPID = 0;
-    }
+    m_endpoints.CloseAll();
+    m_endpoints.ResetIds();
     m_DstEPMap.clear();
     m_SYSRouterMap.clear();
     m_localEPs.clear();
@@ -85,17 +80,14 @@ bool EPNodeManger::CreateLocalSrv() {
 }
 
 bool EPNodeManger::NewLocalEPNode(_VYHOSTInfo& host) {
-    u32 EPID = 0;
-    {
-        VYAutoRWLock write(&m_epLock, WRITE_LOCK);
-        EPNode* node = RunNewEPNode(host, &EPID);
-        if (!node) return false;
-        _NetInfo info;
-        info.port = host.port != 0 ? host.port : node->GetEPListenPort();
-        info.protocol = host.protocol;
-        info.EPID = EPID;
-        m_localEPs.push_back(info);
-    }
+    u16 listening = 0;
+    u32 EPID = m_endpoints.Open(host, m_nSelfVYID, &listening);
+    if (EPID == 0) return false;
+    _NetInfo info;
+    info.port = host.port != 0 ? host.port : listening;
+    info.protocol = host.protocol;
+    info.EPID = EPID;
+    m_localEPs.push_back(info);
     AddUDPEPIDHostInfo(EPID, host);
     LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__, "NewLocalEPNode Success nPort = %d \n ", host.port);
     return true;
@@ -162,7 +154,7 @@ void EPNodeManger::DoLoginReleased(_RTSHead& head, char* data, u16 len) {
         m_DstEPMap.clear();
     }
     // The packet is the queue's copy, so its endpoint may go first.
-    CLearEPNodeMap();
+    m_endpoints.CloseAll();
     {
         VYAutoLock lock(&m_nodeLock);
         m_UDPConList.clear();
@@ -265,12 +257,9 @@ void EPNodeManger::SetSelVYIDToLocalEP() {
     VYAutoLock lock(&m_nodeLock);
     u32 self = m_nSelfVYID;
     for (auto& entry : m_UDPConList) {
-        VYAutoRWLock read(&m_epLock, READ_LOCK);
-        EPNode* node = FindEPNodeMap(entry.first);
-        if (!node) continue;
         VYCmdPacket id;
         id.SetParam("VYID", self);
-        node->SetSelVYID(id);
+        if (!m_endpoints.WithEndpoint(entry.first, [&](EPNode& node) { node.SetSelVYID(id); })) continue;
         LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__,
                   "EPNodeManger::SetSelVYIDToLocalEP nEPID = %d, nVYID = %d \n", entry.first, self);
     }
@@ -326,7 +315,6 @@ void EPNodeManger::SetStunSrvToLocalEP(VYCmdPacket& answer) {
         answer.SetParam("ServerPort", static_cast<int>(m_serverPort));
     }
     for (auto& entry : m_UDPConList) {
-        VYAutoRWLock read(&m_epLock, READ_LOCK);
-        if (EPNode* node = FindEPNodeMap(entry.first)) node->SetStunSrv(answer);
+        m_endpoints.WithEndpoint(entry.first, [&](EPNode& node) { node.SetStunSrv(answer); });
     }
 }
