@@ -17,6 +17,7 @@
 #include "NodeManger/EPNoLostEngine.h"
 #include "NodeManger/EPNodeMsgQueue.h"
 #include "NodeManger/EPPipeTable.h"
+#include "NodeManger/EPServerLinks.h"
 #include "NodeManger/EPTransportFactory.h"
 #include "NodeManger/NoLostDataBug.h"
 #include "NodeManger/VYPacketInfo.h"
@@ -26,34 +27,15 @@
 #include "Utils/VYEvent.h"
 #include "Utils/VYThread.h"
 
-// The process-wide connection priority: 0 unset, 1 UDP first, 2 TCP first.
-extern std::atomic<int> g_NETProi;
-
-// One local endpoint opened for the server link.
-struct _NetInfo {
-    u16 port = 0;  // the port it listens on
-    u16 protocol = 0;
-    u32 EPID = 0;
-};
-
-// One connection candidate of a destination.
-struct HostInfoStruct {
-    _VYHOSTInfo host;
-    u16 nState = 0;    // CANDIDATE_ADDED, _CONNECTING or _REACHABLE
-    u16 nDataID = 0;   // its number in the plan that added it
-    u32 nEPID = 0;     // the local WAN UDP endpoint it is tried from; 0 for TCP
-    u16 nConType = 0;  // 1 UDP, 0 TCP
-};
-
 // The manager is the dispatcher over parts that each keep their own tables
 // under their own lock and meet only through their methods:
-//   - the links and connection candidates: the node lock and the tables
-//     below it (the server link, DstEPMap, SYSRouterMap, the candidates);
+//   - the links and connection candidates: EPServerLinks (the server
+//     link, DstEPMap, SYSRouterMap, the candidates);
 //   - the endpoints by EPID: EPEndpointTable;
 //   - pipes, routes, the relay and the test buffers: EPPipeTable;
 //   - reliable (level-0) delivery: EPNoLostEngine.
 // Lock order; a lock is only ever taken after those above it:
-//   1. m_nodeLock (recursive)
+//   1. the node lock (recursive), the links' own
 //   2. the endpoint table's read/write lock
 //   3. the pipe table's lock
 //   4. the reliable-delivery engine's lock, then a pipe store's lock
@@ -64,11 +46,15 @@ struct HostInfoStruct {
 // waiting for room in a pipe's store, hold none of the manager's locks.
 class EPNodeManger : public VYThread, public EPNodeMessage {
 public:
-    enum { CANDIDATE_ADDED = 0, CANDIDATE_CONNECTING = 1, CANDIDATE_REACHABLE = 2 };
+    enum {
+        CANDIDATE_ADDED = EPServerLinks::CANDIDATE_ADDED,
+        CANDIDATE_CONNECTING = EPServerLinks::CANDIDATE_CONNECTING,
+        CANDIDATE_REACHABLE = EPServerLinks::CANDIDATE_REACHABLE
+    };
     // Fills the list with the host's own IPv4 addresses; -1 when they cannot be read.
-    using LocalAddressSource = std::function<int(std::vector<std::string>&)>;
+    using LocalAddressSource = EPServerLinks::LocalAddressSource;
     // Waits the given milliseconds (the pauses of the UDP pass).
-    using PauseFunction = std::function<void(int)>;
+    using PauseFunction = EPServerLinks::PauseFunction;
 
     // Starts the worker thread. A null factory means the real transports.
     EPNodeManger(EPNodeMangerMessage* listener, u32 ownId, bool block, EPTransportFactory* factory = nullptr);
@@ -81,17 +67,17 @@ public:
     void DelSysConnect();
     bool CreateLocalSrv();
     u32 CreateTempUDPEP();  // a WAN UDP endpoint on any port, outside the local list
-    void AddSysConDstIDList(u32 id);
+    void AddSysConDstIDList(u32 id) { m_links.AddSysConDstIDList(id); }
 
     // Connection candidates.
-    void SetConPriority(int priority);
+    void SetConPriority(int priority) { m_links.SetConPriority(priority); }
     bool AddRemoteHostInfo(const _VYHOSTInfo& host, u16 state, u16 dataId, u32 dst, u32 EPID);
     // Starts the destination's candidates; a final failure found at once is
     // reported on the calling thread before it returns.
     bool CommitRemoteHostInfo(u32 dst, bool lanFirst);
     // A shared local endpoint beside the server link's, tried by every UDP
     // candidate; UDP first from then on.
-    bool CreateProxySrv(_VYHOSTInfo& local);
+    bool CreateProxySrv(_VYHOSTInfo& local) { return m_links.CreateProxySrv(local); }
 
     // One frame to the server (types 2 and 3, or id 0) or into a pipe; on
     // the caller's thread. -1 when it cannot be sent.
@@ -100,15 +86,15 @@ public:
     // client's id (65535 or more), else looped back to the listener.
     void SendDataToRouter(const std::string& text);
 
-    u32 FindSYSRouterMap(u32 id);
+    u32 FindSYSRouterMap(u32 id) { return m_links.FindSYSRouterMap(id); }
     u32 GetSelfVYID() const { return m_nSelfVYID; }
-    u32 GetServerID() const { return m_serverId; }
+    u32 GetServerID() const { return m_links.ServerId(); }
     // A copy of the destination's candidates (empty without a list).
-    std::vector<HostInfoStruct> GetCandidates(u32 dst);
+    std::vector<HostInfoStruct> GetCandidates(u32 dst) { return m_links.GetCandidates(dst); }
     // Where the local-address report reads the host's addresses.
-    void SetLocalAddressSource(LocalAddressSource source);
+    void SetLocalAddressSource(LocalAddressSource source) { m_links.SetLocalAddressSource(std::move(source)); }
     // How the UDP pass waits; VYSleep unless a test puts its clock here.
-    void SetPause(PauseFunction pause);
+    void SetPause(PauseFunction pause) { m_links.SetPause(std::move(pause)); }
     // How long a level-0 writer waits for room in its pipe's store (0: it
     // fails at once); 600000 ms unless a test shortens it.
     void SetNoLostWaitLimit(u32 ms) { m_noLost.SetWaitLimit(ms); }
@@ -132,13 +118,6 @@ protected:
     void ThreadMain() override;
 
 private:
-    // Links by destination.
-    bool FindLink(u32 nodeId, u32* EPID);  // takes the node lock
-    u32 GetEPIDFromDstID(u32 nodeId);  // caller holds the node lock
-    bool IsServerLink(u32 EPID);
-    void DelSysConDstIDFromList(u32 id);
-    u32 GetSysConDstIDFromList();
-
     // Link statuses.
     void DoConSuccess(u32 EPID, u32 nodeId);
     void DoConnected(u32 EPID, u32 nodeId);
@@ -149,9 +128,6 @@ private:
     void Report(u32 id, u16 status);
 
     // The server link and its packets.
-    void InitMonHostInfoList();
-    bool NewLocalEPNode(_VYHOSTInfo& host);
-    void AddUDPEPIDHostInfo(u32 EPID, const _VYHOSTInfo& host);
     void DoOCommand(u32 EPID, _RTSHead& head, char* data, u16 len);
     void DoLoginAccepted(_RTSHead& head, char* data, u16 len);
     void DoLoginReleased(_RTSHead& head, char* data, u16 len);
@@ -165,15 +141,12 @@ private:
 
     // Reachability test results.
     void DoTestConnect(const char* text, u16 len);
-    void DoTestConnectSuccess(VYCmdPacket& result);
-    void DoTestConnectTimeOut(VYCmdPacket& result);
 
     // Router-ordered connections.
     bool RouterConnect(VYCmdPacket& command);
     bool AddOutRemoteHostInfo(u32 dst, VYCmdPacket& command, u32 tempEPID);
     bool AddMCURemoteHostInfo(u32 dst, VYCmdPacket& command, u32 tempEPID);
     bool AddRouterAddresses(u32 dst, VYCmdPacket& command, u32 tempEPID, const std::string& prefix);
-    void DelConnectDstID(u32 dst);
     void RouterDisConnect(VYCmdPacket& command);
     void RouterNatIPTryConnect(VYCmdPacket& command);
 
@@ -181,7 +154,6 @@ private:
     void SetSelVYIDToLocalEP();
     int InitLocalAdder();
     void ReportMyLocalInfo();
-    void SetStunSrvToLocalEP(VYCmdPacket& answer);
 
     // Reports to the router.
     void NotifyRouter(int mainCmd, u32 other);
@@ -189,32 +161,7 @@ private:
     void NotifyRouterSysConChange(u32 server);
     void NotifyRouterConFail(u32 dst);
 
-    // Candidates (callers hold the node lock unless said).
-    bool AddHostInfoToDstIDHostListMap(u32 dst, const _VYHOSTInfo& host, u16 state, u16 dataId, u32 EPID);
-    bool PriorityUDPCon(u32 dst, bool lanFirst);
-    bool PriorityTCPCon(u32 dst, bool lanFirst);
-    void TryConUDP(u32 dst, bool lanFirst);
-    bool TestCandidate(u32 dst, const HostInfoStruct& candidate);
-    bool ConTCPFromDstIDHost(u32 dst);
-    bool ConRemoteHostInfo(const _VYHOSTInfo& host, u32 dst, u32 EPID);  // takes the node lock
-    u32 NewEPNode(_VYHOSTInfo& local);
-    u32 NewProxyEPNode(_VYHOSTInfo& local);  // takes the node lock
-    int ConEPNode(u32 EPID, _VYHOSTInfo& host, u32 dst);
-    bool DelDstIDFromDstIDHostListMap(u32 dst, u32 EPID);
-    bool DelHostInfoFromDstIDHostListMap(u32 dst);
-    bool DelTimeOutHostInfoFromDstIDHostListMap(u32 dst, u16 dataId, u32 EPID);
-    bool ConTestSuccessFromDstIDHost(u32 dst);
-    bool FindEPIDFromDstIDHost(u32 dst, u32 EPID);
-    bool FindUDPEPIDFromUDPConList(u32 EPID);
-    bool bisNotifyUDPConnect(u32 dst);
-    u16 bisNotifyRunConnect(u32 dst);
-    bool IsConnectingFrom(u32 dst, u32 EPID);
-    // Deletes an endpoint that is neither shared nor used by a link or a
-    // candidate any more (a temporary one, or a TCP candidate's).
-    void ReleaseIfUnused(u32 EPID);
-    // Every candidate of the destination failed: noted here, reported by
-    // ReportFailures once the locks are released, once per list.
-    void FinalFailure(u32 dst);
+    // Final failures the links noted, reported once the locks are released.
     void ReportFailures();  // caller holds no lock
 
     // Pipes, routes and the relay: the pipe table decides, these send.
@@ -249,30 +196,15 @@ private:
     void DelDstVYIDFromPipeNoLostDataBuf(VYCmdPacket& command);
     void SendNoLost(const NoLostSend& send);
 
-    VYCritSection m_nodeLock;  // the links and candidates; taken first
     EPEndpointTable m_endpoints;
-    std::map<u32, u32> m_DstEPMap;
-    std::map<u32, u32> m_SYSRouterMap;
     std::vector<std::string> m_localAddrs;  // worker thread only
     EPNodeMangerMessage* m_listener;
     std::atomic<u32> m_nSelfVYID;
     bool m_block;
-    std::vector<_NetInfo> m_localEPs;
+    EPServerLinks m_links;  // its lock is the node lock
     EPNodeMsgQueue m_queue;
     std::atomic<bool> m_running;
     VYEvent m_wake;
-    bool m_serverLinked;
-    std::map<u32, std::vector<HostInfoStruct>> m_DstIDHostListMap;
-    std::atomic<u32> m_serverId;
-    std::map<u32, _VYHOSTInfo> m_UDPConList;
-    std::vector<_VYHOSTInfo> m_MonHostInfoList;
-    std::string m_serverHost;  // the server candidate last connected
-    u16 m_serverPort;
-    std::vector<u32> m_SysConDstIDList;
-    LocalAddressSource m_addressSource;  // under the node lock
-    PauseFunction m_pause;               // under the node lock
-    std::vector<u32> m_failedDsts;       // final failures not yet reported
-
     EPPipeTable m_pipes;
     EPNoLostEngine m_noLost;
     // Callers inside WritePipeData; the destructor waits until they have left.

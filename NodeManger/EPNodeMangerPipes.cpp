@@ -32,7 +32,7 @@ bool EPNodeManger::SetPipeOption(u16 code, u32 pipe, u32 neighbour) {
     packet.SetParam("PIPEID", pipe);
     packet.SetParam("VYID", neighbour);
     u32 EPID = 0;
-    if (!FindLink(neighbour, &EPID)) return false;
+    if (!m_links.FindLink(neighbour, &EPID)) return false;
     m_endpoints.WithEndpoint(EPID, [&](EPNode& node) {
         if (code == VYNetOption::DoAddPipe)
             node.DoAddPipe(packet);
@@ -133,7 +133,7 @@ void EPNodeManger::OnReceiveTestBufMediaData(char* aggregate, u16 len) {
 
 bool EPNodeManger::SendDataToEP(u32 node, u16 channel, _RTSHead& head, char* payload, u16 len) {
     u32 EPID = 0;
-    FindLink(node, &EPID);
+    m_links.FindLink(node, &EPID);
     int sent = -1;
     if (!m_endpoints.WithEndpoint(EPID, [&](EPNode& endpoint) {
             sent = endpoint.SendNetData(node, channel, head, payload, len, m_block);

@@ -40,9 +40,9 @@ int EPNodeManger::WritePipeData(const _VYPacketInfo& info, char* data, u16 len) 
     if (toServer) {
         _RTSHead head;
         if (!MakeFrameHead(info, m_nSelfVYID, len, head)) return -1;
-        u32 dst = info.nVYID != 0 ? info.nVYID : m_serverId.load();
+        u32 dst = info.nVYID != 0 ? info.nVYID : m_links.ServerId();
         // The link is looked up before the endpoint table is locked: node lock first, always.
-        u32 EPID = FindSYSRouterMap(info.nVYID);
+        u32 EPID = m_links.FindSYSRouterMap(info.nVYID);
         int sent = -1;
         m_endpoints.WithEndpoint(
             EPID, [&](EPNode& node) { sent = node.SendNetData(dst, info.nBoatType, head, data, len, m_block); });
