@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +21,6 @@
 #include "NodeManger/NoLostDataBug.h"
 #include "NodeManger/VYPacketInfo.h"
 #include "Utils/VYCmdPacket.h"
-#include "Utils/VYCritSection.h"
-#include "Utils/VYCritSectionEX.h"
 #include "Utils/VYEvent.h"
 #include "Utils/VYThread.h"
 
