@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "NodeManger/EPLANPresence.h"
+#include "NodeManger/EPPipeTable.h"
 #include "Utils/VYAutoLock.h"
 #include "Utils/VYLog.h"
 #include "Utils/cpacket.h"
@@ -116,17 +117,9 @@ int EPLANodeManger::WritePipeData(u16 dst, const _VYPacketInfo& info, char* payl
         LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "WritePipeData!!!");
         return -1;
     }
-    // The head's 16-bit length must hold the payload and itself.
-    if (len > 0xFFFF - VY_RTS_HEAD_SIZE) return -1;
+    // The same head as a WAN frame's; seq, forward and route stay 0.
     _RTSHead head;
-    head.version = VY_PROTO_VERSION;
-    head.level = info.nLevel & 0x3;
-    head.type = info.nPacketType & 0xF;
-    head.seq = 0;
-    head.forward = 0;
-    head.route = 0;
-    head.length = static_cast<u16>(len + VY_RTS_HEAD_SIZE);
-    head.id = info.nVYID;
+    if (!MakeFrameHead(info, info.nVYID, len, head)) return -1;
     EPNode* endpoint = dst == 0 ? m_broadcast : m_lan;
     if (!endpoint) return -1;
     return endpoint->SendNetData(dst, info.nBoatType, head, payload, len, m_block);

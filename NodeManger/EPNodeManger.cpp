@@ -1,19 +1,9 @@
 #include "NodeManger/EPNodeManger.h"
 
-#include <algorithm>
-
-#include "NodeManger/EPLocalAddress.h"
-#include "Utils/VYAutoLock.h"
-#include "Utils/VYAutoRWLock.h"
 #include "Utils/VYLog.h"
 #include "Utils/VYUtilAPI.h"
 
-std::atomic<int> g_NETProi{0};
-
 namespace {
-
-// Read and write modes of VYAutoRWLock.
-enum { WRITE_LOCK = 0, READ_LOCK = 1 };
 
 // The MediaHeader word after the head carries the frame type in bits 14-15.
 enum { MEDIA_HEADER_END = VY_RTS_HEAD_SIZE + 2 };
@@ -26,51 +16,34 @@ const int WRITERS_POLL_MS = 5;
 }  // namespace
 
 EPNodeManger::EPNodeManger(EPNodeMangerMessage* listener, u32 ownId, bool block, EPTransportFactory* factory)
-    : m_lastEPID(0),
+    : m_endpoints(this, factory ? factory : DefaultTransportFactory()),
       m_listener(listener),
       m_nSelfVYID(ownId),
       m_block(block),
+      m_links(m_endpoints, *this, m_nSelfVYID, ownId),
       m_running(true),
-      m_serverLinked(false),
-      m_serverId(ownId),
-      m_serverPort(0),
-      m_factory(factory ? factory : DefaultTransportFactory()),
-      m_addressSource(CollectLocalAddresses),
-      m_pause(VYSleep),
-      m_noLostWaitMs(NOLOST_WAIT_MS),
+      m_noLost(NOLOST_WAIT_MS),
       m_writersInside(0) {
     StartVYThread();
-    InitMonHostInfoList();
+    m_links.InitMonHostInfoList();
 }
 
 EPNodeManger::~EPNodeManger() {
     m_running = false;
-    {
-        VYAutoLock lock(&m_nodeLock);
-        m_pipeBindMap.clear();
-    }
+    m_pipes.ClearBinds();
     // Level-0 writers waiting for room give up now.
-    ClearPipeNoLostDataBuf();
+    m_noLost.Close();
     m_wake.SetVYEvent();
     WaitForVYThread();
-    {
-        VYAutoLock lock(&m_nodeLock);
-        m_DstEPMap.clear();
-        m_UDPConList.clear();
-        m_MonHostInfoList.clear();
-    }
+    m_links.DropLinks();
+    m_links.DropShared();
     m_queue.Clear();
-    CLearEPNodeMap();
+    m_endpoints.CloseAll();
     // Writers still inside have seen the running flag or their store
     // condemned; nothing they touch may go before they leave.
     while (m_writersInside.load() > 0) VYSleep(WRITERS_POLL_MS);
     // What the transports queued while they stopped.
     m_queue.Clear();
-}
-
-void EPNodeManger::SetLocalAddressSource(LocalAddressSource source) {
-    VYAutoLock lock(&m_nodeLock);
-    m_addressSource = std::move(source);
 }
 
 // ---- intake and worker ----
@@ -146,83 +119,6 @@ void EPNodeManger::DoEPNodeCmd(u32 EPID, _RTSHead& head, char* data, u16 len) {
     ReportFailures();
 }
 
-// ---- endpoint table ----
-
-u32 EPNodeManger::NextEPID() {
-    for (int tries = 0; tries < 100; ++tries) {
-        ++m_lastEPID;
-        if (m_lastEPID != 0 && m_EPNodeMap.find(m_lastEPID) == m_EPNodeMap.end()) return m_lastEPID;
-    }
-    return 0;
-}
-
-EPNode* EPNodeManger::RunNewEPNode(_VYHOSTInfo& local, u32* EPID) {
-    *EPID = NextEPID();
-    if (*EPID == 0) {
-        LOG_Print(LOG_LEVEL_ERROR, __FILE__, __func__, __LINE__, "no free EPID");
-        return nullptr;
-    }
-    std::unique_ptr<EPNode> node(new EPNode(this, m_nSelfVYID, *EPID, m_factory));
-    // An endpoint without a transport could never report a status.
-    if (!node->RunNetEP(local) || !node->HasTransport()) return nullptr;
-    m_EPNodeMap[*EPID] = node.get();
-    return node.release();
-}
-
-EPNode* EPNodeManger::FindEPNodeMap(u32 EPID) {
-    auto it = m_EPNodeMap.find(EPID);
-    return it == m_EPNodeMap.end() ? nullptr : it->second;
-}
-
-// Endpoints are deleted after the table lock is released: once out of the
-// table no reader can reach them, and their transports' threads are joined
-// without holding up the table.
-void EPNodeManger::DelEPNodeMap(u32 EPID) {
-    std::unique_ptr<EPNode> doomed;
-    {
-        VYAutoRWLock lock(&m_epLock, WRITE_LOCK);
-        auto it = m_EPNodeMap.find(EPID);
-        if (it == m_EPNodeMap.end()) return;
-        doomed.reset(it->second);
-        m_EPNodeMap.erase(it);
-    }
-}
-
-void EPNodeManger::CLearEPNodeMap() {
-    std::map<u32, EPNode*> doomed;
-    {
-        VYAutoRWLock lock(&m_epLock, WRITE_LOCK);
-        doomed.swap(m_EPNodeMap);
-    }
-    for (auto& entry : doomed) delete entry.second;
-}
-
-u32 EPNodeManger::GetEPIDFromDstID(u32 nodeId) {
-    auto it = m_DstEPMap.find(nodeId);
-    return it == m_DstEPMap.end() ? 0 : it->second;
-}
-
-u32 EPNodeManger::FindSYSRouterMap(u32 id) {
-    VYAutoLock lock(&m_nodeLock);
-    auto it = m_SYSRouterMap.find(id);
-    return it == m_SYSRouterMap.end() ? 0 : it->second;
-}
-
-bool EPNodeManger::IsServerLink(u32 EPID) { return EPID != 0 && FindSYSRouterMap(0) == EPID; }
-
-void EPNodeManger::AddSysConDstIDList(u32 id) {
-    VYAutoLock lock(&m_nodeLock);
-    if (std::find(m_SysConDstIDList.begin(), m_SysConDstIDList.end(), id) == m_SysConDstIDList.end())
-        m_SysConDstIDList.push_back(id);
-}
-
-void EPNodeManger::DelSysConDstIDFromList(u32 id) {
-    auto it = std::find(m_SysConDstIDList.begin(), m_SysConDstIDList.end(), id);
-    if (it != m_SysConDstIDList.end()) m_SysConDstIDList.erase(it);
-}
-
-u32 EPNodeManger::GetSysConDstIDFromList() { return m_SysConDstIDList.empty() ? 0 : m_SysConDstIDList.front(); }
-
 // ---- link statuses ----
 //
 // The handlers change the tables under the node lock and report after
@@ -234,25 +130,7 @@ void EPNodeManger::Report(u32 id, u16 status) {
 }
 
 void EPNodeManger::DoConSuccess(u32 EPID, u32 nodeId) {
-    {
-        VYAutoLock lock(&m_nodeLock);
-        if (nodeId != 0) {
-            m_DstEPMap[nodeId] = EPID;
-            DelDstIDFromDstIDHostListMap(nodeId, EPID);
-            return;
-        }
-        if (m_serverLinked) return;
-        m_serverLinked = true;
-        m_SYSRouterMap[0] = EPID;
-        m_DstEPMap[0] = EPID;
-        DelDstIDFromDstIDHostListMap(0, EPID);
-        VYAutoRWLock read(&m_epLock, READ_LOCK);
-        if (EPNode* node = FindEPNodeMap(EPID)) {
-            if (node->GetProto() == VYNetProto::TCPDirect) g_NETProi = 2;
-            if (node->GetProto() == VYNetProto::WANUDP) g_NETProi = 1;
-        }
-    }
-    Report(0, VYNETS_SUCCESS);
+    if (m_links.LinkUp(EPID, nodeId)) Report(0, VYNETS_SUCCESS);
 }
 
 void EPNodeManger::DoConnected(u32 EPID, u32 nodeId) {
@@ -260,51 +138,16 @@ void EPNodeManger::DoConnected(u32 EPID, u32 nodeId) {
         LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "EPNodeManger::DoConnected nDstID = 0 error \n");
         return;
     }
-    VYAutoLock lock(&m_nodeLock);
-    m_DstEPMap[nodeId] = EPID;
-    if (m_nSelfVYID < 65535) m_SYSRouterMap[nodeId] = EPID;
+    m_links.Connected(EPID, nodeId);
 }
 
-// The failed endpoint goes once nothing uses it any more, so a reachable
-// candidate on the same endpoint can still be tried. A failure for a
-// destination without a list is late (its link is up, or it was given up)
-// and reports nothing.
-void EPNodeManger::DoConFail(u32 EPID, u32 nodeId) {
-    VYAutoLock lock(&m_nodeLock);
-    bool hadList = m_DstIDHostListMap.count(nodeId) != 0;
-    bool goesOn = DelHostInfoFromDstIDHostListMap(nodeId);
-    ReleaseIfUnused(EPID);
-    if (hadList && !goesOn) FinalFailure(nodeId);
-}
+void EPNodeManger::DoConFail(u32 EPID, u32 nodeId) { m_links.Failed(EPID, nodeId); }
 
 void EPNodeManger::DoDisConnect(u32 EPID, u32 nodeId) {
-    enum { PEER_LOST, SERVER_LOST, SERVER_SWITCHED } outcome = PEER_LOST;
     u32 newServer = 0;
-    {
-        VYAutoLock lock(&m_nodeLock);
-        if (!FindUDPEPIDFromUDPConList(EPID)) DelEPNodeMap(EPID);
-        if (nodeId < 65535) DelSysConDstIDFromList(nodeId);
-        m_DstEPMap.erase(nodeId);
-        u32 server = m_serverId;
-        if (nodeId == 0 || nodeId == server) {
-            m_SYSRouterMap.erase(0);
-            m_DstEPMap.erase(0);
-            m_DstEPMap.erase(server);
-            newServer = GetSysConDstIDFromList();
-            if (!m_SysConDstIDList.empty()) {
-                u32 link = GetEPIDFromDstID(newServer);
-                m_SYSRouterMap[0] = link;
-                m_DstEPMap[0] = link;
-                m_serverId = newServer;
-                outcome = SERVER_SWITCHED;
-            } else {
-                outcome = SERVER_LOST;
-            }
-        }
-    }
-    switch (outcome) {
-    case SERVER_LOST: Report(nodeId, VYNETS_DISCONNECT); break;
-    case SERVER_SWITCHED: NotifyRouterSysConChange(newServer); break;
+    switch (m_links.Lost(EPID, nodeId, &newServer)) {
+    case EPServerLinks::SERVER_LOST: Report(nodeId, VYNETS_DISCONNECT); break;
+    case EPServerLinks::SERVER_SWITCHED: NotifyRouterSysConChange(newServer); break;
     default: NotifyRouterConDisConnect(nodeId); break;
     }
 }
@@ -314,16 +157,12 @@ void EPNodeManger::DoConOut(u32 EPID, u32 nodeId) {
     // A node without an id that connected in is no table's key; its loss
     // must not touch the server link's entries under key 0.
     if (nodeId == 0) return;
-    if (m_nSelfVYID < 65535) {
-        Report(nodeId, VYNETS_CONOUT);
-        VYAutoLock lock(&m_nodeLock);
-        m_SYSRouterMap.erase(nodeId);
-    }
-    VYAutoLock lock(&m_nodeLock);
-    m_DstEPMap.erase(nodeId);
+    const bool speaksForRouter = m_nSelfVYID < 65535;
+    if (speaksForRouter) Report(nodeId, VYNETS_CONOUT);
+    m_links.ForgetNode(nodeId, speaksForRouter);
 }
 
 void EPNodeManger::DoConWarn(u32 EPID, u32 nodeId) {
-    if (EPID == 0 || EPID == FindSYSRouterMap(0)) return;
+    if (EPID == 0 || EPID == m_links.FindSYSRouterMap(0)) return;
     NotifyRouter(13, nodeId);
 }

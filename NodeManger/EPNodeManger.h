@@ -6,51 +6,52 @@
 
 #include <atomic>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "NodeManger/EPEndpointTable.h"
 #include "NodeManger/EPNode.h"
 #include "NodeManger/EPNodeMangerMessage.h"
+#include "NodeManger/EPNoLostEngine.h"
 #include "NodeManger/EPNodeMsgQueue.h"
-#include "NodeManger/EPPipeRecords.h"
-#include "NodeManger/EPPipeTestBuf.h"
+#include "NodeManger/EPPipeTable.h"
+#include "NodeManger/EPServerLinks.h"
 #include "NodeManger/EPTransportFactory.h"
 #include "NodeManger/NoLostDataBug.h"
 #include "NodeManger/VYPacketInfo.h"
 #include "Utils/VYCmdPacket.h"
-#include "Utils/VYCritSection.h"
-#include "Utils/VYCritSectionEX.h"
 #include "Utils/VYEvent.h"
 #include "Utils/VYThread.h"
 
-// The process-wide connection priority: 0 unset, 1 UDP first, 2 TCP first.
-extern std::atomic<int> g_NETProi;
-
-// One local endpoint opened for the server link.
-struct _NetInfo {
-    u16 port = 0;  // the port it listens on
-    u16 protocol = 0;
-    u32 EPID = 0;
-};
-
-// One connection candidate of a destination.
-struct HostInfoStruct {
-    _VYHOSTInfo host;
-    u16 nState = 0;    // CANDIDATE_ADDED, _CONNECTING or _REACHABLE
-    u16 nDataID = 0;   // its number in the plan that added it
-    u32 nEPID = 0;     // the local WAN UDP endpoint it is tried from; 0 for TCP
-    u16 nConType = 0;  // 1 UDP, 0 TCP
-};
-
+// The manager is the dispatcher over parts that each keep their own tables
+// under their own lock and meet only through their methods:
+//   - the links and connection candidates: EPServerLinks (the server
+//     link, DstEPMap, SYSRouterMap, the candidates);
+//   - the endpoints by EPID: EPEndpointTable;
+//   - pipes, routes, the relay and the test buffers: EPPipeTable;
+//   - reliable (level-0) delivery: EPNoLostEngine.
+// Lock order; a lock is only ever taken after those above it:
+//   1. the node lock (recursive), the links' own
+//   2. the endpoint table's read/write lock
+//   3. the pipe table's lock
+//   4. the reliable-delivery engine's lock, then a pipe store's lock
+// The pipe table and the engine call nothing outside themselves under their
+// locks: they return what to send, and the frames leave from here with no
+// lock held. The message queue's lock is a leaf, taken under any of them
+// when a transport reports from inside a call. Listener calls, and writers
+// waiting for room in a pipe's store, hold none of the manager's locks.
 class EPNodeManger : public VYThread, public EPNodeMessage {
 public:
-    enum { CANDIDATE_ADDED = 0, CANDIDATE_CONNECTING = 1, CANDIDATE_REACHABLE = 2 };
+    enum {
+        CANDIDATE_ADDED = EPServerLinks::CANDIDATE_ADDED,
+        CANDIDATE_CONNECTING = EPServerLinks::CANDIDATE_CONNECTING,
+        CANDIDATE_REACHABLE = EPServerLinks::CANDIDATE_REACHABLE
+    };
     // Fills the list with the host's own IPv4 addresses; -1 when they cannot be read.
-    using LocalAddressSource = std::function<int(std::vector<std::string>&)>;
+    using LocalAddressSource = EPServerLinks::LocalAddressSource;
     // Waits the given milliseconds (the pauses of the UDP pass).
-    using PauseFunction = std::function<void(int)>;
+    using PauseFunction = EPServerLinks::PauseFunction;
 
     // Starts the worker thread. A null factory means the real transports.
     EPNodeManger(EPNodeMangerMessage* listener, u32 ownId, bool block, EPTransportFactory* factory = nullptr);
@@ -63,17 +64,17 @@ public:
     void DelSysConnect();
     bool CreateLocalSrv();
     u32 CreateTempUDPEP();  // a WAN UDP endpoint on any port, outside the local list
-    void AddSysConDstIDList(u32 id);
+    void AddSysConDstIDList(u32 id) { m_links.AddSysConDstIDList(id); }
 
     // Connection candidates.
-    void SetConPriority(int priority);
+    void SetConPriority(int priority) { m_links.SetConPriority(priority); }
     bool AddRemoteHostInfo(const _VYHOSTInfo& host, u16 state, u16 dataId, u32 dst, u32 EPID);
     // Starts the destination's candidates; a final failure found at once is
     // reported on the calling thread before it returns.
     bool CommitRemoteHostInfo(u32 dst, bool lanFirst);
     // A shared local endpoint beside the server link's, tried by every UDP
     // candidate; UDP first from then on.
-    bool CreateProxySrv(_VYHOSTInfo& local);
+    bool CreateProxySrv(_VYHOSTInfo& local) { return m_links.CreateProxySrv(local); }
 
     // One frame to the server (types 2 and 3, or id 0) or into a pipe; on
     // the caller's thread. -1 when it cannot be sent.
@@ -82,20 +83,20 @@ public:
     // client's id (65535 or more), else looped back to the listener.
     void SendDataToRouter(const std::string& text);
 
-    u32 FindSYSRouterMap(u32 id);
+    u32 FindSYSRouterMap(u32 id) { return m_links.FindSYSRouterMap(id); }
     u32 GetSelfVYID() const { return m_nSelfVYID; }
-    u32 GetServerID() const { return m_serverId; }
+    u32 GetServerID() const { return m_links.ServerId(); }
     // A copy of the destination's candidates (empty without a list).
-    std::vector<HostInfoStruct> GetCandidates(u32 dst);
+    std::vector<HostInfoStruct> GetCandidates(u32 dst) { return m_links.GetCandidates(dst); }
     // Where the local-address report reads the host's addresses.
-    void SetLocalAddressSource(LocalAddressSource source);
+    void SetLocalAddressSource(LocalAddressSource source) { m_links.SetLocalAddressSource(std::move(source)); }
     // How the UDP pass waits; VYSleep unless a test puts its clock here.
-    void SetPause(PauseFunction pause);
+    void SetPause(PauseFunction pause) { m_links.SetPause(std::move(pause)); }
     // How long a level-0 writer waits for room in its pipe's store (0: it
     // fails at once); 600000 ms unless a test shortens it.
-    void SetNoLostWaitLimit(u32 ms) { m_noLostWaitMs = ms; }
+    void SetNoLostWaitLimit(u32 ms) { m_noLost.SetWaitLimit(ms); }
     // Writers waiting for room in the pipe's store (diagnostics).
-    int GetNoLostWaitingWriters(u32 pipe);
+    int GetNoLostWaitingWriters(u32 pipe) { return m_noLost.WaitingWriters(pipe); }
 
     // Transport intake: queue and return.
     void OnUpdateEPStatus(u32 nodeId, u32 EPID, u16 status) override;
@@ -114,18 +115,6 @@ protected:
     void ThreadMain() override;
 
 private:
-    // Endpoint table.
-    // Both: the caller holds the endpoint-table lock for writing.
-    u32 NextEPID();  // 0 when none of the next 100 is free
-    EPNode* RunNewEPNode(_VYHOSTInfo& local, u32* EPID);  // started and in the table, or null
-    EPNode* FindEPNodeMap(u32 EPID);  // caller holds the endpoint-table lock
-    void DelEPNodeMap(u32 EPID);
-    void CLearEPNodeMap();
-    u32 GetEPIDFromDstID(u32 nodeId);  // caller holds the node lock
-    bool IsServerLink(u32 EPID);
-    void DelSysConDstIDFromList(u32 id);
-    u32 GetSysConDstIDFromList();
-
     // Link statuses.
     void DoConSuccess(u32 EPID, u32 nodeId);
     void DoConnected(u32 EPID, u32 nodeId);
@@ -136,9 +125,6 @@ private:
     void Report(u32 id, u16 status);
 
     // The server link and its packets.
-    void InitMonHostInfoList();
-    bool NewLocalEPNode(_VYHOSTInfo& host);
-    void AddUDPEPIDHostInfo(u32 EPID, const _VYHOSTInfo& host);
     void DoOCommand(u32 EPID, _RTSHead& head, char* data, u16 len);
     void DoLoginAccepted(_RTSHead& head, char* data, u16 len);
     void DoLoginReleased(_RTSHead& head, char* data, u16 len);
@@ -152,15 +138,12 @@ private:
 
     // Reachability test results.
     void DoTestConnect(const char* text, u16 len);
-    void DoTestConnectSuccess(VYCmdPacket& result);
-    void DoTestConnectTimeOut(VYCmdPacket& result);
 
     // Router-ordered connections.
     bool RouterConnect(VYCmdPacket& command);
     bool AddOutRemoteHostInfo(u32 dst, VYCmdPacket& command, u32 tempEPID);
     bool AddMCURemoteHostInfo(u32 dst, VYCmdPacket& command, u32 tempEPID);
     bool AddRouterAddresses(u32 dst, VYCmdPacket& command, u32 tempEPID, const std::string& prefix);
-    void DelConnectDstID(u32 dst);
     void RouterDisConnect(VYCmdPacket& command);
     void RouterNatIPTryConnect(VYCmdPacket& command);
 
@@ -168,7 +151,6 @@ private:
     void SetSelVYIDToLocalEP();
     int InitLocalAdder();
     void ReportMyLocalInfo();
-    void SetStunSrvToLocalEP(VYCmdPacket& answer);
 
     // Reports to the router.
     void NotifyRouter(int mainCmd, u32 other);
@@ -176,135 +158,52 @@ private:
     void NotifyRouterSysConChange(u32 server);
     void NotifyRouterConFail(u32 dst);
 
-    // Candidates (callers hold the node lock unless said).
-    bool AddHostInfoToDstIDHostListMap(u32 dst, const _VYHOSTInfo& host, u16 state, u16 dataId, u32 EPID);
-    bool PriorityUDPCon(u32 dst, bool lanFirst);
-    bool PriorityTCPCon(u32 dst, bool lanFirst);
-    void TryConUDP(u32 dst, bool lanFirst);
-    bool TestCandidate(u32 dst, const HostInfoStruct& candidate);
-    bool ConTCPFromDstIDHost(u32 dst);
-    bool ConRemoteHostInfo(const _VYHOSTInfo& host, u32 dst, u32 EPID);  // takes the node lock
-    u32 NewEPNode(_VYHOSTInfo& local);
-    u32 NewProxyEPNode(_VYHOSTInfo& local);  // takes the node lock
-    int ConEPNode(u32 EPID, _VYHOSTInfo& host, u32 dst);
-    bool DelDstIDFromDstIDHostListMap(u32 dst, u32 EPID);
-    bool DelHostInfoFromDstIDHostListMap(u32 dst);
-    bool DelTimeOutHostInfoFromDstIDHostListMap(u32 dst, u16 dataId, u32 EPID);
-    bool ConTestSuccessFromDstIDHost(u32 dst);
-    bool FindEPIDFromDstIDHost(u32 dst, u32 EPID);
-    bool FindUDPEPIDFromUDPConList(u32 EPID);
-    bool bisNotifyUDPConnect(u32 dst);
-    u16 bisNotifyRunConnect(u32 dst);
-    bool IsConnectingFrom(u32 dst, u32 EPID);
-    // Deletes an endpoint that is neither shared nor used by a link or a
-    // candidate any more (a temporary one, or a TCP candidate's).
-    void ReleaseIfUnused(u32 EPID);
-    // Every candidate of the destination failed: noted here, reported by
-    // ReportFailures once the locks are released, once per list.
-    void FinalFailure(u32 dst);
+    // Final failures the links noted, reported once the locks are released.
     void ReportFailures();  // caller holds no lock
 
-    // Pipes and their data path (the node lock is taken inside unless said).
+    // Pipes, routes and the relay: the pipe table decides, these send.
     int WritePipeFrame(const _VYPacketInfo& info, char* data, u16 len);
     bool AddEPToPIPE(u32 down, u32 up, u32 pipe, u32 route);
     bool EPDoAddPipe(u32 pipe, u32 neighbour);
-    void AddPipeManger(u32 pipe);
-    bool RemoveEPFromPIPE(u32 down, u32 pipe, u32 route);  // caller holds the node lock
-    bool EPDoRemPipe(u32 pipe, u32 neighbour);             // caller holds the node lock
-    bool SetPipeOption(u16 code, u32 pipe, u32 neighbour);  // caller holds the node lock
-    void DelPipeManger(u32 pipe);                          // caller holds the node lock
-    bool SetAndGetPipeMangerSendData(u32 pipe, u16& seq);
+    bool EPDoRemPipe(u32 pipe, u32 neighbour);
+    bool SetPipeOption(u16 code, u32 pipe, u32 neighbour);
+    void ReleasePipe(u32 pipe, const PipeLeave& left);
     void OnReceiveMediaData(u32 EPID, u16 tag, _RTSHead& head, char* frame, u16 len);
-    bool SetPipeMangerReceiveData(u32 pipe, u16 seq, u16 route, u32 level, u32 type);
-    bool IsBind(u32 pipe);
+    void OnReceiveTestBufMediaData(char* aggregate, u16 len);
 
     // Router commands for pipes and the run route.
     void RunPIPE(VYCmdPacket& command);
     void StopPIPE(VYCmdPacket& command);
     void SetPipeRunRountID(VYCmdPacket& command);
-    void SetPipeStartRunRountID(u32 pipe, u32 route);
-    bool FindPipeRunRountID(u32 pipe);
-    u32 GetRoutIDFromPipeID(u32 pipe, u32 level, u32 type);
-
-    // Routes and the relay.
     bool RouterAddPipe(VYCmdPacket& command);
     bool ForwardRouterAddPipe(VYCmdPacket& command, u32 pipe, u32 up);
     bool RouterRemPipe(VYCmdPacket& command);
-    bool ProcessBackRouter(u32 pipe, u32 route, u32 hop);
     void NotifyRounterAddSuccess(u32 source, u32 pipe, u32 dst, u32 route);
     void NotifyRounterAddFail(u32 source, u32 pipe, u32 dst, u32 route);
     void NotifyRounterAdd(int mainCmd, u32 source, u32 pipe, u32 dst, u32 route);
-    void AddRountNextIDTOPipeDstIDMap(u32 pipe, u32 dst, u32 route, u32 next);
-    void DelRountNextIDFromPipeDstIDMap(u32 pipe, u32 dst, u32 route, u32 next);  // caller holds the node lock
-    bool GetDstListFromPipeAndRouter(std::vector<u32>& out, u32 pipe, u32 route);
-    u32 GetNextFromPipeIDAndDstRouter(u32 pipe, u32 dst, u32 route);
-    u32 GetPreIDFromPipeAndRouter(u32 pipe, u32 route);
+
+    // The relay.
     bool SendDataToEP(u32 node, u16 channel, _RTSHead& head, char* payload, u16 len);
-    void SendDataToDownstream(u16 channel, _RTSHead& head, char* payload, u16 len);
     void ProxyMedia(u16 channel, _RTSHead& head, char* payload, u16 len);
 
-    // Test buffers of channel 1.
-    void ProxyTestBuf(u16 channel, _RTSHead& head, char* payload, u16 len);
-    void DelectPipeTestBuf(u32 pipe);
-    void OnReceiveTestBufMediaData(char* aggregate, u16 len);
-
-    // Reliable (level-0) delivery (the node lock is taken inside unless said).
+    // Reliable (level-0) delivery: the engine's sends and deliveries.
     NoLostData NoLostDataBufProcess(u16 channel, _RTSHead& head, char* payload, u16 len);
-    bool AddDstVYIDToPipeNoLostDatabuf(u32 pipe, u32 dst);
     void OnReceiveNoLostData(u16 tag, _RTSHead& head, char* frame, u16 len);
-    std::vector<CNoLostReceiver::Outcome> SetNoLostPipeMangerReceiveData(u32 pipe, u16 tag, char* frame, u16 len);
-    void SendNoLostAck(u16 tag, const _RTSHead& received, const NoLostHead& prefix);
-    void AckNoLostDataBufProcess(u8 dataId, u32 acknowledger, u32 pipe);
     void ReSendNoLostDataBufProess(u32 pipe, u32 route);
-    std::vector<_DataBuf> GetNoAckDataBufList(u32 pipe);
-    void RestoryReSendFlag(u32 pipe);
-    std::vector<u32> GetDstListFromNoLostDataBuf(u32 pipe);
-    std::vector<u8> GetDataIDListFromNoLostDataBuf(u32 pipe, u32 dst);
-    std::shared_ptr<CNoLostDataBug> FindNoLostDataBuf(u32 pipe);
     void DelDstVYIDFromPipeNoLostDataBuf(VYCmdPacket& command);
-    void ClearPipeNoLostDataBuf();
+    void SendNoLost(const NoLostSend& send);
 
-    u32 m_lastEPID;
-    VYCritSection m_nodeLock;  // every table but the endpoint table; taken first
-    VYCritSectionEX m_epLock;  // the endpoint table
-    std::map<u32, EPNode*> m_EPNodeMap;
-    std::map<u32, u32> m_DstEPMap;
-    std::map<u32, u32> m_SYSRouterMap;
+    EPEndpointTable m_endpoints;
     std::vector<std::string> m_localAddrs;  // worker thread only
     EPNodeMangerMessage* m_listener;
     std::atomic<u32> m_nSelfVYID;
     bool m_block;
-    std::vector<_NetInfo> m_localEPs;
+    EPServerLinks m_links;  // its lock is the node lock
     EPNodeMsgQueue m_queue;
     std::atomic<bool> m_running;
     VYEvent m_wake;
-    bool m_serverLinked;
-    std::map<u32, std::vector<HostInfoStruct>> m_DstIDHostListMap;
-    std::atomic<u32> m_serverId;
-    std::map<u32, _VYHOSTInfo> m_UDPConList;
-    std::vector<_VYHOSTInfo> m_MonHostInfoList;
-    std::string m_serverHost;  // the server candidate last connected
-    u16 m_serverPort;
-    std::vector<u32> m_SysConDstIDList;
-    EPTransportFactory* m_factory;
-    LocalAddressSource m_addressSource;  // under the node lock
-    PauseFunction m_pause;               // under the node lock
-    std::vector<u32> m_failedDsts;       // final failures not yet reported
-
-    // Pipe tables, all under the node lock.
-    using PipeRoute = std::pair<u32, u32>;                 // (pipe, route)
-    using PipeDst = std::pair<u32, u32>;                   // (pipe, destination)
-    std::map<u32, u32> m_pipeBindMap;                      // pipes that end here -> their source
-    std::map<u32, PIPEMangerStruct> m_pipeMangerMap;
-    std::map<PipeRoute, MediaRountID> m_mediaRountMap;
-    std::map<u32, RunRountIDStruct> m_runRountMap;
-    std::map<PipeDst, std::vector<RountIDNextID>> m_nextHopMap;
-    std::map<u32, PipeTestBufQueue> m_testBufMap;
-    // Reliable delivery: each pipe's store at its source (shared with the
-    // writers inside it), each bound pipe's early frames; under the node lock.
-    std::map<u32, std::shared_ptr<CNoLostDataBug>> m_noLostBufMap;
-    std::map<u32, CNoLostReceiver> m_noLostRecvMap;
-    std::atomic<u32> m_noLostWaitMs;
+    EPPipeTable m_pipes;
+    EPNoLostEngine m_noLost;
     // Callers inside WritePipeData; the destructor waits until they have left.
     std::atomic<int> m_writersInside;
 };

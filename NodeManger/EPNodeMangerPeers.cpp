@@ -5,13 +5,11 @@
 
 #include "NodeManger/EPNodeManger.h"
 #include "Utils/VYAutoLock.h"
-#include "Utils/VYAutoRWLock.h"
 #include "Utils/VYLog.h"
 #include "Utils/cpacket.h"
 
 namespace {
 
-enum { READ_LOCK = 1 };
 enum { ADDRESSES_NAT = 2, ADDRESSES_MCU = 3 };
 
 // A router message names at most this many addresses; reading stops there.
@@ -67,7 +65,7 @@ void EPNodeManger::DoRouterMessae(u32 mainCmd, VYCmdPacket& command) {
 
 bool EPNodeManger::RouterConnect(VYCmdPacket& command) {
     u32 dst = command.GetParam("DSTVYID");
-    DelConnectDstID(dst);
+    m_links.DropLink(dst);
     u32 temporary = CreateTempUDPEP();
     bool used = false;
     switch (static_cast<u16>(command.GetParam("IPTYPE"))) {
@@ -76,12 +74,11 @@ bool EPNodeManger::RouterConnect(VYCmdPacket& command) {
     default: break;
     }
     if (!used) {
-        if (temporary != 0) DelEPNodeMap(temporary);
+        if (temporary != 0) m_endpoints.Close(temporary);
         return false;
     }
     if (CommitRemoteHostInfo(dst, true)) return true;
-    VYAutoLock lock(&m_nodeLock);
-    DelDstIDFromDstIDHostListMap(dst, temporary);
+    m_links.DelDstIDFromDstIDHostListMap(dst);
     return false;
 }
 
@@ -110,39 +107,18 @@ bool EPNodeManger::AddRouterAddresses(u32 dst, VYCmdPacket& command, u32 tempEPI
         host.SetHost(ip);
         host.port = port;
         host.protocol = protocol;
-        AddHostInfoToDstIDHostListMap(dst, host, CANDIDATE_ADDED, ++used, tempEPID);
+        m_links.AddHostInfoToDstIDHostListMap(dst, host, CANDIDATE_ADDED, ++used, tempEPID);
         if (protocol == VYNetProto::WANUDP) anyWanUdp = true;
     }
     // Without a WAN UDP address the temporary endpoint has nothing to try;
     // candidates already put on it fail when their turn comes.
-    if (!anyWanUdp && tempEPID != 0) DelEPNodeMap(tempEPID);
+    if (!anyWanUdp && tempEPID != 0) m_endpoints.Close(tempEPID);
     return used != 0;
-}
-
-// The earlier link to the peer is no longer looked up; an endpoint that
-// only it used goes with it.
-void EPNodeManger::DelConnectDstID(u32 dst) {
-    VYAutoLock lock(&m_nodeLock);
-    auto it = m_DstEPMap.find(dst);
-    if (it == m_DstEPMap.end()) return;
-    u32 EPID = it->second;
-    m_DstEPMap.erase(it);
-    ReleaseIfUnused(EPID);
 }
 
 void EPNodeManger::RouterDisConnect(VYCmdPacket& command) {
     if (static_cast<u32>(command.GetParam("VYID")) != m_nSelfVYID) return;
-    u32 peer = command.GetParam("DSTVYID");
-    VYAutoLock lock(&m_nodeLock);
-    auto it = m_DstEPMap.find(peer);
-    if (it == m_DstEPMap.end()) return;
-    u32 EPID = it->second;
-    {
-        VYAutoRWLock read(&m_epLock, READ_LOCK);
-        if (EPNode* node = FindEPNodeMap(EPID)) node->EPDisConnect(peer);
-    }
-    m_DstEPMap.erase(peer);
-    ReleaseIfUnused(EPID);
+    m_links.DisconnectPeer(command.GetParam("DSTVYID"));
 }
 
 // Every shared WAN UDP endpoint sends connection tries to every address
@@ -154,18 +130,16 @@ void EPNodeManger::RouterNatIPTryConnect(VYCmdPacket& command) {
     option.SetParam("MainCmd", 28);
     option.SetParam("VYID", static_cast<u32>(command.GetParam("VYID")));
     option.SetParam("DSTVYID", static_cast<u32>(command.GetParam("DSTVYID")));
-    VYAutoLock lock(&m_nodeLock);
-    for (const auto& local : m_UDPConList) {
-        if (local.second.protocol != VYNetProto::WANUDP) continue;
-        option.SetParam("EPID", local.first);
-        VYAutoRWLock read(&m_epLock, READ_LOCK);
-        EPNode* node = FindEPNodeMap(local.first);
-        if (!node) continue;
-        for (u32 i = 0; i < count; ++i) {
-            std::string n = std::to_string(i);
-            option.SetParam("NATIP", static_cast<std::string>(command.GetParam("NATIP_" + n)));
-            option.SetParam("NATPORT", static_cast<int>(static_cast<u16>(command.GetParam("NATPORT_" + n))));
-            node->DoTryNAT(option);
-        }
-    }
+    m_links.ForEachShared([&](u32 EPID, const _VYHOSTInfo& local) {
+        if (local.protocol != VYNetProto::WANUDP) return;
+        option.SetParam("EPID", EPID);
+        m_endpoints.WithEndpoint(EPID, [&](EPNode& node) {
+            for (u32 i = 0; i < count; ++i) {
+                std::string n = std::to_string(i);
+                option.SetParam("NATIP", static_cast<std::string>(command.GetParam("NATIP_" + n)));
+                option.SetParam("NATPORT", static_cast<int>(static_cast<u16>(command.GetParam("NATPORT_" + n))));
+                node.DoTryNAT(option);
+            }
+        });
+    });
 }

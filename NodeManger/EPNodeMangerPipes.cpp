@@ -1,17 +1,13 @@
-// Pipes: joining and leaving a route, letting a pipe through a link, the
-// frames this node writes into a pipe, the frames it receives, and the
-// router commands that start, stop and steer a pipe.
-#include <algorithm>
-
+// Pipes at this node: letting a pipe through a link, the frames this node
+// writes into a pipe, the frames it receives, the relay, and the router
+// commands that start, stop and steer a pipe. The pipe table decides; the
+// frames leave here.
 #include "NodeManger/EPNodeManger.h"
 #include "NodeManger/EPWire.h"
-#include "Utils/VYAutoLock.h"
-#include "Utils/VYAutoRWLock.h"
 #include "Utils/VYLog.h"
 
 namespace {
 
-enum { READ_LOCK = 1 };
 enum { LEVEL_RELIABLE = 0 };
 
 }  // namespace
@@ -19,28 +15,13 @@ enum { LEVEL_RELIABLE = 0 };
 // ---- route membership and the links' pipe admission ----
 
 bool EPNodeManger::AddEPToPIPE(u32 down, u32 up, u32 pipe, u32 route) {
-    VYAutoLock lock(&m_nodeLock);
-    auto it = m_mediaRountMap.find(PipeRoute(pipe, route));
-    if (it != m_mediaRountMap.end()) {
-        MediaRountID& entry = it->second;
-        entry.nPreVYID = up;
-        if (down != 0 && std::find(entry.DstIDList.begin(), entry.DstIDList.end(), down) == entry.DstIDList.end())
-            entry.DstIDList.push_back(down);
-        return true;
-    }
-    MediaRountID entry;
-    if (down != 0) entry.DstIDList.push_back(down);
-    entry.nPreVYID = up;
-    m_mediaRountMap[PipeRoute(pipe, route)] = entry;
+    if (!m_pipes.JoinRoute(down, up, pipe, route)) return true;
     if (up != 0 && !EPDoAddPipe(pipe, up)) return false;
-    AddPipeManger(pipe);
+    m_pipes.AddRecord(pipe);
     return true;
 }
 
-bool EPNodeManger::EPDoAddPipe(u32 pipe, u32 neighbour) {
-    VYAutoLock lock(&m_nodeLock);
-    return SetPipeOption(VYNetOption::DoAddPipe, pipe, neighbour);
-}
+bool EPNodeManger::EPDoAddPipe(u32 pipe, u32 neighbour) { return SetPipeOption(VYNetOption::DoAddPipe, pipe, neighbour); }
 
 bool EPNodeManger::EPDoRemPipe(u32 pipe, u32 neighbour) { return SetPipeOption(VYNetOption::DoRemPipe, pipe, neighbour); }
 
@@ -50,67 +31,25 @@ bool EPNodeManger::SetPipeOption(u16 code, u32 pipe, u32 neighbour) {
     VYCmdPacket packet;
     packet.SetParam("PIPEID", pipe);
     packet.SetParam("VYID", neighbour);
-    auto link = m_DstEPMap.find(neighbour);
-    if (link == m_DstEPMap.end()) return false;
-    VYAutoRWLock read(&m_epLock, READ_LOCK);
-    if (EPNode* node = FindEPNodeMap(link->second)) {
+    u32 EPID = 0;
+    if (!m_links.FindLink(neighbour, &EPID)) return false;
+    m_endpoints.WithEndpoint(EPID, [&](EPNode& node) {
         if (code == VYNetOption::DoAddPipe)
-            node->DoAddPipe(packet);
+            node.DoAddPipe(packet);
         else
-            node->DoRemPipe(packet);
-    }
+            node.DoRemPipe(packet);
+    });
     return true;
 }
 
-void EPNodeManger::AddPipeManger(u32 pipe) {
-    VYAutoLock lock(&m_nodeLock);
-    m_pipeMangerMap.emplace(pipe, PIPEMangerStruct());
-}
-
-bool EPNodeManger::RemoveEPFromPIPE(u32 down, u32 pipe, u32 route) {
-    if (down == 0) {
-        for (u32 r = PIPE_ROUTE_FIRST; r <= PIPE_ROUTE_LAST; ++r) {
-            auto it = m_mediaRountMap.find(PipeRoute(pipe, r));
-            if (it == m_mediaRountMap.end()) continue;
-            if (it->second.nPreVYID != 0) EPDoRemPipe(pipe, it->second.nPreVYID);
-            m_mediaRountMap.erase(it);
-        }
-        return true;
-    }
-    auto it = m_mediaRountMap.find(PipeRoute(pipe, route));
-    if (it == m_mediaRountMap.end()) return true;
-    std::vector<u32>& downstream = it->second.DstIDList;
-    auto found = std::find(downstream.begin(), downstream.end(), down);
-    if (found != downstream.end()) downstream.erase(found);
-    if (!downstream.empty() || m_pipeBindMap.count(pipe) != 0) return true;
-    if (it->second.nPreVYID != 0) EPDoRemPipe(pipe, it->second.nPreVYID);
-    m_mediaRountMap.erase(it);
-    for (u32 r = PIPE_ROUTE_FIRST; r <= PIPE_ROUTE_LAST; ++r)
-        if (m_mediaRountMap.count(PipeRoute(pipe, r)) != 0) return true;
-    DelPipeManger(pipe);
-    return true;
-}
-
-void EPNodeManger::DelPipeManger(u32 pipe) {
-    m_pipeMangerMap.erase(pipe);
-    m_noLostRecvMap.erase(pipe);
-}
-
-bool EPNodeManger::IsBind(u32 pipe) {
-    VYAutoLock lock(&m_nodeLock);
-    return m_pipeBindMap.count(pipe) != 0;
+// The upstream links forget the pipe; a pipe gone from this node starts its
+// reliable intake again from nothing.
+void EPNodeManger::ReleasePipe(u32 pipe, const PipeLeave& left) {
+    for (u32 up : left.release) EPDoRemPipe(pipe, up);
+    if (left.recordGone) m_noLost.Forget(pipe);
 }
 
 // ---- sending ----
-
-bool EPNodeManger::SetAndGetPipeMangerSendData(u32 pipe, u16& seq) {
-    VYAutoLock lock(&m_nodeLock);
-    auto it = m_pipeMangerMap.find(pipe);
-    if (it == m_pipeMangerMap.end()) return false;
-    it->second.nSendSeq = NextPipeSendSeq(it->second.nSendSeq);
-    seq = it->second.nSendSeq;
-    return true;
-}
 
 // Levels 1-3 leave from the caller's buffer; a level-0 frame leaves from
 // the reliable buffer's copy, which begins with its delivery head.
@@ -119,13 +58,10 @@ int EPNodeManger::WritePipeFrame(const _VYPacketInfo& info, char* data, u16 len)
         LOG_Print(LOG_LEVEL_ERROR, __FILE__, __func__, __LINE__, "Write Pipe Data Err .................\n");
         return -1;
     }
-    _RTSHead head;
-    head.type = info.nPacketType & 0xF;
-    head.level = info.nLevel & 0x3;
-    head.id = info.nVYID;
-    const bool reliable = head.level == LEVEL_RELIABLE;
+    const bool reliable = (info.nLevel & 0x3) == LEVEL_RELIABLE;
     const size_t payload = len + (reliable ? EP_NOLOST_HEAD_SIZE : 0);
-    if (payload + VY_RTS_HEAD_SIZE > 0xFFFF) return -1;
+    _RTSHead head;
+    if (!MakeFrameHead(info, info.nVYID, payload, head)) return -1;
     // Held until the send below has returned, whatever happens to the store.
     NoLostData stored;
     if (reliable) {
@@ -136,12 +72,11 @@ int EPNodeManger::WritePipeFrame(const _VYPacketInfo& info, char* data, u16 len)
         }
         data = stored->data();
     }
-    head.length = static_cast<u16>(payload + VY_RTS_HEAD_SIZE);
-    u32 route = GetRoutIDFromPipeID(head.id, head.level, head.type);
+    u32 route = m_pipes.RouteForWrite(head.id, head.level, head.type);
     if (route == 0) return 0;
     if (!reliable) {
         u16 seq = 0;
-        if (!SetAndGetPipeMangerSendData(head.id, seq)) {
+        if (!m_pipes.NextSendSeq(head.id, seq)) {
             LOG_Print(LOG_LEVEL_ERROR, __FILE__, __func__, __LINE__,
                       "GetPipeMangerSendData nPipeID = %d fail ....\n ", head.id);
             return -1;
@@ -169,10 +104,10 @@ void EPNodeManger::OnReceiveMediaData(u32 EPID, u16 tag, _RTSHead& head, char* f
         // frames going up were only relayed.
         if (head.level != LEVEL_RELIABLE || len < VY_RTS_HEAD_SIZE + EP_NOLOST_HEAD_SIZE) return;
         const char* ack = frame + VY_RTS_HEAD_SIZE;
-        AckNoLostDataBufProcess(static_cast<u8>(EPReadU32(ack) & 0xFF), EPReadU32(ack + 4), head.id);
+        m_noLost.Ack(head.id, static_cast<u8>(EPReadU32(ack) & 0xFF), EPReadU32(ack + 4));
         return;
     }
-    if (!IsBind(head.id)) return;  // this node only relays the pipe
+    if (!m_pipes.IsBound(head.id)) return;  // this node only relays the pipe
     if (head.level == LEVEL_RELIABLE) {
         OnReceiveNoLostData(tag, head, frame, len);
         return;
@@ -181,23 +116,51 @@ void EPNodeManger::OnReceiveMediaData(u32 EPID, u16 tag, _RTSHead& head, char* f
         OnReceiveTestBufMediaData(frame + VY_RTS_HEAD_SIZE, static_cast<u16>(len - VY_RTS_HEAD_SIZE));
         return;
     }
-    if (!SetPipeMangerReceiveData(head.id, head.seq, head.route, head.level, head.type)) return;
+    if (!m_pipes.AcceptFrame(head.id, head.seq, head.route, head.level, head.type)) return;
     if (m_listener) m_listener->OnReceivePipeData(head, frame, len);
 }
 
-bool EPNodeManger::SetPipeMangerReceiveData(u32 pipe, u16 seq, u16 route, u32 level, u32 type) {
-    if (seq == 0) {
-        LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "SetPipeMangerReceiveData err nSendData = 0 \n");
+void EPNodeManger::OnReceiveTestBufMediaData(char* aggregate, u16 len) {
+    SplitTestBuf(aggregate, len, [this](const _RTSHead& found, const char* record, u16 size) {
+        _RTSHead head = found;
+        if (!m_pipes.AcceptFrame(head.id, head.seq, head.route, head.level, head.type)) return;
+        std::vector<char> copy(record, record + size);
+        if (m_listener) m_listener->OnReceivePipeData(head, copy.data(), size);
+    });
+}
+
+// ---- the relay ----
+
+bool EPNodeManger::SendDataToEP(u32 node, u16 channel, _RTSHead& head, char* payload, u16 len) {
+    u32 EPID = 0;
+    m_links.FindLink(node, &EPID);
+    int sent = -1;
+    if (!m_endpoints.WithEndpoint(EPID, [&](EPNode& endpoint) {
+            sent = endpoint.SendNetData(node, channel, head, payload, len, m_block);
+        })) {
+        LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "SendDataToEP error 2 .....\n ");
         return false;
     }
-    VYAutoLock lock(&m_nodeLock);
-    auto it = m_pipeMangerMap.find(pipe);
-    if (it == m_pipeMangerMap.end() || !AcceptPipeFrame(it->second, seq, route, level, type)) {
-        LOG_Print(LOG_LEVEL_DEBUG, __FILE__, __func__, __LINE__,
-                  "OnReceivaData fail nPipeID = %d, nSendData = %d, nFlag = %d \n", pipe, seq, level);
+    if (sent == -1) {
+        LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "SendDataToEP error 1...... \n");
         return false;
     }
     return true;
+}
+
+// The same buffer goes to each neighbour in turn; send failures are not
+// looked at.
+void EPNodeManger::ProxyMedia(u16 channel, _RTSHead& head, char* payload, u16 len) {
+    PipeRelay relay = m_pipes.Relay(channel, head, payload, len);
+    if (relay.to.empty()) return;
+    if (!relay.aggregated) {
+        for (u32 node : relay.to) SendDataToEP(node, channel, head, payload, len);
+        return;
+    }
+    _RTSHead outer = head;
+    outer.length = static_cast<u16>(VY_RTS_HEAD_SIZE + relay.aggregate.size());
+    for (u32 node : relay.to)
+        SendDataToEP(node, channel, outer, relay.aggregate.data(), static_cast<u16>(relay.aggregate.size()));
 }
 
 // ---- router commands: run, stop, run route ----
@@ -216,41 +179,5 @@ void EPNodeManger::StopPIPE(VYCmdPacket& command) {
 void EPNodeManger::SetPipeRunRountID(VYCmdPacket& command) {
     u32 route = command.GetParam("ROUNTID");
     u32 pipe = command.GetParam("PIPEID");
-    {
-        VYAutoLock lock(&m_nodeLock);
-        if (route == 0) {
-            m_runRountMap.erase(pipe);
-            DelectPipeTestBuf(pipe);
-            return;
-        }
-        auto it = m_runRountMap.find(pipe);
-        if (it != m_runRountMap.end() && it->second.nRountID == route) return;
-        RunRountIDStruct& run = m_runRountMap[pipe];
-        run.nRountID = route;
-        run.bRestart = true;
-    }
-    ReSendNoLostDataBufProess(pipe, route);
-}
-
-void EPNodeManger::SetPipeStartRunRountID(u32 pipe, u32 route) {
-    VYAutoLock lock(&m_nodeLock);
-    RunRountIDStruct run;
-    run.nRountID = route;
-    run.bRestart = true;
-    m_runRountMap.emplace(pipe, run);
-}
-
-bool EPNodeManger::FindPipeRunRountID(u32 pipe) {
-    VYAutoLock lock(&m_nodeLock);
-    return m_runRountMap.count(pipe) != 0;
-}
-
-u32 EPNodeManger::GetRoutIDFromPipeID(u32 pipe, u32 level, u32 type) {
-    VYAutoLock lock(&m_nodeLock);
-    auto it = m_runRountMap.find(pipe);
-    if (it == m_runRountMap.end()) return 0;
-    u32 route = RunRouteForWrite(it->second, level, type);
-    if (route == 0)
-        LOG_Print(LOG_LEVEL_DEBUG, __FILE__, __func__, __LINE__, "GetRoutIDFromPipeID nPipeID = %d, Lost P \n", pipe);
-    return route;
+    if (m_pipes.SetRunRoute(pipe, route)) ReSendNoLostDataBufProess(pipe, route);
 }

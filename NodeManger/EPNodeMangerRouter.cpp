@@ -4,12 +4,10 @@
 
 #include "NodeManger/EPNodeManger.h"
 #include "NodeManger/EPWire.h"
-#include "Utils/VYAutoRWLock.h"
 #include "Utils/VYLog.h"
 
 namespace {
 
-enum { READ_LOCK = 1 };
 
 // A looped-back router message holds a head area, the code and the text in
 // one u16 length; a sent one the code and the text behind a head.
@@ -40,20 +38,15 @@ int EPNodeManger::WritePipeData(const _VYPacketInfo& info, char* data, u16 len) 
     if (!m_running) return -1;
     bool toServer = info.nPacketType == VYTP_OCMD || info.nPacketType == VYTP_IBCMD || info.nVYID == 0;
     if (toServer) {
-        if (len > 0xFFFF - VY_RTS_HEAD_SIZE) return -1;
         _RTSHead head;
-        head.version = VY_PROTO_VERSION;
-        head.level = info.nLevel & 0x3;
-        head.type = info.nPacketType & 0xF;
-        head.id = m_nSelfVYID;
-        head.length = static_cast<u16>(len + VY_RTS_HEAD_SIZE);
-        u32 dst = info.nVYID != 0 ? info.nVYID : m_serverId.load();
+        if (!MakeFrameHead(info, m_nSelfVYID, len, head)) return -1;
+        u32 dst = info.nVYID != 0 ? info.nVYID : m_links.ServerId();
         // The link is looked up before the endpoint table is locked: node lock first, always.
-        u32 EPID = FindSYSRouterMap(info.nVYID);
-        VYAutoRWLock read(&m_epLock, READ_LOCK);
-        EPNode* node = FindEPNodeMap(EPID);
-        if (!node) return -1;
-        return node->SendNetData(dst, info.nBoatType, head, data, len, m_block);
+        u32 EPID = m_links.FindSYSRouterMap(info.nVYID);
+        int sent = -1;
+        m_endpoints.WithEndpoint(
+            EPID, [&](EPNode& node) { sent = node.SendNetData(dst, info.nBoatType, head, data, len, m_block); });
+        return sent;
     }
     if (info.nPacketType != VYTP_RTP && info.nPacketType != VYTP_INBAND) return 0;
     return WritePipeFrame(info, data, len);

@@ -7,12 +7,9 @@
 #include "NodeManger/EPNodeManger.h"
 #include "NodeManger/EPWire.h"
 #include "Utils/VYAutoLock.h"
-#include "Utils/VYAutoRWLock.h"
 #include "Utils/VYLog.h"
 
 namespace {
-
-enum { WRITE_LOCK = 0, READ_LOCK = 1 };
 
 // Offsets in a server payload (after the head): the code, then for the
 // login answer the id and its text.
@@ -31,82 +28,28 @@ _VYHOSTInfo AnyAddress(u16 port, u16 protocol) {
 
 }  // namespace
 
-void EPNodeManger::InitMonHostInfoList() {
-    VYAutoLock lock(&m_nodeLock);
-    m_MonHostInfoList.assign(3, AnyAddress(0, VYNetProto::WANUDP));
-}
-
 void EPNodeManger::SetMonHostInfoList(const char* text, u16 len) {
     (void)len;
     if (!text) {
         LOG_Print(LOG_LEVEL_ERROR, __FILE__, __func__, __LINE__, "EPNodeManger::SetMonHostInfoList error \n");
         return;
     }
-    VYAutoLock lock(&m_nodeLock);
-    m_MonHostInfoList.clear();
-    VYCmdPacket ports{std::string(text)};
-    u16 udp = ports.GetParam("UDPSize");
-    for (u32 i = 0; i < udp; ++i) {
-        u32 port = ports.GetParam("UDPPort" + std::to_string(i));
-        if (port != 0) m_MonHostInfoList.push_back(AnyAddress(static_cast<u16>(port), VYNetProto::WANUDP));
-    }
-    m_MonHostInfoList.push_back(AnyAddress(0, VYNetProto::WANUDP));
-    u16 tcp = ports.GetParam("TCPSize");
-    for (u32 i = 0; i < tcp; ++i) {
-        u32 port = ports.GetParam("TCPPort" + std::to_string(i));
-        if (port != 0) m_MonHostInfoList.push_back(AnyAddress(static_cast<u16>(port), VYNetProto::TCPServer));
-    }
+    m_links.SetMonHostInfoList(text);
 }
 
 void EPNodeManger::DelSysConnect() {
-    VYAutoLock lock(&m_nodeLock);
-    CLearEPNodeMap();
-    {
-        VYAutoRWLock write(&m_epLock, WRITE_LOCK);
-        m_lastEPID = 0;
-    }
-    m_DstEPMap.clear();
-    m_SYSRouterMap.clear();
-    m_localEPs.clear();
-    m_DstIDHostListMap.clear();
-    m_UDPConList.clear();
-    m_SysConDstIDList.clear();
+    VYAutoLock lock(&m_links.Lock());
+    m_links.DelSysConnect();
     m_nSelfVYID = 0;
-    m_serverId = 0;
-    m_serverLinked = false;
     LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__, "DEL EPNodeManger  Info \n");
 }
 
-bool EPNodeManger::CreateLocalSrv() {
-    VYAutoLock lock(&m_nodeLock);
-    std::vector<_VYHOSTInfo> entries = m_MonHostInfoList;
-    for (_VYHOSTInfo& entry : entries) NewLocalEPNode(entry);
-    return true;
-}
-
-bool EPNodeManger::NewLocalEPNode(_VYHOSTInfo& host) {
-    u32 EPID = 0;
-    {
-        VYAutoRWLock write(&m_epLock, WRITE_LOCK);
-        EPNode* node = RunNewEPNode(host, &EPID);
-        if (!node) return false;
-        _NetInfo info;
-        info.port = host.port != 0 ? host.port : node->GetEPListenPort();
-        info.protocol = host.protocol;
-        info.EPID = EPID;
-        m_localEPs.push_back(info);
-    }
-    AddUDPEPIDHostInfo(EPID, host);
-    LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__, "NewLocalEPNode Success nPort = %d \n ", host.port);
-    return true;
-}
-
-void EPNodeManger::AddUDPEPIDHostInfo(u32 EPID, const _VYHOSTInfo& host) { m_UDPConList[EPID] = host; }
+bool EPNodeManger::CreateLocalSrv() { return m_links.CreateLocalSrv(); }
 
 u32 EPNodeManger::CreateTempUDPEP() {
     LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__, "CreateTempUDPEP ........\n");
     _VYHOSTInfo local = AnyAddress(0, VYNetProto::WANUDP);
-    return NewEPNode(local);
+    return m_links.NewEPNode(local);
 }
 
 // ---- server payloads ----
@@ -119,7 +62,7 @@ void EPNodeManger::DoOCommand(u32 EPID, _RTSHead& head, char* data, u16 len) {
     // len counts the head, the payload and the queue's NUL.
     if (len < VY_RTS_HEAD_SIZE + CODE_SIZE + 1) return;
     u16 code = EPReadU16(data + VY_RTS_HEAD_SIZE);
-    bool fromServer = IsServerLink(EPID);
+    bool fromServer = m_links.IsServerLink(EPID);
     switch (code) {
     case VY_SYS_REG_OK:
         if (!fromServer || len < VY_RTS_HEAD_SIZE + LOGIN_ID_END + 1) break;
@@ -148,25 +91,16 @@ void EPNodeManger::DoLoginAccepted(_RTSHead& head, char* data, u16 len) {
     VYCmdPacket answer(EPTextAt(payload + LOGIN_ID_END, len - VY_RTS_HEAD_SIZE - LOGIN_ID_END));
     InitLocalAdder();
     ReportMyLocalInfo();
-    {
-        VYAutoLock lock(&m_nodeLock);
-        SetStunSrvToLocalEP(answer);
-    }
+    m_links.SetStunSrvToLocalEP(answer);
     PassUp(head, data + 4, static_cast<u16>(len - 4));
 }
 
 void EPNodeManger::DoLoginReleased(_RTSHead& head, char* data, u16 len) {
     m_nSelfVYID = 0;
-    {
-        VYAutoLock lock(&m_nodeLock);
-        m_DstEPMap.clear();
-    }
+    m_links.DropLinks();
     // The packet is the queue's copy, so its endpoint may go first.
-    CLearEPNodeMap();
-    {
-        VYAutoLock lock(&m_nodeLock);
-        m_UDPConList.clear();
-    }
+    m_endpoints.CloseAll();
+    m_links.DropShared();
     PassUp(head, data, len);
 }
 
@@ -199,23 +133,14 @@ bool EPNodeManger::AcceptRouterCommand(u32 EPID, bool fromServer, const VYCmdPac
     const u16 pos = message.GetParam("Pos");
     if (mainCmd != ROUTER_ADD_PIPE || pos < 2) return fromServer;
     const u32 previous = message.GetParam("VYID" + std::to_string(pos - 1));
-    VYAutoLock lock(&m_nodeLock);
-    auto link = m_DstEPMap.find(previous);
-    return previous != 0 && link != m_DstEPMap.end() && link->second == EPID;
+    return previous != 0 && m_links.IsLinkOf(previous, EPID);
 }
 
 void EPNodeManger::DoVYOKCommand(u32 EPID, _RTSHead& head, char* payload, u16 len) {
     u32 sender = head.id;
-    {
-        // Only the acceptance that completes the pending server link names
-        // the server; a peer's never does.
-        VYAutoLock lock(&m_nodeLock);
-        if (m_serverId == 0 && sender != 0 && !m_serverLinked && IsConnectingFrom(0, EPID)) {
-            m_serverId = sender;
-            m_DstEPMap[sender] = EPID;
-            return;
-        }
-    }
+    // Only the acceptance that completes the pending server link names the
+    // server; a peer's never does.
+    if (m_links.TakeServerAcceptance(sender, EPID)) return;
     u32 self = m_nSelfVYID;
     if (self == 0 || sender == 0) return;
     VYCmdPacket report(EPTextAt(payload, len));
@@ -262,26 +187,18 @@ void EPNodeManger::DoRspStun(u32 EPID, char* payload, u32 len) {
 // ---- the new id's hand-over ----
 
 void EPNodeManger::SetSelVYIDToLocalEP() {
-    VYAutoLock lock(&m_nodeLock);
     u32 self = m_nSelfVYID;
-    for (auto& entry : m_UDPConList) {
-        VYAutoRWLock read(&m_epLock, READ_LOCK);
-        EPNode* node = FindEPNodeMap(entry.first);
-        if (!node) continue;
+    m_links.ForEachShared([&](u32 EPID, const _VYHOSTInfo&) {
         VYCmdPacket id;
         id.SetParam("VYID", self);
-        node->SetSelVYID(id);
+        if (!m_endpoints.WithEndpoint(EPID, [&](EPNode& node) { node.SetSelVYID(id); })) return;
         LOG_Print(LOG_LEVEL_INFO, __FILE__, __func__, __LINE__,
-                  "EPNodeManger::SetSelVYIDToLocalEP nEPID = %d, nVYID = %d \n", entry.first, self);
-    }
+                  "EPNodeManger::SetSelVYIDToLocalEP nEPID = %d, nVYID = %d \n", EPID, self);
+    });
 }
 
 int EPNodeManger::InitLocalAdder() {
-    LocalAddressSource source;
-    {
-        VYAutoLock lock(&m_nodeLock);
-        source = m_addressSource;
-    }
+    LocalAddressSource source = m_links.AddressSource();
     m_localAddrs.clear();
     std::vector<std::string> found;
     if (!source || source(found) != 0) return -1;
@@ -291,14 +208,7 @@ int EPNodeManger::InitLocalAdder() {
 
 void EPNodeManger::ReportMyLocalInfo() {
     _NetInfo first;
-    bool haveEndpoint = false;
-    {
-        VYAutoLock lock(&m_nodeLock);
-        if (!m_localEPs.empty()) {
-            first = m_localEPs.front();
-            haveEndpoint = true;
-        }
-    }
+    bool haveEndpoint = m_links.FirstLocal(&first);
     VYCmdPacket report;
     int count = 0;
     if (haveEndpoint) {
@@ -316,17 +226,4 @@ void EPNodeManger::ReportMyLocalInfo() {
     report.SetParam("MainCmd", 16);
     report.SetParam("LOCALCNT", count);
     SendDataToRouter(report.PacketToString());
-}
-
-void EPNodeManger::SetStunSrvToLocalEP(VYCmdPacket& answer) {
-    std::string ip = answer.GetParam("ServerIP");
-    u16 port = answer.GetParam("ServerPort");
-    if (ip.empty() || port == 0) {
-        answer.SetParam("ServerIP", m_serverHost);
-        answer.SetParam("ServerPort", static_cast<int>(m_serverPort));
-    }
-    for (auto& entry : m_UDPConList) {
-        VYAutoRWLock read(&m_epLock, READ_LOCK);
-        if (EPNode* node = FindEPNodeMap(entry.first)) node->SetStunSrv(answer);
-    }
 }

@@ -277,8 +277,10 @@ TEST_F(PipeRouteTest, AFailedHopReportsOnceAndStopsTheSetUp) {
 TEST_F(PipeRouteTest, ConcurrentWritersAndRunRouteSwitches) {
     BuildRoute();
     std::atomic<bool> stop{false};
+    // Fewer frames in all than sequence numbers before they wrap (4000),
+    // counting the one written after the switches.
     auto writer = [&](u16 channel) {
-        for (int i = 0; !stop && i < 4000; ++i) {
+        for (int i = 0; !stop && i < 1999; ++i) {
             std::string payload = std::to_string(channel) + "/" + std::to_string(i);
             Write(S, i % 10 == 0 ? 1 : 3, VYTP_RTP, channel, payload);
         }
@@ -293,21 +295,26 @@ TEST_F(PipeRouteTest, ConcurrentWritersAndRunRouteSwitches) {
     stop = true;
     first.join();
     second.join();
+    // How many frames went out depends on how the threads were scheduled
+    // against the switches (a loaded machine may run a writer wholly inside
+    // a switch to route 2 or 0). Back on the route, frames flow again once
+    // the queues that the burst filled have drained.
     S.Sync(1);
     R.Sync(1);
     D.Sync(1);
+    ASSERT_EQ(Write(S, 2, VYTP_RTP, 0, "after the switches"), 0);
+    ASSERT_TRUE(WaitUntil([&] {
+        std::vector<Written> frames = Received(D);
+        return !frames.empty() && frames.back().payload == "after the switches";
+    }));
 
     std::set<u16> seqs;
-    size_t sent = 0;
     for (const WanCall& call : SentTo(S, R.id)) {
         if (call.channel != 0) continue;
-        ++sent;
         EXPECT_TRUE(seqs.insert(Unpacked(call.text).head.seq).second) << "sequence numbers are given out once";
     }
     std::set<std::string> payloads;
     for (const Written& frame : Received(D)) EXPECT_TRUE(payloads.insert(frame.payload).second) << frame.payload;
-    EXPECT_GT(sent, 0u);
-    EXPECT_FALSE(payloads.empty());
 }
 
 // The router speaks on the server link; past its first hop a set-up counts
