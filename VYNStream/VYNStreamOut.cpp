@@ -39,7 +39,7 @@ VYNStreamOut::VYNStreamOut(VYNStreamOutMsg* session, u16 channels, u32 ownId, u3
       m_rounds(1),
       m_roundsTick(0),
       m_roundsStarted(false),
-      m_idle(false),
+      m_idle(true),  // as a first step every millisecond would find it
       m_running(false),
       m_tcp(false),
       m_peerVersion(0),

@@ -462,9 +462,7 @@ TEST_F(StreamOutTest, StepBudgetFollowsTheTimeElapsed) {
 TEST_F(StreamOutTest, NextStepIn) {
     const u32 never = VYNStreamOut::kNoStepDue;
     u32 t = 5000;
-    EXPECT_EQ(out->NextStepIn(t), 0u);  // idle, not yet noted by a step
-    out->CheckNStreamOut(t);
-    EXPECT_EQ(out->NextStepIn(t), never);
+    EXPECT_EQ(out->NextStepIn(t), never);  // nothing sent yet
     Queue(0, 20);
     EXPECT_EQ(out->NextStepIn(t), 0u);
     out->CheckNStreamOut(++t);
@@ -494,6 +492,17 @@ TEST_F(StreamOutTest, NextStepIn) {
     for (int i = 1; i <= 30; ++i) out->CheckNStreamOut(t + 500 + 600 * i);
     EXPECT_EQ(rec.Texts().size(), 31u);
     EXPECT_TRUE(rec.statuses.empty());  // 18501 ms of stall
+
+    // The same for a sender that never sent: its start counts as idle.
+    Start(false);
+    rec.Clear();
+    EXPECT_EQ(out->NextStepIn(t), never);
+    Control("ICMD=1;SEQ=60000;");
+    ASSERT_EQ(out->GetAckSeq(), 60000);
+    EXPECT_EQ(out->NextStepIn(t), 0u);
+    out->CheckNStreamOut(t);
+    EXPECT_EQ(out->NextStepIn(t), 500u);
+    EXPECT_TRUE(rec.Texts().empty());
 }
 
 // The checker sleeps while HasWork is false: nothing queued, everything
