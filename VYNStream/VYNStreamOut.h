@@ -31,8 +31,10 @@ public:
         kResendPauseMs = 5,
         kMaxLostKeys = 36,
         // Building rounds (four packets each, one per elapsed millisecond) a
-        // late step may catch up: a wake-up up to 20 ms late keeps the rate.
-        kMaxRoundsPerStep = 20
+        // late step may catch up: a wake-up up to 8 ms late keeps the rate.
+        // More would put more at once than a peer's 64 KB socket buffer
+        // takes on a loaded machine, and the losses cost far more.
+        kMaxRoundsPerStep = 8
     };
     enum : u32 { kNoStepDue = 0xFFFFFFFFu };
 

@@ -428,7 +428,7 @@ TEST_F(StreamOutTest, OverTcpEveryPacketCountsAsAcknowledged) {
 namespace {
 
 // A step earns one round of up to four packets per millisecond really
-// elapsed since the last step, at most twenty rounds; a second step within
+// elapsed since the last step, at most eight rounds; a second step within
 // the same millisecond sends nothing new, and no round starts beyond the
 // window. Over TCP every step is one round.
 TEST_F(StreamOutTest, StepBudgetFollowsTheTimeElapsed) {
@@ -437,7 +437,8 @@ TEST_F(StreamOutTest, StepBudgetFollowsTheTimeElapsed) {
         u32 advance;  // ms since the previous step
         size_t packets;
     };
-    const Case cases[] = {{0, 4}, {0, 0}, {1, 4}, {3, 12}, {20, 80}, {0, 0}, {2, 8}, {100, 80}, {100, 12}};
+    const Case cases[] = {{0, 4},    {0, 0},    {1, 4},    {3, 12},   {20, 32},  {0, 0},
+                          {2, 8},    {100, 32}, {100, 32}, {100, 32}, {100, 32}, {100, 12}};
     u32 t = 7000;
     for (const Case& c : cases) {
         t += c.advance;
