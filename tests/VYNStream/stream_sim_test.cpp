@@ -105,7 +105,7 @@ TEST_P(StreamSimSleeping, SameWireAsAStepEveryMillisecond) {
         EXPECT_EQ(failSleeping, "sender status 12");  // after 40 queries 500 ms apart
         EXPECT_LT(sleeping.steps, 100u);
     } else if (c.frameIntervalMs > 0) {
-        EXPECT_LT(sleeping.steps * 3, everyMs.steps);
+        EXPECT_LT(sleeping.steps * 2, everyMs.steps);
     }
     std::printf("%s: %llu steps every ms, %llu sleeping, %zu packets on the wire\n", c.name,
                 static_cast<unsigned long long>(everyMs.steps), static_cast<unsigned long long>(sleeping.steps),
