@@ -1,5 +1,6 @@
 #include "NetFactory/RTSManger.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "Utils/VYAutoLock.h"
@@ -142,30 +143,30 @@ void RTSMangerHelpr::Wake() {
     m_wake.notify_all();
 }
 
-// Between two steps the checker waits a millisecond, or without limit while
-// no session has work for it; a kick ends either wait, so new bytes leave at
-// once (the sender's step budget still follows the time really elapsed). A
-// kick counted before the check began is seen by the wait, so a session that
-// got work while the check ran is never slept past.
+// Between two steps the checker waits a millisecond, until the work the
+// check named is due, or without limit; a kick ends any wait, so new bytes
+// leave at once (the sender's step budget still follows the time really
+// elapsed). A kick counted before the check began is seen by the wait, so a
+// session that got work while the check ran is never slept past.
 void RTSMangerHelpr::ThreadMain() {
     while (m_run.load()) {
         const u64 seen = m_kicks.load();
-        const bool busy = (m_manager->*m_check)();
+        const u32 due = (m_manager->*m_check)();
         std::unique_lock<std::mutex> lock(m_mutex);
         m_sleeping.store(true);
         auto kicked = [&] { return !m_run.load() || m_kicks.load() != seen; };
-        if (busy)
-            m_wake.wait_for(lock, std::chrono::milliseconds(1), kicked);
-        else
+        if (due == RTSManger::kNoStepDue)
             m_wake.wait(lock, kicked);
+        else
+            m_wake.wait_for(lock, std::chrono::milliseconds(std::max<u32>(due, 1)), kicked);
         m_sleeping.store(false);
     }
 }
 
 RTSManger::RTSManger(VYNetInter* transport, u32 ownId, u16 index, bool lan)
     : m_transport(transport), m_running(true), m_lan(lan), m_ownId(ownId), m_index(index) {
-    m_checker.reset(new RTSMangerHelpr(this, &RTSManger::StepSessions));
-    m_checkerEx.reset(new RTSMangerHelpr(this, &RTSManger::StepSessionsEx));
+    m_checker.reset(new RTSMangerHelpr(this, &RTSManger::TurnSessions));
+    m_checkerEx.reset(new RTSMangerHelpr(this, &RTSManger::TurnSessionsEx));
     m_checker->RunHelpr();
     m_checkerEx->RunHelpr();
     StartVYThread();
@@ -193,21 +194,21 @@ void RTSManger::ThreadMain() {
             m_wake.WaitVYEvent(0);  // without limit: a push onto the empty queue sets it
             continue;
         }
-        bool control = false;
+        bool due = false;
         while (!batch.empty() && m_running.load()) {
             RTSData* item = batch.front();
             batch.pop_front();
-            control |= item->GetCmd() == RTSData::kControl;
-            DoRTSData(item);
+            due |= DoRTSData(item);
             Recycle(item);
         }
-        // An acknowledgement or loss report may give the sender work.
-        if (control) m_checkerEx->Wake();
+        // A loss report, or an acknowledgement that opens the window, gives
+        // a sleeping sender work; a plain acknowledgement does not.
+        if (due) m_checkerEx->Wake();
     }
     for (RTSData* item : batch) delete item;
 }
 
-void RTSManger::DoRTSData(RTSData* item) {
+bool RTSManger::DoRTSData(RTSData* item) {
     VYAutoRWLock guard(&m_tables, kRead);
     VYPeerAddr number;
     VYRTSSession* session = nullptr;
@@ -218,16 +219,18 @@ void RTSManger::DoRTSData(RTSData* item) {
         session = FindRTSession(item->GetIP(), item->GetPort());
     }
     if (item->GetCmd() == RTSData::kControl) {
-        if (session)
+        if (session) {
             session->DoEventMessage(item->GetBuf(), item->GetBufSize());
-        else
-            MGR_LOG(LOG_LEVEL_ERROR, "Receive Event Data No found RTS.<%s:%d>", item->GetIP().c_str(), item->GetPort());
+            return session->SenderStepIn() == 0;
+        }
+        MGR_LOG(LOG_LEVEL_ERROR, "Receive Event Data No found RTS.<%s:%d>", item->GetIP().c_str(), item->GetPort());
     } else if (item->GetCmd() == RTSData::kStream) {
         if (session)
             session->ReceNetData(item->GetBuf(), item->GetBufSize());
         else
             MGR_LOG(LOG_LEVEL_ERROR, "Lan Send Error.<%s:%d>", item->GetIP().c_str(), item->GetPort());
     }
+    return false;
 }
 
 template <class Queue>
@@ -367,19 +370,22 @@ int RTSManger::PushOutRTSData(u32 dstId, u16 channel, const char* data, u16 leng
     return session->SendNetData(channel, data, length, wait);
 }
 
-bool RTSManger::StepSessions() { return StepAll(&VYRTSSession::CheckSession, &VYRTSSession::HasQueuedSends); }
-
-bool RTSManger::StepSessionsEx() { return StepAll(&VYRTSSession::CheckSessionEx, &VYRTSSession::HasSenderWork); }
-
-bool RTSManger::StepAll(void (VYRTSSession::*step)(), bool (VYRTSSession::*work)()) {
+u32 RTSManger::TurnSessions() {
     VYAutoRWLock guard(&m_tables, kRead);
     bool busy = false;
     for (auto& entry : m_byAddress) {
         VYRTSSession& session = *entry.second;
-        (session.*step)();
-        busy |= (session.*work)();
+        session.CheckSession();
+        busy |= session.HasQueuedSends();
     }
-    return busy;
+    return busy ? 0 : kNoStepDue;
+}
+
+u32 RTSManger::TurnSessionsEx() {
+    VYAutoRWLock guard(&m_tables, kRead);
+    u32 next = kNoStepDue;
+    for (auto& entry : m_byAddress) next = std::min(next, entry.second->StepSender());
+    return next;
 }
 
 // The queue's checker hands queued packets to the sender itself, so it

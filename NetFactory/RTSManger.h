@@ -2,7 +2,9 @@
 // that serve them: its own thread takes received stream packets and control
 // texts from a bounded queue to their sessions; two checker threads run each
 // session's queue hand-over and its sender's periodic step every millisecond
-// while a session has work for them, and sleep while none has.
+// while a session has work for them, and sleep while none has: the sender's
+// checker, while senders only wait for acknowledgements, until the next
+// query is due.
 #pragma once
 
 #include <atomic>
@@ -96,11 +98,13 @@ private:
 class RTSManger;
 
 // Runs one of the manager's periodic checks every millisecond while some
-// session has work for it, and sleeps until woken while none has.
+// session has work for it now, and otherwise sleeps until the next work is
+// due or until woken.
 class RTSMangerHelpr : public VYThread {
 public:
-    // check returns true while work remains.
-    RTSMangerHelpr(RTSManger* manager, bool (RTSManger::*check)())
+    // check returns the milliseconds until it has work again: 0 for the
+    // next 1-ms turn, kNoStepDue for none until woken.
+    RTSMangerHelpr(RTSManger* manager, u32 (RTSManger::*check)())
         : m_manager(manager), m_check(check), m_run(false), m_kicks(0), m_sleeping(false) {}
     ~RTSMangerHelpr() override;
     bool RunHelpr();
@@ -115,7 +119,7 @@ protected:
 
 private:
     RTSManger* m_manager;
-    bool (RTSManger::*m_check)();
+    u32 (RTSManger::*m_check)();
     std::atomic<bool> m_run;
     std::atomic<u64> m_kicks;
     std::atomic<bool> m_sleeping;
@@ -145,8 +149,13 @@ public:
     void CheckRTSSession() { StepSessions(); }
     void CheckRTSSessionEx() { StepSessionsEx(); }
     // The checks; true while some session still has work for them.
-    bool StepSessions();
-    bool StepSessionsEx();
+    bool StepSessions() { return TurnSessions() != kNoStepDue; }
+    bool StepSessionsEx() { return TurnSessionsEx() != kNoStepDue; }
+    // The checks, giving the milliseconds until some session has work for
+    // them again: 0 at once, kNoStepDue not before a wake-up.
+    u32 TurnSessions();
+    u32 TurnSessionsEx();
+    enum : u32 { kNoStepDue = VYNStreamOut::kNoStepDue };
     // A session got something to send: the sender's checker wakes, and
     // the queue's checker too when the session's queue got it.
     void WakeCheckers(bool queued);
@@ -163,8 +172,8 @@ protected:
 private:
     using Address = std::pair<std::string, u16>;
 
-    void DoRTSData(RTSData* item);
-    bool StepAll(void (VYRTSSession::*step)(), bool (VYRTSSession::*work)());
+    // True when a control text gave the session's sender work for now.
+    bool DoRTSData(RTSData* item);
     void EraseId(VYRTSSession* session);
     void EraseNumber(const std::string& ip, u16 port);
     template <class Queue>

@@ -207,10 +207,18 @@ void VYRTSSession::CheckSession() {
 
 bool VYRTSSession::HasQueuedSends() { return IsRunning() && m_out && GetRTSPoolSize() != 0; }
 
-bool VYRTSSession::HasSenderWork() { return IsRunning() && m_out && m_out->HasWork(); }
+void VYRTSSession::CheckSessionEx() { StepSender(); }
 
-void VYRTSSession::CheckSessionEx() {
-    if (IsRunning() && m_out) m_out->CheckNStreamOut(m_clock->NowMs());
+u32 VYRTSSession::StepSender() {
+    if (!IsRunning() || !m_out) return VYNStreamOut::kNoStepDue;
+    m_out->CheckNStreamOut(m_clock->NowMs());
+    // A resend pass takes time, and a stall stops the session: ask anew.
+    return SenderStepIn();
+}
+
+u32 VYRTSSession::SenderStepIn() {
+    if (!IsRunning() || !m_out) return VYNStreamOut::kNoStepDue;
+    return m_out->NextStepIn(m_clock->NowMs());
 }
 
 int VYRTSSession::ReceNetData(char* data, u16 length) {

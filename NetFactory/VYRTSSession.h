@@ -75,9 +75,12 @@ public:
     u32 GetDstID() const { return m_dstId.load(std::memory_order_relaxed); }
     void SetDstID(u32 id) { m_dstId.store(id, std::memory_order_relaxed); }
     bool IsRunning() const { return m_running.load(std::memory_order_acquire); }
-    // Whether CheckSession, and the sender's periodic step, still have work.
+    // Whether CheckSession still has work.
     bool HasQueuedSends();
-    bool HasSenderWork();
+    // The sender's periodic step, then the milliseconds until the next one
+    // can do anything (VYNStreamOut::NextStepIn); kNoStepDue when stopped.
+    u32 StepSender();
+    u32 SenderStepIn();
 
 private:
     void ReportStatus(u16 status);

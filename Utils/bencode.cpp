@@ -345,7 +345,8 @@ bool isCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // A length-prefixed string at p: its bytes and the position after them, or
 // null when there is no ':', the length is negative, runs past the end or
 // exceeds maxLength.
-const char* readString(const char* p, const char* end, size_t maxLength, const char** bytes, size_t* length) {
+__attribute__((noinline)) const char* readString(const char* p, const char* end, size_t maxLength,
+                                                 const char** bytes, size_t* length) {
     const char* colon = static_cast<const char*>(memchr(p, ':', static_cast<size_t>(end - p)));
     if (!colon) return nullptr;
     const int n = read_c_int(p, colon);
@@ -355,6 +356,24 @@ const char* readString(const char* p, const char* end, size_t maxLength, const c
     *bytes = colon + 1;
     *length = len;
     return colon + 1 + len;
+}
+
+// readString for the usual form, up to nine digits and the ':' right
+// after them, without the search for the colon and the general number
+// reader; anything else goes the general way.
+inline __attribute__((always_inline)) const char* readStringFast(const char* p, const char* end,
+                                                                size_t maxLength, const char** bytes,
+                                                                size_t* length) {
+    const char* limit = end - p > 10 ? p + 10 : end;
+    const char* q = p;
+    size_t n = 0;
+    for (; q < limit && static_cast<unsigned char>(*q - '0') < 10; ++q) n = n * 10 + static_cast<size_t>(*q - '0');
+    if (q == p || q >= limit || *q != ':') return readString(p, end, maxLength, bytes, length);
+    ++q;
+    if (n > static_cast<size_t>(end - q) || n > maxLength) return nullptr;
+    *bytes = q;
+    *length = n;
+    return q + n;
 }
 
 // Reading a message. Entries and list values of the dictionaries and lists
@@ -378,10 +397,53 @@ struct ReadScratch {
 
 thread_local ReadScratch t_scratch;
 
+u64 load64(const char* p) {
+    u64 v;
+    memcpy(&v, p, sizeof v);
+    return v;
+}
+
+u64 load32(const char* p) {
+    u32 v;
+    memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The bytes before the first NUL among the n at p; a key of up to eight
+// bytes is searched in one load when the text goes on that far.
+size_t textLength(const char* p, size_t n, const char* end) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (n <= 8 && end - p >= 8) {
+        const u64 w = load64(p);
+        u64 zero = (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;  // lowest bit: first NUL
+        if (n < 8) zero &= (u64{1} << (8 * n)) - 1;
+        return zero ? static_cast<size_t>(__builtin_ctzll(zero)) / 8 : n;
+    }
+#endif
+    size_t k = 0;
+    while (k < n && p[k] != '\0') ++k;
+    return k;
+}
+
+// Keys are short: a few loads that cover every byte and one multiply per
+// eight bytes, where a byte-wise hash waits on a multiply per byte.
 u32 keyHash(const char* p, size_t n) {
-    u32 h = 2166136261u;  // FNV-1a
-    for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 16777619u;
-    return h;
+    const u64 kMul = 0x9E3779B97F4A7C15ull;
+    u64 x;
+    if (n > 8) {
+        x = n;
+        for (size_t i = 0; i + 8 < n; i += 8) x = (x ^ load64(p + i)) * kMul;
+        x ^= load64(p + n - 8);
+    } else if (n >= 4) {
+        x = load32(p) << 32 | load32(p + n - 4);
+    } else if (n > 0) {
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(p);
+        x = static_cast<u64>(b[0]) << 16 | static_cast<u64>(b[n / 2]) << 8 | b[n - 1];
+    } else {
+        x = 0;
+    }
+    x = (x ^ n << 56) * kMul;
+    return static_cast<u32>(x >> 32 ^ x);
 }
 
 const size_t kMaxFirstChunk = size_t{1} << 20;
@@ -431,6 +493,19 @@ public:
 
 private:
     void* alloc(size_t bytes) {
+        // The usual case: room left in the current chunk.
+        const size_t need = sizeof(BlockHead) + roundTo8(bytes);
+        if (arena_ && static_cast<size_t>(arena_->end - arena_->cur) >= need) {
+            BlockHead* head = reinterpret_cast<BlockHead*>(arena_->cur);
+            arena_->cur += need;
+            head->arena = arena_;
+            ++arena_->live;
+            return head + 1;
+        }
+        return allocSlow(bytes);
+    }
+
+    __attribute__((noinline)) void* allocSlow(size_t bytes) {
         if (!arena_) arena_ = arenaCreate(firstChunk_ > bytes + 64 ? firstChunk_ : bytes + 64);
         return arena_ ? arenaAlloc(arena_, bytes) : nullptr;
     }
@@ -491,11 +566,14 @@ private:
         while (p < end_ && *p != 'e') {
             const char* keyBytes;
             size_t keyLength;
-            p = readString(p, end_, DICT_MAX_KEY_LEN, &keyBytes, &keyLength);
+            p = readStringFast(p, end_, DICT_MAX_KEY_LEN, &keyBytes, &keyLength);
             if (!p) return nullptr;
-            keyLength = strnlen(keyBytes, keyLength);  // the key ends at its first NUL
+            keyLength = textLength(keyBytes, keyLength, end_);  // the key ends at its first NUL
             Any value;
-            p = readValue(&value, p, depth);
+            if (p < end_ && static_cast<unsigned char>(*p - '0') < 10)
+                p = readText(&value, p);  // the usual value, without the call
+            else
+                p = readValue(&value, p, depth);
             if (!p) return nullptr;
             if (!roomForKey()) return nullptr;
             const u32 hash = keyHash(keyBytes, keyLength);
@@ -562,18 +640,22 @@ private:
             out->list = List{static_cast<u32>(n), values};
             return q + 1;
         }
-        default: {
-            const char* bytes;
-            size_t length;
-            const char* next = readString(p, end_, SIZE_MAX, &bytes, &length);
-            if (!next || length > UINT32_MAX - 1) return nullptr;
-            char* copy = copyText(bytes, length);
-            if (!copy) return nullptr;
-            out->kind = ANY_STR;
-            out->str = AnyString{static_cast<u32>(length), copy};
-            return next;
+        default: return readText(out, p);
         }
-        }
+    }
+
+    // A string value at p into *out; the position after it or null.
+    const char* readText(Any* out, const char* p) {
+        out->kind = ANY_NONE;
+        const char* bytes;
+        size_t length;
+        const char* next = readStringFast(p, end_, SIZE_MAX, &bytes, &length);
+        if (!next || length > UINT32_MAX - 1) return nullptr;
+        char* copy = copyText(bytes, length);
+        if (!copy) return nullptr;
+        out->kind = ANY_STR;
+        out->str = AnyString{static_cast<u32>(length), copy};
+        return next;
     }
 
     const char* end_;

@@ -39,6 +39,7 @@ VYNStreamOut::VYNStreamOut(VYNStreamOutMsg* session, u16 channels, u32 ownId, u3
       m_rounds(1),
       m_roundsTick(0),
       m_roundsStarted(false),
+      m_idle(true),  // as a first step every millisecond would find it
       m_running(false),
       m_tcp(false),
       m_peerVersion(0),
@@ -89,6 +90,26 @@ bool VYNStreamOut::HasWork() {
     return m_nACKSeq != m_nSeq || m_nBTSeq != kSeqNone || m_bSendLost;
 }
 
+bool VYNStreamOut::IsIdle() const {
+    return !m_bSendLost && WindowOpen() && !(IsRunning() && HasQueuedBytes()) && m_nACKSeq == m_nSeq &&
+           m_nBTSeq == kSeqNone;
+}
+
+u32 VYNStreamOut::NextStepIn(u32 now) {
+    VYAutoLock guard(&m_lock);
+    if (!m_packet) return kNoStepDue;
+    // Idle: one step notes it. Out of it without a step: one step now, so
+    // the idle time counts as it would with a step every millisecond.
+    if (IsIdle()) return m_idle ? kNoStepDue : 0;
+    if (m_idle || m_bSendLost) return 0;
+    const bool open = WindowOpen();
+    if (open && IsRunning() && HasQueuedBytes()) return 0;
+    // With a full window the stream breaks only past the limit.
+    if (open ? m_nStallTime >= kStallLimitMs : m_nStallTime > kStallLimitMs) return 0;
+    const u32 elapsed = now - m_nLastTick;
+    return elapsed > kQueryIntervalMs ? 0 : kQueryIntervalMs + 1 - elapsed;
+}
+
 bool VYNStreamOut::WindowOpen() const { return SeqSteps(m_nGuardSeq, m_nSeq) < kWindow; }
 
 bool VYNStreamOut::CheckNStreamOut() { return CheckNStreamOut(static_cast<u32>(VYMSGetTick())); }
@@ -99,13 +120,19 @@ bool VYNStreamOut::CheckNStreamOut(u32 now) {
         return false;
     }
     m_lock.Lock();
-    const u32 elapsed = now - m_nLastTick;
     if (m_roundsStarted) {
         const u32 earned = std::min<u32>(now - m_roundsTick, kMaxRoundsPerStep);
         m_rounds = std::min<u32>(m_rounds + earned, kMaxRoundsPerStep);
     }
     m_roundsStarted = true;
     m_roundsTick = now;
+    if (m_idle) {
+        // The steps of the idle time, the last one a millisecond ago.
+        if (now != m_nLastTick) m_nLastTick = now - 1;
+        m_nStallTime = 0;
+        m_idle = false;
+    }
+    const u32 elapsed = now - m_nLastTick;
     if (m_bSendLost) {
         SendLostPacket();
         m_nStallTime = 0;
@@ -141,6 +168,7 @@ bool VYNStreamOut::CheckNStreamOut(u32 now) {
     } else if (m_nACKSeq == m_nSeq && m_nBTSeq == kSeqNone) {
         m_nStallTime = 0;
         m_nLastTick = now;
+        m_idle = true;
         result = true;
     } else if (m_nStallTime >= kStallLimitMs) {
         broken = true;

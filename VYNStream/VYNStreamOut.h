@@ -30,8 +30,13 @@ public:
         kStallLimitMs = 20000,
         kResendPauseMs = 5,
         kMaxLostKeys = 36,
-        kMaxRoundsPerStep = 4  // building rounds a late step may catch up
+        // Building rounds (four packets each, one per elapsed millisecond) a
+        // late step may catch up: a wake-up up to 8 ms late keeps the rate.
+        // More would put more at once than a peer's 64 KB socket buffer
+        // takes on a loaded machine, and the losses cost far more.
+        kMaxRoundsPerStep = 8
     };
+    enum : u32 { kNoStepDue = 0xFFFFFFFFu };
 
     VYNStreamOut(VYNStreamOutMsg* session, u16 channels, u32 ownId, u32 peerId);
     virtual ~VYNStreamOut();
@@ -60,6 +65,14 @@ public:
     // True while the periodic step has something to do: bytes queued,
     // packets unacknowledged or resends asked for.
     bool HasWork();
+    // Milliseconds from `now` until a step can do anything that nothing else
+    // asks for: 0 while bytes wait within the window, a resend pass is due
+    // or the stall is up; the time to the next query while packets only wait
+    // for acknowledgement; kNoStepDue once everything sent is acknowledged.
+    // Steps taken only at these times, and after every frame queued and every
+    // control message that makes this 0, send what a step every millisecond
+    // would send, at the same times.
+    u32 NextStepIn(u32 now);
     u16 GetSeq();
     u16 GetAckSeq();
     u32 GetGuardSeq();
@@ -76,6 +89,7 @@ private:
 
     bool HasQueuedBytes() const;
     bool WindowOpen() const;
+    bool IsIdle() const;
     void BuildPackets();
     void FinishPacket(char* packet, u16 length);
     void BackRTSData(const char* packet, u16 length);
@@ -104,6 +118,10 @@ private:
     u32 m_rounds;
     u32 m_roundsTick;
     bool m_roundsStarted;
+    // The last step found everything acknowledged. A step every millisecond
+    // would go on clearing the stall and moving the last tick; the first
+    // step after the idle time does it once.
+    bool m_idle;
     std::atomic<bool> m_running;
     bool m_tcp;
     u16 m_peerVersion;

@@ -84,6 +84,13 @@ TEST(Bencode, NormalisesOnRewrite) {
         {"d1:ai99999999999999999999ee", "d1:ai-1ee"},
         {"d1:aiee", "d1:ai0ee"},
         {"d 1:a1:xe", "d1:a1:xe"},            // white space before a length, as atoi skips it
+        {"d1 :a1:xe", "d1:a1:xe"},            // the length's digits end before the ":"
+        {"d01:a02:xye", "d1:a2:xye"},         // leading zeros
+        {"d0000000001:a0000000002:xye", "d1:a2:xye"},
+        {"d8:abc\0defg1:xe"s, "d3:abc1:xe"},  // a NUL within a key of eight bytes
+        {"d8:abcdefgh1:xe", "d8:abcdefgh1:xe"},
+        {"d4:abcd1:x4:abce1:y4:abcd1:ze", "d4:abcd1:z4:abce1:ye"},
+        {"d12:abcdefghijkl1:x12:abcdefghijkm1:y12:abcdefghijkl1:ze", "d12:abcdefghijkl1:z12:abcdefghijkm1:ye"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

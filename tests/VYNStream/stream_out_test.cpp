@@ -428,15 +428,17 @@ TEST_F(StreamOutTest, OverTcpEveryPacketCountsAsAcknowledged) {
 namespace {
 
 // A step earns one round of up to four packets per millisecond really
-// elapsed since the last step, at most four rounds; a second step within
-// the same millisecond sends nothing new. Over TCP every step is one round.
+// elapsed since the last step, at most eight rounds; a second step within
+// the same millisecond sends nothing new, and no round starts beyond the
+// window. Over TCP every step is one round.
 TEST_F(StreamOutTest, StepBudgetFollowsTheTimeElapsed) {
-    Queue(0, 60000);  // 67 packets of 900 bytes
+    for (u16 channel = 0; channel < 4; ++channel) Queue(channel, 60000);  // 67 packets of 900 bytes each
     struct Case {
         u32 advance;  // ms since the previous step
         size_t packets;
     };
-    const Case cases[] = {{0, 4}, {0, 0}, {1, 4}, {3, 12}, {100, 16}, {0, 0}, {2, 8}};
+    const Case cases[] = {{0, 4},    {0, 0},    {1, 4},    {3, 12},   {20, 32},  {0, 0},
+                          {2, 8},    {100, 32}, {100, 32}, {100, 32}, {100, 32}, {100, 12}};
     u32 t = 7000;
     for (const Case& c : cases) {
         t += c.advance;
@@ -450,6 +452,58 @@ TEST_F(StreamOutTest, StepBudgetFollowsTheTimeElapsed) {
     Queue(0, 60000);
     for (int i = 0; i < 3; ++i) out->CheckNStreamOut(t);
     EXPECT_EQ(rec.DataPackets().size(), 12u);
+}
+
+// When the next step has something to do: at once while bytes wait or a
+// resend is asked for, at the next query while packets wait for their
+// acknowledgement, never once everything is acknowledged and noted by a
+// step. A late acknowledgement after a long idle time counts the idle time
+// as steps every millisecond would: the next query comes 500 ms later and
+// adds only those 500 ms to the stall.
+TEST_F(StreamOutTest, NextStepIn) {
+    const u32 never = VYNStreamOut::kNoStepDue;
+    u32 t = 5000;
+    EXPECT_EQ(out->NextStepIn(t), never);  // nothing sent yet
+    Queue(0, 20);
+    EXPECT_EQ(out->NextStepIn(t), 0u);
+    out->CheckNStreamOut(++t);
+    EXPECT_EQ(out->NextStepIn(t), 501u);
+    EXPECT_EQ(out->NextStepIn(t + 500), 1u);
+    EXPECT_EQ(out->NextStepIn(t + 501), 0u);
+    Control("ICMD=2;SEQ=1;Count=1;");
+    EXPECT_EQ(out->NextStepIn(t), 0u);
+    out->CheckNStreamOut(++t);  // the resend
+    EXPECT_EQ(out->NextStepIn(t), 501u);
+    Control("ICMD=1;SEQ=1;");
+    EXPECT_EQ(out->NextStepIn(t), 0u);  // all acknowledged: one step notes it
+    out->CheckNStreamOut(++t);
+    EXPECT_EQ(out->NextStepIn(t), never);
+
+    t += 60000;
+    Control("ICMD=1;SEQ=60000;");  // from before the wrap: numerically above
+    ASSERT_EQ(out->GetAckSeq(), 60000);
+    EXPECT_EQ(out->NextStepIn(t), 0u);
+    rec.Clear();
+    out->CheckNStreamOut(t);
+    EXPECT_EQ(out->NextStepIn(t), 500u);
+    out->CheckNStreamOut(t + 499);
+    EXPECT_TRUE(rec.Texts().empty());
+    out->CheckNStreamOut(t + 500);
+    EXPECT_EQ(rec.Texts().size(), 1u);
+    for (int i = 1; i <= 30; ++i) out->CheckNStreamOut(t + 500 + 600 * i);
+    EXPECT_EQ(rec.Texts().size(), 31u);
+    EXPECT_TRUE(rec.statuses.empty());  // 18501 ms of stall
+
+    // The same for a sender that never sent: its start counts as idle.
+    Start(false);
+    rec.Clear();
+    EXPECT_EQ(out->NextStepIn(t), never);
+    Control("ICMD=1;SEQ=60000;");
+    ASSERT_EQ(out->GetAckSeq(), 60000);
+    EXPECT_EQ(out->NextStepIn(t), 0u);
+    out->CheckNStreamOut(t);
+    EXPECT_EQ(out->NextStepIn(t), 500u);
+    EXPECT_TRUE(rec.Texts().empty());
 }
 
 // The checker sleeps while HasWork is false: nothing queued, everything

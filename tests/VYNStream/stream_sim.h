@@ -2,11 +2,15 @@
 // receiver: loss, duplication, reordering (random delays) in both directions,
 // a millisecond clock of its own, frames generated per channel from a seed
 // and checked on arrival by index and by an MD5 of everything delivered.
+// The sender steps every millisecond, or, as the stream-session manager's
+// checker does, only when it says it has something to do and after each
+// frame queued or control message that gives it work now.
 #pragma once
 
 #include <nettle/md5.h>
 #include <string.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <queue>
@@ -100,6 +104,15 @@ struct Stats {
     u64 resends = 0;      // data packets sent with a sequence already sent
     u32 seqWraps = 0;
     std::vector<u32> lossToResendMs;  // from a data packet's loss to its next sending
+    u64 steps = 0;                    // periodic steps of the sender
+};
+
+// What one end handed to the link, and when.
+struct WireRecord {
+    u32 at;
+    bool fromSender;
+    std::vector<char> bytes;
+    bool operator==(const WireRecord& o) const { return at == o.at && fromSender == o.fromSender && bytes == o.bytes; }
 };
 
 // Sender on side A, receiver on side B; control texts flow both ways.
@@ -113,6 +126,9 @@ public:
         u16 peerVersion = 2;
         bool digest = true;  // MD5 of both sides; frames are checked by index either way
         std::function<u32(std::mt19937_64&)> frameSize = DrawFrameSize;
+        u32 frameIntervalMs = 0;     // one frame per channel this often; 0: whenever a ring takes one
+        bool sleepingSteps = false;  // step only when due (NextStepIn) or given work
+        bool recordWire = false;
     };
 
     explicit StreamSim(const Options& options)
@@ -141,9 +157,14 @@ public:
     bool Run(u32 limitMs) {
         const u32 end = m_now + limitMs;
         while (m_now < end && !m_failed && !AllDelivered()) {
-            DeliverDue();
-            m_out.CheckNStreamOut(m_now);
-            Produce();
+            const bool told = DeliverDue();
+            if (!m_opt.sleepingSteps || told || m_due <= m_now) {
+                m_out.CheckNStreamOut(m_now);
+                ++m_stats.steps;
+                const u32 in = m_out.NextStepIn(m_now);
+                m_due = in == VYNStreamOut::kNoStepDue ? ~0u : m_now + std::max<u32>(in, 1);
+            }
+            if (Produce()) m_due = std::min(m_due, m_now + 1);
             ++m_now;
         }
         return !m_failed && AllDelivered();
@@ -160,6 +181,7 @@ public:
     }
 
     const Stats& GetStats() const { return m_stats; }
+    const std::vector<WireRecord>& Wire() const { return m_wire; }
     const std::string& Failure() const { return m_failure; }
     u32 Now() const { return m_now; }
     u64 BytesDelivered() const { return m_bytesDelivered; }
@@ -188,15 +210,21 @@ private:
         m_failed = true;
     }
 
-    void DeliverDue() {
+    // True when a control message gave the sender work now.
+    bool DeliverDue() {
         std::vector<char> packet;
-        while (m_bToA.PopDue(m_now, packet)) TakeControl(packet, nullptr);
+        bool told = false;
+        while (m_bToA.PopDue(m_now, packet)) {
+            TakeControl(packet, nullptr);
+            told |= m_out.NextStepIn(m_now) == 0;
+        }
         while (m_aToB.PopDue(m_now, packet)) {
             if (VYGetU16(packet.data()) == 0 && packet.size() >= 13)
                 TakeControl(packet, &m_in);
             else
                 m_in.SetDataBuf(packet.data(), static_cast<u16>(packet.size()), m_now);
         }
+        return told;
     }
 
     void TakeControl(std::vector<char>& packet, VYNStreamIn* in) {
@@ -205,11 +233,14 @@ private:
                                          m_opt.peerVersion, in ? nullptr : &m_out, in);
     }
 
-    // Offers every channel's next frames until its ring refuses one.
-    void Produce() {
+    // Offers every channel's next frames until its ring refuses one, or
+    // one frame per interval; true when one was queued.
+    bool Produce() {
+        if (m_opt.frameIntervalMs > 0 && m_now % m_opt.frameIntervalMs != 0) return false;
+        bool queued = false;
         for (u16 c = 0; c < m_channels; ++c) {
             Tx& tx = m_tx[c];
-            while (tx.next < m_opt.framesPerChannel) {
+            for (u32 n = 0; tx.next < m_opt.framesPerChannel && (m_opt.frameIntervalMs == 0 || n < 1); ++n) {
                 if (!tx.ready) {
                     const u32 size = m_opt.frameSize(tx.rng);
                     tx.payload.resize(size - VY_RTS_HEAD_SIZE);
@@ -230,12 +261,15 @@ private:
                 }
                 tx.ready = false;
                 ++tx.next;
+                queued = true;
             }
         }
+        return queued;
     }
 
     // Data and queries leave the sender for side B.
     void SenderOut(char* data, u16 len) {
+        if (m_opt.recordWire) m_wire.push_back(WireRecord{m_now, true, std::vector<char>(data, data + len)});
         const u16 seq = VYGetU16(data);
         if (seq == 0) {
             ++m_stats.controlSent;
@@ -257,6 +291,7 @@ private:
     }
 
     void ReceiverOut(char* data, u16 len) {
+        if (m_opt.recordWire) m_wire.push_back(WireRecord{m_now, false, std::vector<char>(data, data + len)});
         ++m_stats.controlSent;
         m_bToA.Send(data, len, m_now);
     }
@@ -301,6 +336,7 @@ private:
     VYNStreamIn m_in;
     u16 m_channels;
     u32 m_now = 1000;
+    u32 m_due = 0;  // when the sleeping sender steps next
     bool m_failed = false;
     std::string m_failure;
     Tx m_tx[4];
@@ -309,6 +345,7 @@ private:
     u16 m_lastNewSeq = 0;
     std::map<u16, u32> m_lostAt;
     u64 m_bytesDelivered = 0;
+    std::vector<WireRecord> m_wire;
 };
 
 }  // namespace streamsim
