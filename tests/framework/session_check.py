@@ -193,6 +193,16 @@ def inside(camsim, node_bin, workdir):
         cam = camera("CAM60", "--version", "60")
         c60 = peer_id(n1, "CAM60")
         check(c60 is not None, "node 1 sees camera 60")
+        # The presence line is printed before session control files the peer.
+        deadline = time.monotonic() + WAIT
+        while True:
+            n1.seen = [l for l in n1.seen if not l.startswith("LOWV ")]
+            n1.send("lowv %d" % c60)
+            lowv = n1.wait_for(lambda l: l.startswith("LOWV %d " % c60), WAIT)
+            if lowv == "LOWV %d 1" % c60 or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        check(lowv == "LOWV %d 1" % c60, "node 1 files camera 60 as compact-form only")
         sid = dial(n1, c60, "v60")
         req = cam.wait_for(lambda l: l.startswith("MSG ") and "VY_RES_REQ" in l and sid in l, WAIT)
         check(req is not None and not req.split(" ", 3)[3].startswith("d") and "MainCmd=VY_RES_REQ;" in req,

@@ -18,6 +18,7 @@
 //   SINK <label> <bytes>        bytes written to the label's file so far
 //   ROOTS <n>
 //   HAS <sid> <0|1>             whether a tree holds the session, after the jobs queued before
+//   LOWV <peer> <0|1>           whether session control reads the peer as compact-form only
 // Standard input:
 //   dial <peer> <label>         video from the peer's source into <label>
 //   hangup <sid>
@@ -25,6 +26,7 @@
 //   roots                       the number of roots in the forest
 //   present                     announces this node again
 //   has <sid>
+//   lowv <peer>
 //   quit                        (end of input does the same)
 #include <stdarg.h>
 #include <stdio.h>
@@ -237,6 +239,10 @@ int main(int argc, char** argv) {
             cmdq_push("has", HasJob, nullptr, sid.c_str(), static_cast<u32>(sid.size() + 1));
         } else if (command == "present") {
             LanPresent(presence.c_str(), static_cast<u32>(presence.size()));
+        } else if (command == "lowv") {
+            unsigned peer = 0;
+            words >> peer;
+            Say("LOWV %u %d", peer, neigh_index(peer) >= 0 ? 1 : 0);
         } else if (command == "roots") {
             Say("ROOTS %d", forest_count());
         }
