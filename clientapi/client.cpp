@@ -32,10 +32,6 @@ std::mutex& client_lock() {
     return m;
 }
 
-// Defined with the LAN handler.
-void CreateCaches();
-void DestroyCaches();
-
 }  // namespace clientapi_detail
 
 using namespace clientapi_detail;

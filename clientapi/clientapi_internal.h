@@ -57,6 +57,10 @@ int TransRecordData(int instance, const char* data, int length);
 
 namespace clientapi_detail {
 
+// Made at client start, emptied at its stop.
+void CreateCaches();
+void DestroyCaches();
+
 // The device caches (device id to text), under their one lock. Empty when
 // absent or before the client started.
 std::string CachedPresence(const std::string& devid);
