@@ -292,6 +292,11 @@ TEST(Events, AlarmAndDescription) {
     Lan(4, "MainCmd=800;event=alarm;id=cam1;");
     EXPECT_EQ(rec::Take(), std::vector<std::string>{"ALARM 302 cam1 0 0"});
     EXPECT_EQ(clientapi_detail::CachedDescription("cam1"), "MainCmd=17;event=eventInbandDesc;id=cam1;res=2;pwd=hidden;");
+    testing::internal::CaptureStderr();
+    Lan(4, "MainCmd=800;event=x;pwd=hidden1;wifipassword=hidden2;admindid=hidden3;user=bob;");
+    std::string trace = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(trace.find("hidden"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("bob"), std::string::npos) << trace;
     Lan(4, "MainCmd=237;SubCmd=207;");
     Lan(4, "MainCmd=124;");
     EXPECT_TRUE(rec::Take().empty());
