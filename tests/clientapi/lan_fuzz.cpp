@@ -3,6 +3,7 @@
 // network.
 #include <stddef.h>
 #include <stdint.h>
+#include <stdlib.h>
 
 #include <string>
 
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fake_net::Install();
         vy_InitLAN(nullptr, Lan);
         InitAlarmInfo(nullptr, Alarm);
+        // The framework's threads end before its objects go at exit.
+        atexit([] { vy_UnInitLAN(); });
         return 0;
     }();
     // The caches only grow: start them afresh now and then.
