@@ -98,7 +98,7 @@ def inside(camsim, client_bin, workdir):
         check(until(client, "refresh", lambda l: l == "PRESENCE cam1 0") is not None,
               "the offline presence arrives")
         client.send("quit")
-        client.wait_for(lambda l: l == "BYE", WAIT)
+        check(client.wait_for(lambda l: l == "BYE", WAIT) is not None, "the client stops")
         check(not any(re.fullmatch(r"LANDEV cam1 \S+ \d+ \d+ 0 \S+", l) for l in client.seen),
               "the offline camera is not reported")
 
@@ -111,7 +111,7 @@ def inside(camsim, client_bin, workdir):
         client2.send("logout")
         client2.wait_for(lambda l: l.startswith("RESULT logout"), WAIT)
         client2.send("quit")
-        client2.wait_for(lambda l: l == "BYE", WAIT)
+        check(client2.wait_for(lambda l: l == "BYE", WAIT) is not None, "the second client stops")
         client2.stop()
         processes.remove(client2)
         client2.stderr.close()

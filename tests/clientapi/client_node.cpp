@@ -51,6 +51,8 @@ void Wan(void*, int code, char* text, int length) { Say("WAN %d %s %d", code, S(
 void Wifi(void*, const char* list, int count) { Say("WIFI %s %d", S(list), count); }
 void Alarm(void*, int code, const char* devid, int a, int b) { Say("ALARM %d %s %d %d", code, S(devid), a, b); }
 
+constexpr int kPresenceWatch = 901;
+
 int Presence(u32, u32 code, char* data, u32 length) {
     if (code != 0 || !data || length == 0) return 0;
     Dict* dict = DictCreate(data, strnlen(data, length));
@@ -80,7 +82,9 @@ int main() {
     vy_InitWAN(nullptr, Wan);
     InitGetWifiSid(nullptr, Wifi);
     InitAlarmInfo(nullptr, Alarm);
-    SysRegistASLan_0(AS_CLIENT, nullptr, Presence);
+    // An any-code handler sees every message; a code of its own keeps it
+    // apart from the client's handler of 337.
+    SysRegistASLan_0(kPresenceWatch, nullptr, Presence);
     Say("READY");
     std::string line;
     while (std::getline(std::cin, line)) {

@@ -431,7 +431,9 @@ int main(int argc, char** argv) {
     g_source.Read = Read;
     SysRegisterDev(&g_source);
     SysRegistASLan_0(AS_CLIENT, nullptr, Watch);
-    SysRegistASLan_0(AS_RSC, nullptr, WatchCommands);
+    // An any-code handler sees every code; its own code keeps it apart from
+    // session control's handler of 100.
+    SysRegistASLan_0(703, nullptr, WatchCommands);
     if (LanNetworking(1) < 0) {
         fprintf(stderr, "vy_camsim: no LAN\n");
         SysExit();
