@@ -3,7 +3,13 @@
 // The GUI includes clientapi.h and never this header.
 #pragma once
 
+#include <string>
+
+#include "Utils/VYTypes.h"
 #include "clientapi/clientapi.h"
+
+struct DevClass;
+struct Dict;
 
 extern "C" {
 
@@ -28,4 +34,47 @@ void GetDevType(char* video, char* audio, int type);
 // The WAN handler of service type 337. Always 0.
 int OnMonReceiveDataBuf(int length, char* data);
 
+// The LAN handler of code 337 and of presence texts. Always 0.
+int OnLocalreceiveDataBuf(u32 peer, u32 length, char* data);
+void OnReLocalDevInfo(Dict* dict, const char* text, u32 peer);
+void OnReGetLanInfo(Dict* dict);
+// Filled in by the SD-card and settings features.
+void OnReLocalMonSDReadData(Dict* dict, const char* text, u32 peer);
+void OnAlarmEmailInfo(Dict* dict, int lan);
+void OnFtpInfo(Dict* dict, int lan);
+
+// Driver-class loaders, each handing its class to `reg`.
+typedef void (*dev_register_fn)(DevClass* cls);
+int video_RSLoadObjects(dev_register_fn reg);
+int audio_RSLoadObjects(dev_register_fn reg);
+int audio_say_RSLoadObjects(dev_register_fn reg);
+int SD_RSLoadObjects(dev_register_fn reg);
+
+// The SD record parser: feeds one write of the current transfer. -1 refused.
+int TransRecordData(int instance, const char* data, int length);
+
 }  // extern "C"
+
+namespace clientapi_detail {
+
+// Made at client start, emptied at its stop.
+void CreateCaches();
+void DestroyCaches();
+
+// The device caches (device id to text), under their one lock. Empty when
+// absent or before the client started.
+std::string CachedPresence(const std::string& devid);
+std::string CachedDescription(const std::string& devid);
+
+// The login id of the last login ("" before any).
+std::string LoginId();
+
+// Where the SD parser hands its frames: (id, payload, length, type). Tests
+// replace it; null restores CallbackSdDataServer.
+typedef void (*sd_frame_sink)(unsigned id, const char* data, int length, int type);
+void SetSdFrameSink(sd_frame_sink sink);
+
+// The talk ring's state, for tests: (chunk size, chunks waiting).
+void TalkRingState(int* slot_size, int* waiting);
+
+}  // namespace clientapi_detail

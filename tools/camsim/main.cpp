@@ -6,7 +6,18 @@
 // MediaHeader and paced by the frame rate.
 //
 //   vy_camsim --video FILE [--devid ID] [--user-type N] [--version N]
-//             [--fps N] [--check-ms N] [--wait-starts N]
+//             [--fps N] [--check-ms N] [--wait-starts N] [--wifi FILE]
+//             [--announce-ms N]
+//
+// --announce-ms announces the camera that often as well: the LAN node
+// manager drops the presence of clients ("vyclient"), so a camera on it sees
+// a client only by the messages the client sends. A client counts as seen
+// from its first message on code 100 or 337.
+//
+// It answers every WiFi scan (MainCmd 703) with its networks: one a line of
+// --wifi FILE ("ssid encryption security"), else two built-in ones. Each
+// client whose presence it sees gets the camera's description (MainCmd 17
+// "eventInbandDesc") once.
 //
 // --check-ms shortens the check that destroys an unstarted session;
 // --wait-starts holds the first frame until that many sessions started
@@ -19,7 +30,9 @@
 //   OPEN <instance> <name>  /  CLOSE <instance>
 //   EVENT <instance> <text>   a session event for the source
 //   SENT <instance> <units>   the source served the whole file
-// Standard input: "hangup <sid>", "quit" (end of input does the same).
+// Standard input: "hangup <sid>", "alarm" (a motion alarm to every client
+// seen), "offline" (presence with status 0), "quit" (end of input does the
+// same).
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
@@ -29,6 +42,7 @@ extern "C" {
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -58,6 +72,8 @@ struct Options {
     std::string video;
     std::string devid = "CAMSIM";
     int userType = 321;
+    std::string wifi;
+    int announceMs = 0;
     int version = 80;
     int fps = 25;
     int checkMs = 0;
@@ -218,11 +234,101 @@ DevClass g_source;
 
 // ---- presence and the access policy ----
 
+std::atomic<int> g_status{1};
+
 std::string Presence() {
+    // The WiFi attributes travel as a text that holds a dictionary.
+    Dict* wifi = DictCreate(nullptr, 0);
+    DictSetInt(wifi, "isopen", 1);
+    DictSetStr(wifi, "wifisid", "camnet");
+    DictSetStr(wifi, "safetype", "WPA2PSK");
+    DictSetStr(wifi, "keytype", "ASCII");
+    DictSetStr(wifi, "encrytype", "AES");
+    char attributes[256] = {0};
+    DictEncode(attributes, sizeof attributes, wifi);
+    DictDestroy(wifi);
     std::ostringstream text;
     text << "MainCmd=LocalData;userType=" << g_opt.userType << ";devid=" << g_opt.devid
-         << ";Count=1;status=1;VERSION=" << g_opt.version << ";";
+         << ";Count=1;status=" << g_status.load() << ";VERSION=" << g_opt.version
+         << ";netmask=255.0.0.0;netwet=127.0.0.1;dns0=127.0.0.1;bootproto=static;ver=1.0.0;errorcod=0;"
+         << "MacIP=00:11:22:33:44:55;MoveRec=1;OutMoveRec=0;AutoRec=1;LoopWrite=1;Splite=10;AllSize=1024;"
+         << "HaveUse=24;LeftSize=1000;sdAudioMux=1;SDRecQC=2;allAttribute=" << attributes << ";";
     return text.str();
+}
+
+// ---- answers to clients ----
+
+std::mutex g_clients_mutex;
+std::map<u32, bool> g_clients;  // clients seen: whether the description reached them
+
+std::string WifiAnswer() {
+    std::vector<std::vector<std::string>> networks;
+    if (!g_opt.wifi.empty()) {
+        std::ifstream in(g_opt.wifi);
+        for (std::string line; std::getline(in, line) && networks.size() < 64;) {
+            std::istringstream words(line);
+            std::vector<std::string> n(3);
+            if (words >> n[0]) {
+                words >> n[1] >> n[2];
+                networks.push_back(n);
+            }
+        }
+    } else {
+        networks = {{"camnet", "AES", "WPA2PSK"}, {"guest", "", ""}};
+    }
+    Dict* list = DictCreate(nullptr, 0);
+    DictSetInt(list, "Count", static_cast<int>(networks.size()));
+    for (size_t i = 0; i < networks.size(); ++i) {
+        std::string n = std::to_string(i);
+        DictSetStr(list, ("ValueN" + n).c_str(), networks[i][0].c_str());
+        if (!networks[i][1].empty()) DictSetStr(list, ("WifiDataEnc" + n).c_str(), networks[i][1].c_str());
+        if (!networks[i][2].empty()) DictSetStr(list, ("WifiSafeType" + n).c_str(), networks[i][2].c_str());
+    }
+    char* inner = nullptr;
+    DictEncodeAlloc(&inner, list);
+    DictDestroy(list);
+    Dict* answer = DictCreate(nullptr, 0);
+    DictSetStr(answer, "MainCmd", "LocalWifi");
+    DictSetStr(answer, "netwet", inner ? inner : "");
+    DictEncodeFree(inner);
+    char* text = nullptr;
+    int n = DictEncodeAlloc(&text, answer);
+    DictDestroy(answer);
+    std::string out(text ? text : "", static_cast<size_t>(n > 0 ? n : 0));
+    DictEncodeFree(text);
+    return out;
+}
+
+int SendEvent(u32 peer, const char* event) {
+    std::string text = std::string("MainCmd=17;event=") + event + ";id=" + g_opt.devid + ";";
+    if (strcmp(event, "eventInbandDesc") == 0) text += "resolution=1;framerate=" + std::to_string(g_opt.fps) + ";";
+    return NetSendLan(peer, AS_CLIENT, text.c_str(), static_cast<u32>(text.size()));
+}
+
+// The description goes to each client once a send to it succeeds.
+void DescribeToClients() {
+    std::lock_guard<std::mutex> lock(g_clients_mutex);
+    for (auto& client : g_clients)
+        if (!client.second && SendEvent(client.first, "eventInbandDesc") >= 0) client.second = true;
+}
+
+void SeeClient(u32 peer) {
+    std::lock_guard<std::mutex> lock(g_clients_mutex);
+    g_clients.emplace(peer, false);
+}
+
+int WatchCommands(u32 peer, u32 code, char* data, u32 length) {
+    if (!data || length == 0 || peer == 0 || code != AS_RSC) return 0;
+    SeeClient(peer);
+    Dict* dict = DictCreate(data, strnlen(data, length));
+    bool scan = DictGetInt(dict, "MainCmd") == 703;
+    DictDestroy(dict);
+    if (scan) {
+        std::string answer = WifiAnswer();
+        NetSendLan(peer, AS_CLIENT, answer.c_str(), static_cast<u32>(answer.size()));
+        Say("WIFISCAN %u", peer);
+    }
+    return 0;
 }
 
 std::mutex g_announce_mutex;
@@ -235,12 +341,17 @@ bool g_quit = false;
 void Announcer() {
     std::unique_lock<std::mutex> lock(g_announce_mutex);
     for (;;) {
-        g_announce_wake.wait(lock, [] { return g_announce_due > 0 || g_quit; });
+        auto due = [] { return g_announce_due > 0 || g_quit; };
+        if (g_opt.announceMs > 0)
+            g_announce_wake.wait_for(lock, std::chrono::milliseconds(g_opt.announceMs), due);
+        else
+            g_announce_wake.wait(lock, due);
         if (g_quit) return;
         g_announce_due = 0;
         lock.unlock();
         std::string text = Presence();
         LanPresent(text.c_str(), static_cast<u32>(text.size()));
+        DescribeToClients();
         lock.lock();
     }
 }
@@ -255,6 +366,10 @@ int Watch(u32 peer, u32 code, char* data, u32 length) {
         bool client = DictGetStr(presence, "status") && DictGetInt(presence, "userType") != g_opt.userType;
         DictDestroy(presence);
         if (client) {
+            {
+                std::lock_guard<std::mutex> lock(g_clients_mutex);
+                g_clients.emplace(peer, false);
+            }
             std::lock_guard<std::mutex> lock(g_announce_mutex);
             ++g_announce_due;
             g_announce_wake.notify_all();
@@ -262,6 +377,7 @@ int Watch(u32 peer, u32 code, char* data, u32 length) {
         return 0;
     }
     Say("MSG %u %u %s", peer, code, text.c_str());
+    SeeClient(peer);
     return 0;
 }
 
@@ -280,6 +396,8 @@ bool ParseArgs(int argc, char** argv) {
         else if (a == "--fps") g_opt.fps = atoi(v.c_str());
         else if (a == "--check-ms") g_opt.checkMs = atoi(v.c_str());
         else if (a == "--wait-starts") g_opt.waitStarts = atoi(v.c_str());
+        else if (a == "--wifi") g_opt.wifi = v;
+        else if (a == "--announce-ms") g_opt.announceMs = atoi(v.c_str());
         else return false;
     }
     return !g_opt.video.empty();
@@ -290,7 +408,7 @@ bool ParseArgs(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv)) {
         fprintf(stderr, "usage: vy_camsim --video FILE [--devid ID] [--user-type N] [--version N] [--fps N] "
-                        "[--check-ms N] [--wait-starts N]\n");
+                        "[--check-ms N] [--wait-starts N] [--wifi FILE] [--announce-ms N]\n");
         return 2;
     }
     if (!LoadUnits(g_opt.video)) {
@@ -313,6 +431,9 @@ int main(int argc, char** argv) {
     g_source.Read = Read;
     SysRegisterDev(&g_source);
     SysRegistASLan_0(AS_CLIENT, nullptr, Watch);
+    // An any-code handler sees every code; its own code keeps it apart from
+    // session control's handler of 100.
+    SysRegistASLan_0(703, nullptr, WatchCommands);
     if (LanNetworking(1) < 0) {
         fprintf(stderr, "vy_camsim: no LAN\n");
         SysExit();
@@ -330,6 +451,17 @@ int main(int argc, char** argv) {
         words >> command >> arg;
         if (command == "quit") break;
         if (command == "hangup") Say("HANGUP %s %d", arg.c_str(), RSCHangup(0, arg.c_str()));
+        if (command == "alarm") {
+            std::lock_guard<std::mutex> lock(g_clients_mutex);
+            for (const auto& client : g_clients) SendEvent(client.first, "alarm");
+            Say("ALARMED %zu", g_clients.size());
+        }
+        if (command == "offline") {
+            g_status = 0;
+            std::string text = Presence();
+            LanPresent(text.c_str(), static_cast<u32>(text.size()));
+            Say("OFFLINE");
+        }
     }
     {
         std::lock_guard<std::mutex> lock(g_announce_mutex);

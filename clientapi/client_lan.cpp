@@ -1,0 +1,254 @@
+// LAN discovery: the client's presence, the LAN handler of code 337 (device
+// presence, WiFi scan answers, event notices), the codec tables and the
+// per-device caches.
+#include <stdio.h>
+#include <string.h>
+#include <time.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "Utils/cpacket.h"
+#include "clientapi/clientapi_internal.h"
+#include "clientapi/slots.h"
+#include "framework/init.h"
+
+using namespace clientapi_detail;
+
+namespace {
+
+// g_framePacket: last presence text; g_videoParam: last description text.
+std::mutex g_cache_mutex;
+bool g_caches = false;
+std::map<std::string, std::string> g_framePacket, g_videoParam;
+
+constexpr int kMaxWifiNetworks = 64;
+
+struct Codecs {
+    const char* video;
+    const char* audio;
+};
+
+Codecs LanCodecs(const std::string& type) {
+    static const struct {
+        const char* type;
+        Codecs codecs;
+    } table[] = {
+        {"381", {"MPEG4", "PCM"}}, {"382", {"MPEG4", "PCM"}},  {"321", {"H264", "G726"}},
+        {"H264", {"H264", "G726"}}, {"322", {"H264", "G711"}}, {"323", {"H264", "G711"}},
+        {"331", {"H264", "PCM"}},  {"332", {"H264", "PCM"}},   {"311", {"MJPEG", "PCM"}},
+        {"312", {"MJPEG", "PCM"}}, {"313", {"H264_1", "PCM"}}, {"vydvr", {"vydvr", ""}},
+        {"351", {"H264", "G726"}}, {"352", {"H264", "G726"}},
+    };
+    for (const auto& row : table)
+        if (type == row.type) return row.codecs;
+    return {"MPEG4", "G729"};
+}
+
+// The secrets a received text may carry never reach a trace.
+std::string MaskedText(const char* text, size_t length) {
+    static const char* const secrets[] = {"Psw", "pwd", "pswd", "ftppswd", "wifipassword", "OldPsw", "newpasswd",
+                                          "admindid"};
+    Dict* copy = DictCreate(text, length);
+    if (!copy) return "";
+    for (const char* key : secrets)
+        if (DictFindKey(copy, key)) DictSetStr(copy, key, "***");
+    char* encoded = nullptr;
+    int n = DictEncodeAlloc(&encoded, copy);
+    DictDestroy(copy);
+    std::string out = n > 0 ? std::string(encoded, static_cast<size_t>(n)) : std::string();
+    DictEncodeFree(encoded);
+    return out;
+}
+
+// ";" and "=" as the compact writer escapes them, ":" for the list's ends.
+std::string EscapeListValue(const std::string& value) {
+    std::string out;
+    for (char c : value) {
+        if (c == ';')
+            out += "^scolon";
+        else if (c == '=')
+            out += "^equal";
+        else if (c == ':')
+            out += "^colon";
+        else
+            out += c;
+    }
+    return out;
+}
+
+const char* SecurityType(const char* safe) {
+    if (!safe) return "none";
+    if (strchr(safe, '2')) return "WPA2PSK";
+    if (strstr(safe, "wep") || strstr(safe, "WEP")) return "WEP";
+    if (strstr(safe, "wpa") || strstr(safe, "WPA")) return "WPAPSK";
+    return "NONE";
+}
+
+void WifiDone() {
+    if (!slots().wifi.Call(static_cast<const char*>(nullptr), 0))
+        slots().lan.Call(kLanDevWifiList, static_cast<const char*>(nullptr), 0, 0, 0, static_cast<const char*>(nullptr));
+}
+
+void OnLocalWifi(Dict* dict) {
+    const char* netwet = DictGetStr(dict, "netwet");
+    Dict* list = netwet ? DictCreate(netwet, strlen(netwet)) : nullptr;
+    int count = list ? DictGetInt(list, "Count") : 0;
+    if (count >= 1) {
+        if (count > kMaxWifiNetworks) count = kMaxWifiNetworks;
+        std::string text;
+        char key[32];
+        for (int i = 0; i < count; ++i) {
+            snprintf(key, sizeof key, "ValueN%d", i);
+            const char* sid = DictGetStr(list, key);
+            if (!sid || !*sid) continue;
+            snprintf(key, sizeof key, "WifiDataEnc%d", i);
+            const char* enc = DictGetStr(list, key);
+            snprintf(key, sizeof key, "WifiSafeType%d", i);
+            const char* safe = DictGetStr(list, key);
+            text += "sid=" + EscapeListValue(sid) + ";enc=" + EscapeListValue(enc ? enc : "") +
+                    ";stype=" + SecurityType(safe) + ":";
+        }
+        if (!slots().wifi.Call(text.c_str(), count))
+            slots().lan.Call(kLanDevWifiList, text.c_str(), 0, 0, 0, static_cast<const char*>(nullptr));
+    }
+    DictDestroy(list);
+    WifiDone();
+}
+
+void OnPresence(Dict* dict, const char* text, u32 peer, const std::string& userType, int status) {
+    const char* devid = DictGetStr(dict, "devid");
+    const char* key = devid && strlen(devid) >= 2 ? devid : DictGetStr(dict, "Ip");
+    int count = DictGetInt(dict, "Count");
+    Codecs codecs = LanCodecs(userType);
+    if (key) {
+        std::lock_guard<std::mutex> lock(g_cache_mutex);
+        if (g_caches) g_framePacket[key] = text;
+    }
+    if (status != 0 && status != 10)
+        slots().lan.Call(key, codecs.video, static_cast<int>(peer), count, status, codecs.audio);
+}
+
+}  // namespace
+
+namespace clientapi_detail {
+
+void CreateCaches() {
+    std::lock_guard<std::mutex> lock(g_cache_mutex);
+    g_caches = true;
+}
+
+void DestroyCaches() {
+    std::lock_guard<std::mutex> lock(g_cache_mutex);
+    g_caches = false;
+    g_framePacket.clear();
+    g_videoParam.clear();
+}
+
+std::string CachedPresence(const std::string& devid) {
+    std::lock_guard<std::mutex> lock(g_cache_mutex);
+    auto it = g_framePacket.find(devid);
+    return it == g_framePacket.end() ? std::string() : it->second;
+}
+
+std::string CachedDescription(const std::string& devid) {
+    std::lock_guard<std::mutex> lock(g_cache_mutex);
+    auto it = g_videoParam.find(devid);
+    return it == g_videoParam.end() ? std::string() : it->second;
+}
+
+}  // namespace clientapi_detail
+
+extern "C" {
+
+int vy_LanRefresh(void) {
+    time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    Dict* dict = DictCreate(nullptr, 0);
+    DictSetInt(dict, "TIME", static_cast<int>(local.tm_gmtoff));
+    DictSetInt(dict, "endTime", static_cast<int>(now));
+    DictSetStr(dict, "MainCmd", "LocalData");
+    DictSetStr(dict, "userType", "vyclient");
+    DictSetInt(dict, "status", 1);
+    char text[512];
+    int n = DictEncode(text, sizeof text, dict);
+    DictDestroy(dict);
+    if (n > 0) LanPresent(text, static_cast<u32>(n));
+    return 0;
+}
+
+int OnLocalreceiveDataBuf(u32 peer, u32 length, char* data) {
+    if (!data || length < 2) return 0;
+    std::string text(data, strnlen(data, length));
+    Dict* dict = DictCreate(text.c_str(), text.size());
+    if (!dict) return 0;
+    if (peer == 0) peer = static_cast<u32>(DictGetInt(dict, "VYID"));
+    const char* main = DictGetStr(dict, "MainCmd");
+    int mainNumber = DictGetInt(dict, "MainCmd");
+    std::string userType = DictGetStrEx(dict, "userType", "H264");
+    int status = DictGetInt(dict, "status");
+    if (DictFindKey(dict, "event"))
+        fprintf(stderr, "...lan data vyid=%d,,len=%d..reBuf=%s..\n", static_cast<int>(peer), static_cast<int>(length),
+                MaskedText(text.c_str(), text.size()).c_str());
+    if (!main || userType == "vyclient" || userType == "vymrs") {
+        DictDestroy(dict);
+        return 0;
+    }
+    if (strcmp(main, "LocalData") == 0) {
+        OnPresence(dict, text.c_str(), peer, userType, status);
+    } else if (strcmp(main, "LocalWifi") == 0) {
+        OnLocalWifi(dict);
+    } else if (mainNumber == 17) {
+        OnReLocalDevInfo(dict, text.c_str(), peer);
+    } else if (mainNumber == 124) {
+        OnReLocalMonSDReadData(dict, text.c_str(), peer);
+    } else if (mainNumber == 237) {
+        OnReGetLanInfo(dict);
+    }
+    DictDestroy(dict);
+    return 0;
+}
+
+void OnReLocalDevInfo(Dict* dict, const char* text, u32) {
+    const char* event = DictGetStr(dict, "event");
+    const char* id = DictGetStr(dict, "id");
+    if (!event || !id) return;
+    if (strcmp(event, "eventInbandDesc") == 0) {
+        std::lock_guard<std::mutex> lock(g_cache_mutex);
+        if (g_caches) g_videoParam[id] = text;
+    } else if (strcmp(event, "alarm") == 0) {
+        slots().alarm.Call(static_cast<int>(ClientCode::Alarm), static_cast<const char*>(id), 0, 0);
+    }
+}
+
+void OnReGetLanInfo(Dict* dict) {
+    int sub = DictGetInt(dict, "SubCmd");
+    if (sub == 235)
+        OnFtpInfo(dict, 1);
+    else if (sub == 207)
+        OnAlarmEmailInfo(dict, 1);
+}
+
+void GetDevType(char* video, char* audio, int type) {
+    if (!video || !audio) return;
+    const char* v = "MPEG4";
+    const char* a = "G729";
+    switch (type) {
+        case 4:
+            strcpy(video, "vydvr");
+            return;
+        case 7: case 321: case 351: case 352: v = "H264"; a = "G726"; break;
+        case 311: case 312: v = "MJPEG"; a = "PCM"; break;
+        case 313: v = "H264_1"; a = "PCM"; break;
+        case 322: case 323: v = "H264"; a = "G711"; break;
+        case 331: case 332: v = "H264"; a = "PCM"; break;
+        case 381: case 382: v = "MPEG4"; a = "PCM"; break;
+        default: break;
+    }
+    strcpy(video, v);
+    strcpy(audio, a);
+}
+
+}  // extern "C"
