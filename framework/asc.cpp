@@ -115,15 +115,21 @@ int asc_init(void) { return 0; }
 void asc_uninit(void) {
     for (;;) {
         LanEntry first;
+        int before;
         {
             std::lock_guard<std::mutex> lock(g_asl_mutex);
             if (g_n_asl == 0) break;
             first = g_asl[0];
+            before = g_n_asl;
         }
         if (first.code < 0)
             SysRegistASLan_0(-first.code, first.any, nullptr);
         else
             SysRegistASLan(first.code, first.specific, nullptr);
+        // A code holding both kinds leaves an entry no unregistration
+        // matches; drop it here or the loop never ends.
+        std::lock_guard<std::mutex> lock(g_asl_mutex);
+        if (g_n_asl == before && g_n_asl > 0) g_asl[0] = g_asl[--g_n_asl];
     }
     std::lock_guard<std::mutex> lock(g_asc_mutex);
     g_asc.clear();

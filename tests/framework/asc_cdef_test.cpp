@@ -10,6 +10,7 @@
 
 #include "Utils/cpacket.h"
 #include "framework/asc.h"
+#include "watchdog.h"
 #include "framework/cdef.h"
 #include "framework/mque.h"
 #include "framework/rsevents.h"
@@ -152,6 +153,14 @@ std::vector<std::tuple<int, int, std::string>> g_events;
 int Collect(const evt_filter*, int peer, int code, const char* text) {
     g_events.emplace_back(peer, code, text);
     return 0;
+}
+
+TEST_F(Dispatch, ClearingEndsWithBothKindsOnOneCode) {
+    // A specific and an any-code handler on 337 share one code's kind.
+    ASSERT_GT(SysRegistASLan_0(337, nullptr, OnAny100), 0);
+    Watchdog watchdog(30, "asc_uninit");
+    asc_uninit();
+    EXPECT_EQ(asc_lan_count(), 0);
 }
 
 TEST(Subscribe, PostsOneTaskThatSubscribesTheLocalNode) {
