@@ -193,7 +193,26 @@ def inside(camsim, node_bin, workdir):
         cam = camera("CAM60", "--version", "60")
         c60 = peer_id(n1, "CAM60")
         check(c60 is not None, "node 1 sees camera 60")
-        # The presence line is printed before session control files the peer.
+        # Both ends open a link on each other's presence; when the camera's try
+        # arrives after node 1's link came up, the link is replaced and reported
+        # lost, and session control forgets the version until the next
+        # presence. So the link must carry a message before the filing counts.
+        deadline = time.monotonic() + WAIT
+        probe = 0
+        while True:
+            probe += 1
+            n1.seen = [l for l in n1.seen if not l.startswith("SENT ")]
+            n1.send("send %d 100 MainCmd=Nothing;sidN=P%d;" % (c60, probe))
+            sent = n1.wait_for(lambda l: l.startswith("SENT "), WAIT)
+            if sent is not None and int(sent.split()[1]) >= 0:
+                break
+            check(time.monotonic() < deadline, "node 1's link to camera 60 comes up")
+            n1.send("present")
+            time.sleep(0.5)
+        check(cam.wait_for(lambda l: l.startswith("MSG ") and ("P%d" % probe) in l, WAIT) is not None,
+              "camera 60 receives node 1's probe")
+        # The presence line is printed before session control files the peer;
+        # a filing lost with a replaced link comes back with the next presence.
         deadline = time.monotonic() + WAIT
         while True:
             n1.seen = [l for l in n1.seen if not l.startswith("LOWV ")]
@@ -201,7 +220,8 @@ def inside(camsim, node_bin, workdir):
             lowv = n1.wait_for(lambda l: l.startswith("LOWV %d " % c60), WAIT)
             if lowv == "LOWV %d 1" % c60 or time.monotonic() > deadline:
                 break
-            time.sleep(0.1)
+            n1.send("present")
+            time.sleep(0.5)
         check(lowv == "LOWV %d 1" % c60, "node 1 files camera 60 as compact-form only")
         sid = dial(n1, c60, "v60")
         req = cam.wait_for(lambda l: l.startswith("MSG ") and "VY_RES_REQ" in l and sid in l, WAIT)
