@@ -7,6 +7,10 @@ vy_library(gui_mainwindow
     ${CMAKE_CURRENT_LIST_DIR}/Widget.ui
     ${CMAKE_CURRENT_LIST_DIR}/Widget_layouts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_placeholders.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_bridge.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_live.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_trees.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WidgetItemData.h
     ${CMAKE_CURRENT_LIST_DIR}/RepletQIODevice.h
   DEPS gui clientapi_headers)
 
