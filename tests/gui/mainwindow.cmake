@@ -29,3 +29,8 @@ if(TARGET gui_mainwindow_bridge_test)
   # The test reads the window's labels through its form.
   set_target_properties(gui_mainwindow_bridge_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
 endif()
+vy_qtest(gui_mainwindow_stress_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_stress_test.cpp DEPS gui_mainwindow TSAN)
+if(VY_SANITIZE STREQUAL "thread" AND TEST gui_mainwindow_stress_test)
+  set_property(TEST gui_mainwindow_stress_test APPEND PROPERTY ENVIRONMENT
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
+endif()
