@@ -10,8 +10,10 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "Utils/VYAutoLock.h"
 #include "clientapi/clientapi.h"
@@ -22,6 +24,7 @@
 #include "gui/VYPlayWidget.h"
 #include "gui/VYSettingsKeys.h"
 #include "gui/Widget.h"
+#include "gui/WidgetBridge.h"
 #include "gui/dialogs/configurenetwork.h"
 #include "ui_Widget.h"
 
@@ -35,13 +38,34 @@ QByteArray boundedText(const char* text, int length)
     return QByteArray(text, int(::strnlen(text, std::size_t(length))));
 }
 
+// Callbacks running right now. Counted before the window pointer is read,
+// so that once the pointer is cleared and the count drops to zero no
+// callback still holds the window.
+std::atomic<int> g_callbacksInFlight{0};
+
+struct CallbackScope {
+    CallbackScope() { g_callbacksInFlight.fetch_add(1); }
+    ~CallbackScope() { g_callbacksInFlight.fetch_sub(1); }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+};
+
 }  // namespace
+
+void vyDetachCallbacks(Widget* window)
+{
+    Widget* expected = window;
+    g_pWidget.compare_exchange_strong(expected, nullptr);
+    while (g_callbacksInFlight.load() != 0)
+        std::this_thread::yield();
+}
 
 // The client API calls back on its own threads; nothing reaches a window
 // that is gone or going.
 void Widget::vyLanCallBack(void* user, const char* devid, const char* video, int handle, int count, int status,
                            const char* audio)
 {
+    CallbackScope scope;
     if (Widget* w = g_pWidget; w && devid)
         w->LanDataCallBack(user, devid, video, handle, count, status, audio);
 }
@@ -49,24 +73,28 @@ void Widget::vyLanCallBack(void* user, const char* devid, const char* video, int
 void Widget::vyMiedDataCallBack(void* user, const char* callid, unsigned instance, char* data, int length,
                                 short resolution, short codec, short bits, short frameType, short fragment)
 {
+    CallbackScope scope;
     if (Widget* w = g_pWidget; w && data)
         w->VyMiedDataCallBack(user, callid, instance, data, length, resolution, codec, bits, frameType, fragment);
 }
 
 void Widget::vySystemCallBack(void* user, int code, char* text, int length)
 {
+    CallbackScope scope;
     if (Widget* w = g_pWidget)
         w->VYSystemCallBack(user, code, text, length);
 }
 
 void Widget::vyAudioDataCallBack(void* user, unsigned instance, char* data, int length)
 {
+    CallbackScope scope;
     if (Widget* w = g_pWidget)
         w->VYAudioDataCallBack(user, instance, data, length);
 }
 
 void Widget::vyWifiSsidCallBack(void*, const char* list, int count)
 {
+    CallbackScope scope;
     Widget* w = g_pWidget;
     if (w && !w->bClosing && list && count != 0)
         emit w->signalWifiSsid(QByteArray(list), count);
@@ -75,6 +103,7 @@ void Widget::vyWifiSsidCallBack(void*, const char* list, int count)
 // The context is only trusted while it is still the live window.
 void Widget::vyAlarmInfoCallback(void* context, int code, const char* devid, int a, int b)
 {
+    CallbackScope scope;
     fprintf(stderr, "==============\n");
     Widget* w = g_pWidget;
     if (context && context == w && !w->bClosing)

@@ -11,6 +11,7 @@ vy_library(gui_mainwindow
     ${CMAKE_CURRENT_LIST_DIR}/Widget_live.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_trees.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WidgetItemData.h
+    ${CMAKE_CURRENT_LIST_DIR}/WidgetBridge.h
     ${CMAKE_CURRENT_LIST_DIR}/RepletQIODevice.h
   DEPS gui clientapi_headers)
 
