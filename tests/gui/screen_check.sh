@@ -37,7 +37,7 @@ PID=$!
 trap 'kill $PID 2>/dev/null || true' EXIT
 
 # Shots until the magenta frame shows (generous deadline), then one more.
-read -r W H < <(xdpyinfo 2>/dev/null | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}' || echo "1280 800")
+W=1280 H=800  # the screen xvfb-run is given
 found=""
 for _ in $(seq 1 90); do
   sleep 1
