@@ -13,6 +13,6 @@ std::atomic<int> listenWidget{-1};
 int oldWidgetNum = -1;
 bool bEmitSignal = false;
 QPen idtimePen;
-Widget* g_pWidget = nullptr;
+std::atomic<Widget*> g_pWidget{nullptr};
 QRect arrWidgetRect[VY_TILE_COUNT];
 QPoint cursorPoint(0, 0);

@@ -29,6 +29,7 @@ extern std::atomic<int> listenWidget;
 extern int oldWidgetNum;
 extern bool bEmitSignal;
 extern QPen idtimePen;
-extern Widget* g_pWidget;
+// Read by the client API's callbacks on their threads.
+extern std::atomic<Widget*> g_pWidget;
 extern QRect arrWidgetRect[VY_TILE_COUNT];
 extern QPoint cursorPoint;

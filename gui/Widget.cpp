@@ -1,6 +1,7 @@
 // The main window's construction, its connection tables, the preferences
 // dialog and the teardown.
 #include "gui/Widget.h"
+#include "gui/WidgetBridge.h"
 
 #include <QColor>
 #include <QDebug>
@@ -367,6 +368,8 @@ Widget::~Widget()
 {
     bWorkerRun = false;
     bClosing = true;
+    // The client's threads may still be inside a callback.
+    vyDetachCallbacks(this);
     workerEvent.SetVYEvent();
     WaitForVYThread();
 

@@ -9,97 +9,11 @@
 #include "gui/RepletQIODevice.h"
 #include "gui/Widget.h"
 
-// The client API calls back on its own threads; nothing reaches a window
-// that is gone or going.
-void Widget::vyLanCallBack(void* user, const char* devid, const char* video, int handle, int count, int status,
-                           const char* audio)
-{
-    if (Widget* w = g_pWidget; w && devid)
-        w->LanDataCallBack(user, devid, video, handle, count, status, audio);
-}
-
-void Widget::vyMiedDataCallBack(void* user, const char* callid, unsigned instance, char* data, int length,
-                                short resolution, short codec, short bits, short frameType, short fragment)
-{
-    if (Widget* w = g_pWidget; w && data)
-        w->VyMiedDataCallBack(user, callid, instance, data, length, resolution, codec, bits, frameType, fragment);
-}
-
-void Widget::vySystemCallBack(void* user, int code, char* text, int length)
-{
-    if (Widget* w = g_pWidget)
-        w->VYSystemCallBack(user, code, text, length);
-}
-
-void Widget::vyAudioDataCallBack(void* user, unsigned instance, char* data, int length)
-{
-    if (Widget* w = g_pWidget)
-        w->VYAudioDataCallBack(user, instance, data, length);
-}
-
-void Widget::vyWifiSsidCallBack(void*, const char* list, int count)
-{
-    Widget* w = g_pWidget;
-    if (w && !w->bClosing && list && count != 0)
-        emit w->signalWifiSsid(QByteArray(list), count);
-}
-
-// The context is only trusted while it is still the live window.
-void Widget::vyAlarmInfoCallback(void* context, int code, const char* devid, int a, int b)
-{
-    Widget* w = g_pWidget;
-    if (context && context == w && !w->bClosing)
-        emit w->signalAlarmInfo(code, QString::fromLatin1(devid ? devid : ""), a, b);
-}
-
-long Widget::initCAMT()
-{
-    StartVYThread();
-    vy_InitLAN(nullptr, &Widget::vyLanCallBack);
-    vy_LanRefresh();
-    vy_InitVideo(nullptr, &Widget::vyMiedDataCallBack);
-    vy_InitWAN(nullptr, &Widget::vySystemCallBack);
-    vy_InitAudio(nullptr, &Widget::vyAudioDataCallBack);
-    InitGetWifiSid(nullptr, &Widget::vyWifiSsidCallBack);
-    InitAlarmInfo(this, &Widget::vyAlarmInfoCallback);
-    autoLogin();
-    slotDataRate();
-    dataRateTimer.start(3000);
-    return 0;
-}
-
-int Widget::LanDataCallBack(void*, const char*, const char*, int, int, int, const char*)
-{
-    return bClosing ? -1 : 1;
-}
-
-int Widget::VyMiedDataCallBack(void*, const char*, unsigned, char*, int, short, short, short, short, short)
-{
-    return bClosing ? -1 : 1;
-}
-
-int Widget::VYSystemCallBack(void*, int, char*, int) { return bClosing ? -1 : 1; }
-
-int Widget::VYAudioDataCallBack(void*, unsigned, char*, int) { return bClosing ? -1 : 1; }
-
-int Widget::VYWifiSsidCallBack(QByteArray, int) { return -1; }
-
-// The worker sleeps until the destructor wakes it to end.
-void Widget::ThreadMain()
-{
-    while (bWorkerRun)
-        workerEvent.WaitVYEvent(0);
-}
-
 // Signs off; the rest of logging out comes with the login code.
 void Widget::slotLogout() { vy_QuitCamt(); }
 
 void Widget::on_pB_setting_clicked() { initPreference(); }
 
-int Widget::CloseLan(QStandardItem*, bool) { return 0; }
-QStandardItem* Widget::findItemByDevid(QString&, QStandardItemModel*) { return nullptr; }
-QList<QStandardItem*> Widget::findItemsByDevid(QString&, QStandardItemModel*) { return {}; }
-int Widget::findInsertRow(int) { return 0; }
 int Widget::procWanData(QString) { return -1; }
 int Widget::procAddDevInfo(QString) { return 0; }
 int Widget::procOnLineDev(QString) { return 0; }
@@ -130,31 +44,6 @@ void Widget::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event)
 void Widget::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
 void Widget::changeEvent(QEvent* event) { QWidget::changeEvent(event); }
 
-void Widget::handleAlarmInfoCallback(int, QString, int, int) {}
-void Widget::slotDataRate() {}
-void Widget::slotPopMessageBox(QMessageBox::Icon, QString, int) {}
-void Widget::on_treeView_lan_doubleClicked(QModelIndex) {}
-void Widget::on_treeView_internet_doubleClicked(QModelIndex) {}
-void Widget::on_treeView_lan_pressed(QModelIndex) {}
-void Widget::on_treeView_internet_pressed(QModelIndex) {}
-void Widget::slotDragPlay(int) {}
-void Widget::slotWanSysCall(int, QString) {}
-void Widget::playFailed(int, int, int, QStandardItem*) {}
-void Widget::playSuccess(int, QStandardItem*) {}
-void Widget::slotPlayTimeOut(int) {}
-void Widget::slotLanDeviceOffline(int) {}
-void Widget::slotMatchItem(WidgetInfo) {}
-void Widget::slotWidgetPlay() {}
-void Widget::closeWidgetByItem() {}
-void Widget::slotCloseAllVideo() {}
-void Widget::autoPlayLastLogin(QString, bool) {}
-void Widget::closeAllVideo() {}
-void Widget::slotAddDevice(QString, DevInfo, bool) {}
-void Widget::slotSetItemIcon(QStandardItem*, const QString&, bool, unsigned) {}
-void Widget::slotRefresh() {}
-void Widget::wanRefrush() {}
-void Widget::addModelItems(QStandardItemModel*, _DevInfo&, int, int) {}
-void Widget::changeItemIcon(QStandardItem*, int, int, bool, unsigned) {}
 void Widget::slotDeviceOnOffLine(QString, bool) {}
 void Widget::addOfflineDev(const QString&, int, int) {}
 void Widget::addDevice() {}

@@ -7,6 +7,11 @@ vy_library(gui_mainwindow
     ${CMAKE_CURRENT_LIST_DIR}/Widget.ui
     ${CMAKE_CURRENT_LIST_DIR}/Widget_layouts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_placeholders.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_bridge.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_live.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_trees.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WidgetItemData.h
+    ${CMAKE_CURRENT_LIST_DIR}/WidgetBridge.h
     ${CMAKE_CURRENT_LIST_DIR}/RepletQIODevice.h
   DEPS gui clientapi_headers)
 
@@ -22,4 +27,9 @@ if(VY_BUILD_TESTS)
   target_compile_options(camtrove-fakeapi PRIVATE ${VY_WARNINGS})
   target_link_libraries(camtrove-fakeapi PRIVATE gui_mainwindow clientapi_fake)
   target_compile_definitions(camtrove-fakeapi PRIVATE VY_FAKE_CLIENT_API)
+  # Test tool: plays the clips a script names as the fake's LAN cameras.
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(FAKEAPI_AVFORMAT REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil)
+  target_sources(camtrove-fakeapi PRIVATE ${PROJECT_SOURCE_DIR}/tests/gui/fakeapi_script_player.cpp)
+  target_link_libraries(camtrove-fakeapi PRIVATE PkgConfig::FAKEAPI_AVFORMAT)
 endif()

@@ -23,3 +23,28 @@ if(VY_SANITIZE STREQUAL "thread" AND TEST gui_mainwindow_test)
   set_property(TEST gui_mainwindow_test APPEND PROPERTY ENVIRONMENT
     "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
 endif()
+
+vy_qtest(gui_mainwindow_bridge_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_bridge_test.cpp DEPS gui_mainwindow)
+if(TARGET gui_mainwindow_bridge_test)
+  # The test reads the window's labels through its form.
+  set_target_properties(gui_mainwindow_bridge_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+endif()
+vy_qtest(gui_mainwindow_stress_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_stress_test.cpp DEPS gui_mainwindow TSAN)
+if(VY_SANITIZE STREQUAL "thread" AND TEST gui_mainwindow_stress_test)
+  set_property(TEST gui_mainwindow_stress_test APPEND PROPERTY ENVIRONMENT
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
+endif()
+
+# The whole program in an X server of its own: a scripted LAN camera replays
+# with no input and its picture matches the clip (PSNR printed).
+if(TARGET camtrove-fakeapi)
+  find_program(VY_XVFB_RUN_SCREEN xvfb-run)
+  if(VY_XVFB_RUN_SCREEN)
+    add_test(NAME gui_mainwindow_screen_check
+             COMMAND ${VY_XVFB_RUN_SCREEN} -a -s "-screen 0 1280x800x24"
+                     bash ${CMAKE_CURRENT_LIST_DIR}/screen_check.sh $<TARGET_FILE:camtrove-fakeapi>
+                     ${CMAKE_CURRENT_BINARY_DIR}/screen_check)
+    set_tests_properties(gui_mainwindow_screen_check PROPERTIES TIMEOUT 300 LABELS "gui;xvfb"
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+endif()

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/SettingsText.h"
+#include "gui/VYCallResult.h"
 #include "Utils/cpacket.h"
 
 namespace {
@@ -101,3 +102,25 @@ TEST(SettingsTextTest, RefusesValuesThatWouldReadBackDifferently) {
 }
 
 }  // namespace
+
+TEST(CallResultTest, ReadsIdAndFlagOnlyWithTwoSeparators) {
+    struct Case {
+        const char* text;
+        const char* devid;
+        int flag;
+    };
+    const Case cases[] = {
+        {"devid=CAMT01;flag=7;", "CAMT01", 7},
+        {"devid=A^scolonB^equalC;flag=5;", "A;B=C", 5},
+        {"devid=X;flag=abc;", "X", 0},
+        {"devid;flag;", "", 0},
+        {"devid=X;flag=7", "", -1},
+        {"devid=X;flag=7;;", "", -1},
+        {"", "", -1},
+    };
+    for (const Case& c : cases) {
+        const VYCallResult r = parseCallResult(QString::fromLatin1(c.text));
+        EXPECT_EQ(r.devid, QString::fromLatin1(c.devid)) << c.text;
+        EXPECT_EQ(r.flag, c.flag) << c.text;
+    }
+}
