@@ -26,12 +26,18 @@ int VDec::decode(VDecParam* param)
     return param->nResult;
 }
 
+void VDec::reset()
+{
+    if (m_decoder)
+        m_decoder->reset();
+}
+
 namespace {
 
 template <typename Decoder>
-VDec* openDecoder(AVCodecID codecId, const char* failure)
+VDec* openDecoder(AVCodecID codecId, int64_t maxPixels, const char* failure)
 {
-    auto decoder = std::make_unique<Decoder>(codecId);
+    auto decoder = std::make_unique<Decoder>(codecId, maxPixels);
     if (decoder->open_dec() < 0) {
         std::puts(failure);
         return nullptr;
@@ -41,17 +47,24 @@ VDec* openDecoder(AVCodecID codecId, const char* failure)
 
 } // namespace
 
+VYCodecFactoryEx::VYCodecFactoryEx() : m_maxPixels(kMaxDecodePixels) {}
+
+void VYCodecFactoryEx::setMaxPixels(int64_t pixels)
+{
+    m_maxPixels = pixels > 0 && pixels < kMaxDecodePixels ? pixels : kMaxDecodePixels;
+}
+
 VDec* VYCodecFactoryEx::create(VDecCreateParam* param)
 {
     if (!param)
         return nullptr;
     switch (param->nCodecType) {
     case VY_CODEC_H264:
-        return openDecoder<VY264Dec>(AV_CODEC_ID_H264, "h.264 Decoder fail");
+        return openDecoder<VY264Dec>(AV_CODEC_ID_H264, m_maxPixels, "h.264 Decoder fail");
     case VY_CODEC_MPEG4:
-        return openDecoder<VYMP4Dec>(AV_CODEC_ID_MPEG4, "mpeg4 Decoder fail");
+        return openDecoder<VYMP4Dec>(AV_CODEC_ID_MPEG4, m_maxPixels, "mpeg4 Decoder fail");
     case VY_CODEC_MJPEG:
-        return openDecoder<VYMJPEGDec>(AV_CODEC_ID_MJPEG, "MJPEG Decoder fail");
+        return openDecoder<VYMJPEGDec>(AV_CODEC_ID_MJPEG, m_maxPixels, "MJPEG Decoder fail");
     default:
         return nullptr;
     }

@@ -2,6 +2,7 @@
 // The decoder factory: a VDec handle per video stream, over the decoders of
 // h264Dec.h. The audio half of the factory is an inert stub.
 
+#include <cstdint>
 #include <memory>
 
 class CVideoDecodeBase;
@@ -42,6 +43,9 @@ public:
     // decoder's result, also stored in param->nResult. The picture stays
     // valid until the next decode or the handle's end.
     int decode(VDecParam* param);
+    // Drops the bytes and pictures earlier inputs left in the decoder, which
+    // stays open (a stream's parameter sets may stay known to it).
+    void reset();
     int frameWidth() { return 1; }
     int frameHeight() { return 1; }
 
@@ -75,9 +79,17 @@ private:
 
 class VYCodecFactoryEx {
 public:
+    VYCodecFactoryEx();
     // An opened decoder for the codec type, or null (unknown type, null
     // param, or a decoder that cannot open). The caller deletes the result.
     VDec* create(VDecCreateParam* param);
     AEnc* create(AEncCreateParam* param) { return new AEnc(param); }
     ADec* create(ADecCreateParam* param) { return new ADec(param); }
+
+    // Decoders made after this refuse pictures of more than `pixels` pixels
+    // (at most, and by default, 8192 x 8192; 0 or less restores that).
+    void setMaxPixels(int64_t pixels);
+
+private:
+    int64_t m_maxPixels;
 };

@@ -20,7 +20,10 @@ int CVideoDecodeBase::decode(int, char*, unsigned int, char**, unsigned int&, un
     return -1;
 }
 
-VYFFVideoDec::VYFFVideoDec(int codecId) : m_codecId(codecId) {}
+VYFFVideoDec::VYFFVideoDec(int codecId, int64_t maxPixels)
+    : m_maxPixels(maxPixels), m_codecId(codecId)
+{
+}
 
 VYFFVideoDec::~VYFFVideoDec()
 {
@@ -50,7 +53,7 @@ int VYFFVideoDec::open_dec()
         std::puts("codec open err ");
         return -1;
     }
-    m_ctx->max_pixels = kMaxDecodePixels;
+    m_ctx->max_pixels = m_maxPixels;
     // A damaged picture is a failed call, not a concealed picture.
     m_ctx->err_recognition |= AV_EF_EXPLODE;
     // Frame threading holds every picture back by a call; slices may share
@@ -69,6 +72,17 @@ int VYFFVideoDec::close_dec()
 {
     avcodec_free_context(&m_ctx);
     return 0;
+}
+
+void VYFFVideoDec::reset()
+{
+    if (m_ctx)
+        avcodec_flush_buffers(m_ctx);
+    // A parser has no flush of its own; a new one is cheap.
+    if (m_parser) {
+        av_parser_close(m_parser);
+        m_parser = av_parser_init(m_codecId);
+    }
 }
 
 int VYFFVideoDec::feed(const char* input, unsigned int length, FeedResult& result)
@@ -155,7 +169,7 @@ bool VYFFVideoDec::takePicture(const AVFrame* frame)
         return false;
     const int w = frame->width;
     const int h = frame->height;
-    if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kMaxDecodePixels)
+    if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > m_maxPixels)
         return false;
     const size_t rowBytes = static_cast<size_t>(w) * 3;
     const size_t stride = (rowBytes + 3) & ~static_cast<size_t>(3);
@@ -236,7 +250,7 @@ int VYMP4Dec::decode(int, char* input, unsigned int length, char** output, unsig
     return run(false, input, length, output, width, height, stride);
 }
 
-VYMJPEGDec::VYMJPEGDec(int codecId) : VYFFVideoDec(codecId) {}
+VYMJPEGDec::VYMJPEGDec(int codecId, int64_t maxPixels) : VYFFVideoDec(codecId, maxPixels) {}
 
 VYMJPEGDec::~VYMJPEGDec()
 {
@@ -255,7 +269,7 @@ bool VYMJPEGDec::takePicture(const AVFrame* frame)
 {
     const int w = frame->width;
     const int h = frame->height;
-    if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kMaxDecodePixels)
+    if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > m_maxPixels)
         return false;
     const size_t stride = static_cast<size_t>(w) * 3;
     char* out = prepareOutput(w, h, stride * static_cast<size_t>(h), stride);
@@ -264,8 +278,14 @@ bool VYMJPEGDec::takePicture(const AVFrame* frame)
 
     // The same scaler FF_SWSScale builds (same sizes, formats and filter),
     // fed from the decoded planes without copying them into one block.
-    m_toRgb = sws_getCachedContext(m_toRgb, w, h, static_cast<AVPixelFormat>(frame->format), w, h,
-                                   AV_PIX_FMT_RGB24, sws_flags, nullptr, nullptr, nullptr);
+    if (!m_toRgb || w != m_toRgbWidth || h != m_toRgbHeight || frame->format != m_toRgbFormat) {
+        sws_freeContext(m_toRgb);
+        m_toRgb = sws_getContext(w, h, static_cast<AVPixelFormat>(frame->format), w, h,
+                                 AV_PIX_FMT_RGB24, sws_flags, nullptr, nullptr, nullptr);
+        m_toRgbWidth = w;
+        m_toRgbHeight = h;
+        m_toRgbFormat = frame->format;
+    }
     if (!m_toRgb)
         return false;
 

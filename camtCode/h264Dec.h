@@ -15,7 +15,8 @@ struct AVPacket;
 struct SwsContext;
 class FF_SWSScale;
 
-// Larger pictures are refused by the decoder, whatever the stream claims.
+// Larger pictures are refused by the decoder, whatever the stream claims,
+// unless its maker sets a smaller cap.
 constexpr int64_t kMaxDecodePixels = 8192LL * 8192;
 
 class CVideoDecodeBase {
@@ -26,6 +27,9 @@ public:
     // row) describe it; when the call yields no picture they are all cleared.
     virtual int decode(int, char* input, unsigned int length, char** output,
                        unsigned int& width, unsigned int& height, unsigned int& stride);
+    // Drops the bytes and pictures earlier inputs left inside; the decoder
+    // stays open and keeps its output buffer.
+    virtual void reset() {}
 
 protected:
     std::unique_ptr<char[]> m_output;
@@ -36,13 +40,15 @@ protected:
 // pictures and every picture is converted, the last one delivered.
 class VYFFVideoDec : public CVideoDecodeBase {
 public:
-    explicit VYFFVideoDec(int codecId);
+    // Pictures of more than maxPixels pixels are refused.
+    explicit VYFFVideoDec(int codecId, int64_t maxPixels = kMaxDecodePixels);
     ~VYFFVideoDec() override;
     VYFFVideoDec(const VYFFVideoDec&) = delete;
     VYFFVideoDec& operator=(const VYFFVideoDec&) = delete;
 
     int open_dec();  // 1, or -1
     int close_dec(); // frees the codec context; later decodes fail
+    void reset() override;
 
 protected:
     struct FeedResult {
@@ -71,6 +77,7 @@ protected:
     unsigned int m_height = 0;
     size_t m_stride = 0;
     size_t m_outputSize = 0;
+    const int64_t m_maxPixels;
 
 private:
     int sendPacket(const uint8_t* data, int size, FeedResult& result);
@@ -87,7 +94,8 @@ private:
 // H.264: the byte count of the last packet when it gave a picture, else -1.
 class VY264Dec : public VYFFVideoDec {
 public:
-    explicit VY264Dec(int codecId) : VYFFVideoDec(codecId) {}
+    explicit VY264Dec(int codecId, int64_t maxPixels = kMaxDecodePixels)
+        : VYFFVideoDec(codecId, maxPixels) {}
     ~VY264Dec() override;
     int decode(int, char* input, unsigned int length, char** output, unsigned int& width,
                unsigned int& height, unsigned int& stride) override;
@@ -97,7 +105,8 @@ public:
 // not; -1 only when the decoder refuses the input.
 class VYMP4Dec : public VYFFVideoDec {
 public:
-    explicit VYMP4Dec(int codecId) : VYFFVideoDec(codecId) {}
+    explicit VYMP4Dec(int codecId, int64_t maxPixels = kMaxDecodePixels)
+        : VYFFVideoDec(codecId, maxPixels) {}
     ~VYMP4Dec() override;
     int decode(int, char* input, unsigned int length, char** output, unsigned int& width,
                unsigned int& height, unsigned int& stride) override;
@@ -108,7 +117,7 @@ public:
 // Returns as the H.264 decoder does.
 class VYMJPEGDec : public VYFFVideoDec {
 public:
-    explicit VYMJPEGDec(int codecId);
+    explicit VYMJPEGDec(int codecId, int64_t maxPixels = kMaxDecodePixels);
     ~VYMJPEGDec() override;
     int decode(int, char* input, unsigned int length, char** output, unsigned int& width,
                unsigned int& height, unsigned int& stride) override;
@@ -117,6 +126,11 @@ protected:
     bool takePicture(const AVFrame* frame) override;
 
 private:
+    // Kept while the picture's size and layout stay: libswscale's own cache
+    // never matches the full-range layouts JPEG decodes to.
     SwsContext* m_toRgb = nullptr;
+    int m_toRgbWidth = 0;
+    int m_toRgbHeight = 0;
+    int m_toRgbFormat = -1;
     AVFrame* m_rgb = nullptr; // padded rows, for widths the output rows do not suit
 };

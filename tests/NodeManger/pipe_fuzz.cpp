@@ -111,5 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         node.RemoveDestination();
         node.AddDestination();
     }
+    // What this input sent goes with it: libFuzzer takes memory an input
+    // keeps for a leak and checks the whole heap after it.
+    node.hub.Clear();
     return 0;
 }

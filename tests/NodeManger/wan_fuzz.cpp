@@ -24,6 +24,12 @@ struct Node {
         manager.SetMonHostInfoList("", 0);
         manager.SetPause([](int) {});  // the UDP pass's pauses would only slow the run
     }
+    // What an input set up and sent goes with it: libFuzzer takes memory
+    // an input keeps for a leak and checks the whole heap after it.
+    void End() {
+        manager.DelSysConnect();
+        hub.Clear();
+    }
     FakeWan hub;
     FakeWanFactory factory;
     EPNodeMangerMessage sink;
@@ -35,9 +41,8 @@ struct Node {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Node node;
     if (size < 1 + VY_RTS_HEAD_SIZE || size > 0xFFFF) return 0;
-    // A fresh server link on EPID 1 and a peer's endpoint beside it.
-    node.hub.Clear();
-    node.manager.DelSysConnect();
+    // A fresh server link on EPID 1 and a peer's endpoint beside it; both
+    // go again at the end (see Node::End).
     node.manager.CreateLocalSrv();
     u32 peer = node.manager.CreateTempUDPEP();
     node.manager.DoEPNodeStutas(0, 1, VYNETS_SUCCESS);
@@ -50,11 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (head.type == VYTP_RTP || head.type == VYTP_INBAND) {
         // Queued for the worker; no pipe runs through this node.
         node.manager.OnReceiveData(EPID, tag, head, &packet[0], static_cast<u16>(packet.size()));
+        node.End();
         return 0;
     }
     // The readers run here instead of on the worker thread, so nothing
     // else is queued.
     packet.push_back('\0');  // as the queue's copy ends
     node.manager.DoEPNodeCmd(EPID, head, &packet[0], static_cast<u16>(packet.size()));
+    node.End();
     return 0;
 }

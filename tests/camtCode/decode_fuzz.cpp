@@ -1,6 +1,9 @@
 // Arbitrary bytes into one decoder from the factory (VY_FUZZ_CODEC, one
 // target per decoder): whole, then split in two calls so that state carried
-// between calls is exercised too.
+// between calls is exercised too. One decoder serves every input, reset in
+// between: opening one costs far more than decoding a small input (H.264
+// alone clears megabytes). A codec may keep some stream state over a reset,
+// so a finding that does not replay alone needs the inputs run before it.
 
 #include "camtCode/VYCodecFactoryEx.h"
 
@@ -12,11 +15,13 @@ extern "C" {
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
 const size_t kMaxInput = 16384;
+// Small pictures keep every input cheap; a header claiming a huge picture is
+// refused before anything is allocated for it.
+const int64_t kMaxPixels = 160 * 120;
 
 // The first and last byte of every row of a delivered picture are read, so
 // a buffer shorter than the picture it claims to hold shows up as an
@@ -57,11 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // decoder's parser needs to be exercised.
     if (size > kMaxInput)
         return 0;
-    VYCodecFactoryEx factory;
-    VDecCreateParam param{VY_FUZZ_CODEC, 0, 0, 0};
-    std::unique_ptr<VDec> dec(factory.create(&param));
+    static VDec* const dec = [] {
+        VYCodecFactoryEx factory;
+        factory.setMaxPixels(kMaxPixels);
+        VDecCreateParam param{VY_FUZZ_CODEC, 0, 0, 0};
+        return factory.create(&param);
+    }();
     if (!dec)
         std::abort();
+    dec->reset();
     decodeAndRead(*dec, data, size);
     decodeAndRead(*dec, data, size / 2);
     decodeAndRead(*dec, data + size / 2, size - size / 2);

@@ -313,3 +313,69 @@ TEST(DecoderOutput, RefusesPicturesAboveThePixelCap)
 }
 
 } // namespace
+
+namespace {
+
+// The factory's cap holds for every decoder it makes after it is set. The
+// codec checks it against its padded picture, a little larger than the one
+// delivered, so the cap that lets a picture through is not exact.
+TEST(CodecFactory, PixelCapRefusesLargerPicturesOnly)
+{
+    for (const char* name : {"h264_320x240", "mpeg4_322x240", "mjpeg420_322x240"}) {
+        const ClipCase& c = clipCase(name);
+        const Clip& clip = clipFor(c);
+        ASSERT_TRUE(clip.ok()) << name;
+        const int64_t pixels = static_cast<int64_t>(c.width) * c.height;
+        for (const auto& [cap, fits] : {std::pair<int64_t, bool>{pixels - 1, false},
+                                        {pixels * 2, true},
+                                        {0, true}}) {
+            VYCodecFactoryEx factory;
+            factory.setMaxPixels(1);
+            factory.setMaxPixels(cap);
+            VDecCreateParam param{c.codecType, 0, 0, 0};
+            std::unique_ptr<VDec> dec(factory.create(&param));
+            ASSERT_TRUE(dec) << name;
+            VDecParam p{};
+            const int r = decode(*dec, p, clip.frames[0]);
+            if (fits) {
+                EXPECT_GE(r, 0) << name << " cap " << cap;
+                EXPECT_GE(differenceFromReference(p, clip, 0), 0) << name << " cap " << cap;
+            } else {
+                EXPECT_EQ(p.pOutput, nullptr) << name << " cap " << cap;
+                EXPECT_EQ(p.nOutWidth, 0u) << name << " cap " << cap;
+            }
+        }
+    }
+}
+
+// After a reset the decoder holds no reference picture, and a stream that
+// starts again decodes as on a new decoder.
+TEST(DecoderOutput, ResetDropsReferencesAndKeepsTheDecoderUsable)
+{
+    for (const char* name : {"h264_320x240", "mpeg4_322x240", "mjpeg422_321x241"}) {
+        const ClipCase& c = clipCase(name);
+        const Clip& clip = clipFor(c);
+        ASSERT_TRUE(clip.ok()) << name;
+        auto dec = makeDecoder(c.codecType);
+        ASSERT_TRUE(dec);
+        VDecParam p{};
+        for (size_t f = 0; f < 3; ++f)
+            ASSERT_GE(decode(*dec, p, clip.frames[f]), 0) << name << " frame " << f;
+        dec->reset();
+        if (c.codecType != VY_CODEC_MJPEG) {
+            // A predicted frame has nothing to be predicted from now.
+            decode(*dec, p, clip.frames[3]);
+            EXPECT_TRUE(p.pOutput == nullptr || differenceFromReference(p, clip, 3) != 0) << name;
+            dec->reset();
+        }
+        for (size_t f = 0; f < 2; ++f) {
+            EXPECT_EQ(decode(*dec, p, clip.frames[f]), static_cast<int>(clip.frames[f].size()))
+                << name << " frame " << f;
+            const int diff = differenceFromReference(p, clip, f);
+            EXPECT_GE(diff, 0) << name << " frame " << f;
+            EXPECT_LE(diff, c.maxDiff) << name << " frame " << f;
+        }
+    }
+}
+
+} // namespace
