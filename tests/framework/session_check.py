@@ -24,6 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from overlay_harness import SKIP, Process, bdecode, check, skip  # noqa: E402
 
 WAIT = 60
+LINK_REPLACED = 3
 
 
 def md5(path):
@@ -85,10 +86,12 @@ def inside(camsim, node_bin, workdir):
     out = os.path.join(workdir, "out")
     os.makedirs(out)
     processes = []
+    everyone = []
 
     def start(args, ready="READY"):
         p = Process(args)
         processes.append(p)
+        everyone.append(p)
         check(p.wait_for(lambda l: l.startswith(ready), WAIT) is not None, "%s starts" % " ".join(args[1:3]))
         return p
 
@@ -229,6 +232,13 @@ def inside(camsim, node_bin, workdir):
               "the request arrives in compact form: %s" % req)
         complete("v60")
         return 0
+    except SystemExit as failed:
+        # Two nodes that see each other's presence at once both open a link;
+        # the later try replaces the first and ends the sessions on it.
+        if failed.code == 1 and any("status=10;" in l for p in everyone for l in p.seen if l.startswith("PEER ")):
+            print("a LAN link was replaced during the run (its sessions end with it)")
+            return LINK_REPLACED
+        raise
     finally:
         for p in processes:
             p.send("quit")
@@ -247,9 +257,14 @@ def main():
     env = dict(os.environ, VY_LAN_BCAST_ADDR="127.255.255.255", VY_LAN_BCAST_RECV_PORT="2726",
                VY_LAN_BCAST_SEND_PORT="2726")
     unshare = ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-rn"]
+    command = unshare + [sys.executable, os.path.abspath(__file__), "--inside"] + sys.argv[1:]
     try:
-        result = subprocess.run(unshare + [sys.executable, os.path.abspath(__file__), "--inside"] + sys.argv[1:],
-                                env=env, timeout=560)
+        result = subprocess.run(command, env=env, timeout=280)
+        if result.returncode == LINK_REPLACED:
+            print("running once more in a fresh namespace")
+            result = subprocess.run(command, env=env, timeout=280)
+            if result.returncode == LINK_REPLACED:
+                result.returncode = 1
     except FileNotFoundError:
         skip("unshare is not installed")
     if result.returncode not in (0, 1, SKIP):
