@@ -161,6 +161,7 @@ constexpr int kSdHead = 24;
 
 std::atomic<int> g_sd_counter{1};
 std::atomic<sd_frame_sink> g_sd_sink{nullptr};
+std::atomic<int> g_sd_pause{1000};
 struct SdTransfer {
     std::vector<char> buffer;  // room for the largest payload with its header
     int held = 0;
@@ -246,6 +247,7 @@ int Load(DevClass* cls, dev_register_fn reg) {
 namespace clientapi_detail {
 
 void SetSdFrameSink(sd_frame_sink sink) { g_sd_sink.store(sink); }
+void SetSdFramePause(int microseconds) { g_sd_pause.store(microseconds > 0 ? microseconds : 0); }
 
 void TalkRingState(int* slot_size, int* waiting) {
     std::lock_guard<std::mutex> lock(client_lock());
@@ -312,7 +314,7 @@ int TransRecordData(int instance, const char* data, int length) {
             ++pos;
             continue;
         }
-        usleep(1000);
+        if (int pause = g_sd_pause.load()) usleep(static_cast<useconds_t>(pause));
         SdDeliver(g_sd.id, buf + pos + kSdHead, static_cast<int>(payload), static_cast<int>(type));
         pos += kSdHead + static_cast<int>(payload);
     }

@@ -73,6 +73,8 @@ std::string LoginId();
 // replace it; null restores CallbackSdDataServer.
 typedef void (*sd_frame_sink)(unsigned id, const char* data, int length, int type);
 void SetSdFrameSink(sd_frame_sink sink);
+// The pause before each SD frame is handed on (1000 us); the fuzzer sets 0.
+void SetSdFramePause(int microseconds);
 
 // The talk ring's state, for tests: (chunk size, chunks waiting).
 void TalkRingState(int* slot_size, int* waiting);

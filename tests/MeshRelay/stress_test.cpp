@@ -73,8 +73,18 @@ TEST(LanStress, RefreshWritesAndChurnFromSeveralThreads) {
     ASSERT_EQ(router->InitLAN(CountLan), 1);
     {
         Watchdog watchdog(120);
-        const auto end = std::chrono::steady_clock::now() + kRunFor;
-        auto running = [end] { return std::chrono::steady_clock::now() < end; };
+        // At least kRunFor, and on a slow machine until traffic has crossed
+        // both ways (at most a minute).
+        const auto start = std::chrono::steady_clock::now();
+        auto crossed = [&] {
+            int received = 0;
+            for (const auto& camera : cameras) received += camera->received;
+            return received > 0 && g_commands.load() + g_media.load() > 0;
+        };
+        auto running = [&] {
+            auto now = std::chrono::steady_clock::now();
+            return now < start + kRunFor || (now < start + std::chrono::seconds(60) && !crossed());
+        };
         std::vector<std::thread> threads;
         threads.emplace_back([&] {  // presence refresh
             while (running()) {

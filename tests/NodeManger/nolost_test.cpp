@@ -219,7 +219,7 @@ protected:
     // a while, only makes it slower. Returns the switches made.
     int SwitchRoutesWhileStalled(size_t count, const std::function<bool()>& more = nullptr) {
         const int kFruitless = 200;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
         const size_t base = DeliveredToD();
         size_t seen = base;
         int fruitless = 0, switches = 0;

@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = [] {
         SD_RSLoadObjects(Capture);
         clientapi_detail::SetSdFrameSink(Sink);
+        clientapi_detail::SetSdFramePause(0);  // a 400-KB write of tiny frames would sleep for seconds
         return true;
     }();
     (void)ready;

@@ -305,6 +305,7 @@ private slots:
         QCOMPARE(win.w.findPlayWidget(QString::fromStdString(callid)), tile);
 
         const camt_test::Clip& clip = tiletest::clipFor(tiletest::kMJPEG);
+        win.w.dataRateTimer.stop();  // its tick would zero the count between the frames
         win.w.iRecvBytes = 0;
         const std::vector<char>& frame = clip.frames.at(0);
         clientapi_fake::FireVideo("no-such-call", 1, frame.data(), int(frame.size()), 5, tiletest::kCodecMJPEG,
