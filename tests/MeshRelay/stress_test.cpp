@@ -74,12 +74,13 @@ TEST(LanStress, RefreshWritesAndChurnFromSeveralThreads) {
     {
         Watchdog watchdog(120);
         // At least kRunFor, and on a slow machine until traffic has crossed
-        // both ways (at most a minute).
+        // both ways and presences and statuses came up (at most a minute).
         const auto start = std::chrono::steady_clock::now();
         auto crossed = [&] {
             int received = 0;
             for (const auto& camera : cameras) received += camera->received;
-            return received > 0 && g_commands.load() + g_media.load() > 0;
+            return received > 0 && g_commands.load() + g_media.load() > 0 && g_presence.load() > 0 &&
+                   g_statuses.load() > 0;
         };
         auto running = [&] {
             auto now = std::chrono::steady_clock::now();

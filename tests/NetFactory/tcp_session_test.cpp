@@ -448,22 +448,28 @@ TEST_F(SessionLink, StreamRestartReleasesAWaitingSender) {
     Fence();
     ASSERT_TRUE(session_->HasStream());
 
-    std::atomic<bool> returned(false);
+    std::atomic<bool> returned(false), restarted(false);
+    std::atomic<int> sent(0);
     std::thread sender([&] {
         // Nothing drives the stream, so its ring fills and a send waits.
         std::string payload(4000, 'p');
         _RTSHead head;
         head.type = VYTP_OCMD;
         head.length = static_cast<u16>(9 + payload.size());
-        for (int i = 0; i < 100; ++i) {
-            const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 100 && !restarted; ++i) {
             session_->SendNetData(7, 0, head, payload.data(), static_cast<u16>(payload.size()), true);
-            if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(50)) break;
+            ++sent;
         }
         returned = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Waits until the sends stop coming: the sender is held in a full ring.
+    int last = -1;
+    for (int quiet = 0; quiet < 5 && !returned; std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+        quiet = sent.load() == last ? quiet + 1 : 0;
+        last = sent.load();
+    }
     EXPECT_FALSE(returned.load());
+    restarted = true;
     Send(VYTP_OK, 7);  // the peer starts over
     Fence();           // the poll thread went on at once
     EXPECT_TRUE(WaitFor([&] { return returned.load(); }, 10000));
