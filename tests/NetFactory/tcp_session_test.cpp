@@ -275,7 +275,7 @@ TEST_F(TCPSessionTest, SixtyFourConnectionsShareThePollThread) {
                 if (r.second != kFrames) return false;
             return true;
         },
-        20000));
+        120000));  // two loaded cores take over 20 s
     EXPECT_EQ(wrong.load(), 0);
     EXPECT_EQ(owner.disconnects.load(), 0);
 }
