@@ -26,3 +26,11 @@ bool IsLanIP(const std::string& text) {
     return (address & 0xFF000000u) == 0x0A000000u || (address & 0xFFFF0000u) == 0xAC100000u ||
            (address & 0xFFFF0000u) == 0xC0A80000u;
 }
+
+_VYHOSTInfo AnyAddress(u16 port, u16 protocol) {
+    _VYHOSTInfo host;
+    host.SetHost("0.0.0.0");
+    host.port = port;
+    host.protocol = protocol;
+    return host;
+}

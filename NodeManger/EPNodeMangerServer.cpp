@@ -18,14 +18,6 @@ enum { CODE_SIZE = 2, LOGIN_ID_END = 6 };
 // The router command that sets up a route, hop by hop.
 enum { ROUTER_ADD_PIPE = 5 };
 
-_VYHOSTInfo AnyAddress(u16 port, u16 protocol) {
-    _VYHOSTInfo host;
-    host.SetHost("0.0.0.0");
-    host.port = port;
-    host.protocol = protocol;
-    return host;
-}
-
 }  // namespace
 
 void EPNodeManger::SetMonHostInfoList(const char* text, u16 len) {

@@ -24,14 +24,6 @@ enum { NO_LIST = 0, SOME_CONNECTING = 1, NONE_CONNECTING = 2 };
 const int kPassPauseMs = 500;
 const u16 kDnsPort = 53;
 
-_VYHOSTInfo AnyAddress(u16 port, u16 protocol) {
-    _VYHOSTInfo host;
-    host.SetHost("0.0.0.0");
-    host.port = port;
-    host.protocol = protocol;
-    return host;
-}
-
 }  // namespace
 
 std::atomic<int> g_NETProi{0};

@@ -35,6 +35,16 @@ QString idOf(const _DevInfo& info)
 
 void warn(const QString& message) { popMessageBox(QMessageBox::Warning, QString(), message, 1); }
 
+// Closes what a tile plays; an account camera's list is asked for again.
+void closeTileVideo(Widget& w, VYPlayWidget& play) {
+    if (!play.m_widgetInfo.bPlaying)
+        return;
+    const bool local = play.m_widgetInfo.isLocal;
+    w.CloseLan(play.m_widgetInfo.pItem, local);
+    if (!local)
+        w.wanRefrush();
+}
+
 bool validIndex(const QModelIndex& index) { return index.row() >= 0 && index.column() >= 0 && index.model(); }
 
 QStandardItem* itemAt(QStandardItemModel* model, const QModelIndex& index)
@@ -329,12 +339,7 @@ void Widget::slotPlayTimeOut(int iNum)
     VYPlayWidget* play = arrWidgetPlay[iNum];
     warn(tr("The requesting camera %1 video failure!").arg(QString::fromLatin1(play->m_widgetInfo.devid)));
     iCurrentWidget = iNum;
-    if (play->m_widgetInfo.bPlaying) {
-        const bool local = play->m_widgetInfo.isLocal;
-        CloseLan(play->m_widgetInfo.pItem, local);
-        if (!local)
-            wanRefrush();
-    }
+    closeTileVideo(*this, *play);
     slotRefresh();
     wanRefrush();
 }
@@ -346,12 +351,7 @@ void Widget::slotLanDeviceOffline(int iNum)
         warn(tr("Equipment %1 video connection interruption, please call again!")
                  .arg(QString::fromLatin1(play->m_widgetInfo.devid)));
         iCurrentWidget = iNum;
-        if (play->m_widgetInfo.bPlaying) {
-            const bool local = play->m_widgetInfo.isLocal;
-            CloseLan(play->m_widgetInfo.pItem, local);
-            if (!local)
-                wanRefrush();
-        }
+        closeTileVideo(*this, *play);
     } else {
         iCurrentWidget = iNum;
     }

@@ -28,19 +28,9 @@
 #include "clientapi/clientapi_internal.h"
 #include "framework/asc.h"
 #include "framework/init.h"
+#include "support/say.h"
 
 namespace {
-
-std::mutex g_out;
-void Say(const char* format, ...) {
-    std::lock_guard<std::mutex> lock(g_out);
-    va_list ap;
-    va_start(ap, format);
-    vprintf(format, ap);
-    va_end(ap);
-    printf("\n");
-    fflush(stdout);
-}
 
 const char* S(const char* text) { return text ? text : "(null)"; }
 

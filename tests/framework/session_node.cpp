@@ -43,6 +43,7 @@
 #include "framework/device.h"
 #include "framework/init.h"
 #include "framework/rsc.h"
+#include "support/say.h"
 
 namespace {
 
@@ -51,24 +52,6 @@ struct Options {
     std::string devid = "NODE";
     bool ignoreCreate = false;
 } g_opt;
-
-std::mutex g_out;
-void Say(const char* format, ...) {
-    std::lock_guard<std::mutex> lock(g_out);
-    va_list ap;
-    va_start(ap, format);
-    vprintf(format, ap);
-    va_end(ap);
-    printf("\n");
-    fflush(stdout);
-}
-
-std::string Line(const char* data, size_t length) {
-    std::string out(data, strnlen(data, length));
-    for (char& c : out)
-        if (c == '\n' || c == '\r') c = ' ';
-    return out;
-}
 
 // A label from a peer's answer names a file only when it is a plain name.
 bool PlainName(const std::string& label) {

@@ -60,6 +60,7 @@ extern "C" {
 #include "framework/asc.h"
 #include "framework/init.h"
 #include "framework/rsc.h"
+#include "support/say.h"
 
 namespace {
 
@@ -79,25 +80,6 @@ struct Options {
     int checkMs = 0;
     int waitStarts = 1;
 } g_opt;
-
-std::mutex g_out;
-void Say(const char* format, ...) {
-    std::lock_guard<std::mutex> lock(g_out);
-    va_list ap;
-    va_start(ap, format);
-    vprintf(format, ap);
-    va_end(ap);
-    printf("\n");
-    fflush(stdout);
-}
-
-// Printable, one line.
-std::string Line(const char* data, size_t length) {
-    std::string out(data, strnlen(data, length));
-    for (char& c : out)
-        if (c == '\n' || c == '\r') c = ' ';
-    return out;
-}
 
 struct Unit {
     std::string bytes;  // MediaHeader and the access unit

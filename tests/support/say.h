@@ -1,0 +1,34 @@
+// One-line reports of the multi-process test programs: a harness reads
+// their stdout line by line, so each report is written whole and flushed.
+#pragma once
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <mutex>
+#include <string>
+
+inline std::mutex& SayMutex() {
+    static std::mutex m;
+    return m;
+}
+
+inline void Say(const char* format, ...) __attribute__((format(printf, 1, 2)));
+inline void Say(const char* format, ...) {
+    std::lock_guard<std::mutex> lock(SayMutex());
+    va_list ap;
+    va_start(ap, format);
+    vprintf(format, ap);
+    va_end(ap);
+    printf("\n");
+    fflush(stdout);
+}
+
+// A peer's text as one printable line: cut at its NUL, line breaks blanked.
+inline std::string Line(const char* data, size_t length) {
+    std::string out(data, strnlen(data, length));
+    for (char& c : out)
+        if (c == '\n' || c == '\r') c = ' ';
+    return out;
+}
