@@ -3,6 +3,7 @@
 // The GUI includes clientapi.h and never this header.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "Utils/VYTypes.h"
@@ -33,6 +34,8 @@ void GetDevType(char* video, char* audio, int type);
 
 // The WAN handler of service type 337. Always 0.
 int OnMonReceiveDataBuf(int length, char* data);
+// Acknowledges an invite answer (141) with 142; the flag is not read.
+void OnMonInviteResult(int flag, Dict* answer);
 
 // The LAN handler of code 337 and of presence texts. Always 0.
 int OnLocalreceiveDataBuf(u32 peer, u32 length, char* data);
@@ -68,6 +71,25 @@ std::string CachedDescription(const std::string& devid);
 
 // The login id of the last login ("" before any).
 std::string LoginId();
+// Replaces the login id, for tests that need fixed request texts.
+void SetLoginId(const std::string& id);
+
+// Control permission: 0 allows the WAN PTZ and flip commands, 6 withdraws
+// them. Reset by every WAN video invite.
+extern std::atomic<u16> g_permissions;
+
+// Bencodes the request, sends it to the monitor service and destroys it.
+// NetSend's result, -1 when nothing could be written.
+int SendToMonitor(Dict* dict);
+
+// The video input a camera or recorder is asked for.
+std::string VideoInputName(const char* video_type, int channel);
+bool IsRecorder(const char* video_type);
+
+// The chains the LAN calls dial; "" when they cannot be written.
+std::string LanVideoChain(int handle, const char* sid, const char* callid, const char* video_type, int channel);
+std::string LanListenChain(int handle, const char* sid);
+std::string LanTalkChain(int handle, const char* sid);
 
 // Where the SD parser hands its frames: (id, payload, length, type). Tests
 // replace it; null restores CallbackSdDataServer.
