@@ -62,6 +62,7 @@ bool WaitUntil(const std::function<bool()>& done, int seconds) {
 
 struct Setup {
     std::string dir;
+    bool client = false;
     std::unique_ptr<vytest::ChildProcess> camera;
     std::string error;
 
@@ -86,20 +87,25 @@ struct Setup {
             error = "the camera did not start";
             return;
         }
+        client = true;
         vy_InitLAN(nullptr, OnLan);
         vy_InitVideo(nullptr, OnVideo);
         if (!WaitUntil([] { return vy_LanRefresh() == 0 && g_handle.load() > 0; }, 60)) error = "no camera found";
     }
     ~Setup() {
-        vy_UnInitLAN();
+        if (client) vy_UnInitLAN();
         camera.reset();
         if (!dir.empty()) system(("rm -rf " + dir).c_str());
     }
 };
 
+// Made by the first run, ended in main before the process exits (the
+// client's threads must stop before static objects go).
+std::unique_ptr<Setup> g_setup;
+
 Setup& TheSetup() {
-    static Setup* setup = new Setup;  // lives to the end: the client's threads use it
-    return *setup;
+    if (!g_setup) g_setup.reset(new Setup);
+    return *g_setup;
 }
 
 void BM_LanVideo720p(benchmark::State& state) {
@@ -143,8 +149,9 @@ int EnterNamespace(int argc, char** argv) {
     setenv("VY_LAN_BCAST_ADDR", "127.255.255.255", 1);
     setenv("VY_LAN_BCAST_RECV_PORT", "2726", 1);
     setenv("VY_LAN_BCAST_SEND_PORT", "2726", 1);
-    std::vector<char*> args = {const_cast<char*>("unshare"), const_cast<char*>(geteuid() == 0 ? "-n" : "-rn"),
-                               const_cast<char*>("/proc/self/exe")};
+    char self[4096] = {0};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
+    std::vector<char*> args = {const_cast<char*>("unshare"), const_cast<char*>(geteuid() == 0 ? "-n" : "-rn"), self};
     for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
     args.push_back(nullptr);
     execvp("unshare", args.data());
@@ -159,6 +166,7 @@ int main(int argc, char** argv) {
     if (system("ip link set lo up") != 0) fprintf(stderr, "the loopback may be down\n");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_setup.reset();
     benchmark::Shutdown();
     return 0;
 }
