@@ -48,3 +48,10 @@ if(TARGET camtrove-fakeapi)
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
 endif()
+
+# Sign-in, the account's cameras and renames, against the recording fake and
+# an in-memory secret store.
+vy_qtest(gui_mainwindow_login_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_login_test.cpp DEPS gui_mainwindow)
+if(TARGET gui_mainwindow_login_test)
+  set_target_properties(gui_mainwindow_login_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+endif()
