@@ -55,3 +55,4 @@ vy_qtest(gui_mainwindow_login_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_
 if(TARGET gui_mainwindow_login_test)
   set_target_properties(gui_mainwindow_login_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
 endif()
+vy_qtest(gui_mainwindow_account_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_account_test.cpp DEPS gui_mainwindow)
