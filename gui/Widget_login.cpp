@@ -137,6 +137,9 @@ int Widget::changeUserLoginInfo(QString user)
 {
     ui->comboBox_userName->setCurrentIndex(
         ui->comboBox_userName->findText(user, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // strPassword is set below either way; the field's handler would only
+    // ask the secret store once more.
+    const QSignalBlocker quiet(ui->lineEdit_passwd);
     ui->lineEdit_passwd->clear();
     ui->checkBox_autoLogin->setChecked(false);
     ui->checkBox_savePasswd->setChecked(true);
