@@ -79,20 +79,19 @@ QString savedPassword(const QString& user, const LoginRecord& record)
 // take it, the record stays as it is rather than lose the password.
 void moveLegacyPassword(const QString& key)
 {
-    const LoginRecord r = splitRecord(readRecordText(key));
-    if (r.password.isEmpty())
+    QStringList fields = readRecordText(key).split(QLatin1Char('&'), Qt::KeepEmptyParts);
+    if (fields.size() < 2 || fields.at(1).isEmpty())
         return;
     QString held;
     const SecretStore::Result found = secretStore().read(key, &held);
     if (found == SecretStore::Failed)
         return;
-    if (found == SecretStore::NotFound && secretStore().write(key, r.password) != SecretStore::Ok)
+    if (found == SecretStore::NotFound && secretStore().write(key, fields.at(1)) != SecretStore::Ok)
         return;
+    fields[1].clear();
     QSettings settings(vyOrgnizationName, vyApplicationName);
     settings.beginGroup(QLatin1String(vykeys::kUserInfoGroup));
-    settings.setValue(key, QStringLiteral("%1&&%2&%3")
-                               .arg(r.name, r.autoLogin ? QStringLiteral("true") : QStringLiteral("false"),
-                                    r.savePassword ? QStringLiteral("true") : QStringLiteral("false")));
+    settings.setValue(key, fields.join(QLatin1Char('&')));
 }
 
 bool accountServerSet()

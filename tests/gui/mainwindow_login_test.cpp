@@ -274,14 +274,33 @@ private slots:
         }
     }
 
-    void oldRecordStaysWhenTheStoreFails()
+    void oldRecordsWithAPassword_data()
     {
-        setSetting(QStringLiteral("userInfo/bob"), QStringLiteral("bob&legacy&false&true"));
+        QTest::addColumn<bool>("storeFails");
+        QTest::addColumn<QString>("held");  // already in the store
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("store fails: record kept")
+            << true << "" << "legacy" << "bob=bob&legacy&false&true&extra";
+        QTest::newRow("store holds one: it wins, field blanked")
+            << false << "newer" << "newer" << "bob=bob&&false&true&extra";
+    }
+    void oldRecordsWithAPassword()
+    {
+        QFETCH(bool, storeFails);
+        QFETCH(QString, held);
+        QFETCH(QString, shown);
+        QFETCH(QString, record);
+        setSetting(QStringLiteral("userInfo/bob"), QStringLiteral("bob&legacy&false&true&extra"));
         Fixture fx;
-        fx.store.failing = true;
+        if (!held.isEmpty())
+            fx.store.entries.insert(QStringLiteral("bob"), held);
+        fx.store.failing = storeFails;
         Widget w;
-        QCOMPARE(w.ui->lineEdit_passwd->text(), QStringLiteral("legacy"));
-        QVERIFY(fileText().contains(QLatin1String("bob=bob&legacy&false&true")));
+        QCOMPARE(w.ui->lineEdit_passwd->text(), shown);
+        QVERIFY2(fileText().contains(record), qPrintable(fileText()));
+        if (!storeFails)
+            QCOMPARE(fx.store.entries.value(QStringLiteral("bob")), held);
     }
 
     void noSavedAccounts()
