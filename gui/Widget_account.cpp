@@ -203,11 +203,12 @@ void Widget::removeDevice()
     box.setDefaultButton(QMessageBox::Yes);
     if (runDialog(&box) != QMessageBox::Yes)
         return;
+    // Remembered by id, as the answer finds the items: rows may move first.
     QString tip = item->toolTip();
     const QList<QStandardItem*> items = findItemsByDevid(tip, wanModel);
     for (QStandardItem* each : items)
         CloseLan(each, false);
-    strPendingRemoveId = id;
+    strPendingRemoveId = tip;
     DoWanDeleteDev(info.devid, 0);
 }
 
