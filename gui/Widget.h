@@ -217,6 +217,9 @@ public:
     QString strRetrieveUser;
     QString strRetrieveEmail;
     QString strPendingAlias;
+    QString strPendingPassword;  // new login password until its change is answered
+    QString strPendingRemoveId;  // account camera whose removal awaits its answer
+    QString strPendingRenameId;  // account camera whose rename awaits its answer
     QHash<QString, int> offlinePlayTable;
     QHash<QString, int> callidWidgetHash;  // callidWidgetLock
     QHash<QString, int> wanCallHash;       // wanCallLock

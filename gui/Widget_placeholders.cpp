@@ -9,21 +9,11 @@
 #include "gui/RepletQIODevice.h"
 #include "gui/Widget.h"
 
-// Signs off; the rest of logging out comes with the login code.
-void Widget::slotLogout() { vy_QuitCamt(); }
-
 void Widget::on_pB_setting_clicked() { initPreference(); }
 
-int Widget::procWanData(QString) { return -1; }
-int Widget::procAddDevInfo(QString) { return 0; }
-int Widget::procOnLineDev(QString) { return 0; }
-int Widget::procOffLineDev(QString, bool) { return -1; }
-bool Widget::delOnlineDev(const QString&, int) { return false; }
 bool Widget::beginRecord(const int&) { return false; }
 bool Widget::stopRecord(const int&) { return false; }
 bool Widget::getFreeSpace(const QString&) { return false; }
-int Widget::changeUserLoginInfo(QString) { return -1; }
-int Widget::autoLogin() { return -1; }
 int Widget::openSpeak(int) { return -1; }
 int Widget::openListen(int) { return -1; }
 int Widget::closeSpeak(int) { return -1; }
@@ -35,8 +25,6 @@ int Widget::initSpeakAudioAsPCM() { return 1; }
 int Widget::initListenAudioAsPCM(bool) { return 1; }
 int Widget::enableActions(QList<QAction*>& actions, int, bool) { return actions.isEmpty() ? -1 : 1; }
 int Widget::clearWanWidget() { return 0; }
-int Widget::updateDevAliasSuccess() { return 0; }
-int Widget::updateDevAliasFail() { return 0; }
 
 void Widget::mousePressEvent(QMouseEvent* event) { QWidget::mousePressEvent(event); }
 void Widget::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
@@ -44,38 +32,12 @@ void Widget::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event)
 void Widget::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
 void Widget::changeEvent(QEvent* event) { QWidget::changeEvent(event); }
 
-void Widget::slotDeviceOnOffLine(QString, bool) {}
-void Widget::addOfflineDev(const QString&, int, int) {}
-void Widget::addDevice() {}
-void Widget::removeDevice() {}
-void Widget::slotChangeAccessPWD() {}
-void Widget::removeDevSuccess() {}
-void Widget::addDeviceSuccess(bool) {}
-void Widget::changeManagePwdSuccess(bool, unsigned) {}
 void Widget::on_pB_record_clicked() {}
 void Widget::slotUpdateAVI(QByteArray, short, int, short) {}
 void Widget::slotUpdateAviAudio(QByteArray, int) {}
 void Widget::setAviAudio(char*, int, int) {}
 void Widget::slotUpdateRecordIcon() {}
 void Widget::slotResolutionChanged(int) {}
-void Widget::initUserLoginInfo() {}
-void Widget::on_comboBox_userName_textChanged(QString) {}
-void Widget::on_comboBox_userName_currentIndexChanged(int) {}
-void Widget::on_lineEdit_passwd_textChanged(QString) {}
-void Widget::on_checkBox_autoLogin_stateChanged(int) {}
-void Widget::on_checkBox_savePasswd_stateChanged(int) {}
-void Widget::on_pushButton_login_clicked() {}
-void Widget::setLoginEnable(bool) {}
-void Widget::loginSuccess() {}
-void Widget::loginFailed() {}
-void Widget::slotTimeOut() {}
-void Widget::clickedLogout() {}
-void Widget::clickedRegister() {}
-void Widget::clickedForgetPwd() {}
-void Widget::slotRegister(int) {}
-void Widget::slotRetrievePwd(int) {}
-void Widget::slotChangePassword(int) {}
-void Widget::slotClearLoginInfo() {}
 void Widget::on_pB_speak_clicked() {}
 void Widget::on_pB_listenIn_clicked() {}
 void Widget::startListen() {}
@@ -182,9 +144,6 @@ void Widget::slotLangSwitcher(int) {}
 void Widget::setWigetVisible(bool) {}
 void Widget::setSplitChecked(int) {}
 void Widget::slotSetTrayIcon() {}
-void Widget::slotUpdateDevAlias() {}
-void Widget::changeItemAlias(QStandardItem*, const QString&) {}
-void Widget::slotChangeAlias(bool) {}
 void Widget::on_widget_play_1_customContextMenuRequested(QPoint) {}
 void Widget::on_widget_play_2_customContextMenuRequested(QPoint) {}
 void Widget::on_widget_play_3_customContextMenuRequested(QPoint) {}

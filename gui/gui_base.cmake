@@ -11,4 +11,5 @@ vy_library(gui_base
     ${CMAKE_CURRENT_LIST_DIR}/VYAlarmInfoDao.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VYCallResult.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VYWanDevText.cpp
   DEPS SQLite::SQLite3 Qt5::Core)

@@ -10,6 +10,9 @@ vy_library(gui_mainwindow
     ${CMAKE_CURRENT_LIST_DIR}/Widget_bridge.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_live.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_trees.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_login.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_account.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_alias.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WidgetItemData.h
     ${CMAKE_CURRENT_LIST_DIR}/WidgetBridge.h
     ${CMAKE_CURRENT_LIST_DIR}/RepletQIODevice.h

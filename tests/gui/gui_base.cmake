@@ -2,3 +2,5 @@ vy_gtest(gui_localdb_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/localdb_test.cpp DEP
 vy_gtest(gui_settingstext_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/settingstext_test.cpp DEPS gui_base Utils)
 vy_fuzzer(gui_settingstext_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/settingstext_fuzz.cpp DEPS gui_base)
 vy_fuzzer(gui_callresult_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/callresult_fuzz.cpp DEPS gui_base)
+vy_fuzzer(gui_wandevtext_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/wandevtext_fuzz.cpp DEPS gui_base
+  SEEDS ${CMAKE_CURRENT_LIST_DIR}/wandevtext_seeds)

@@ -48,3 +48,24 @@ if(TARGET camtrove-fakeapi)
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
 endif()
+
+# Sign-in, the account's cameras and renames, against the recording fake and
+# an in-memory secret store.
+vy_qtest(gui_mainwindow_login_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_login_test.cpp DEPS gui_mainwindow)
+if(TARGET gui_mainwindow_login_test)
+  set_target_properties(gui_mainwindow_login_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+endif()
+# Device texts arrive on the client's thread: also run under TSan.
+vy_qtest(gui_mainwindow_account_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_account_test.cpp DEPS gui_mainwindow TSAN)
+if(VY_SANITIZE STREQUAL "thread" AND TEST gui_mainwindow_account_test)
+  set_property(TEST gui_mainwindow_account_test APPEND PROPERTY ENVIRONMENT
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
+endif()
+
+# The keychain with no secret service reachable: the bus address points nowhere.
+vy_qtest(gui_secretstore_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/secretstore_test.cpp DEPS gui_mainwindow)
+if(TARGET gui_secretstore_test)
+  set_target_properties(gui_secretstore_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+  set_property(TEST gui_secretstore_test APPEND PROPERTY ENVIRONMENT
+    "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/camtrove-test-bus")
+endif()

@@ -227,6 +227,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, signal);
         QFETCH(int, argument);
+        ScriptedModalRunner runner;  // the result slots show boxes
         Window win;
         QSignalSpy retrieve(&win.w, &Widget::signalRetrievePwd);
         QSignalSpy reg(&win.w, &Widget::signalRegister);
