@@ -15,6 +15,20 @@ if(VY_SAN_FLAGS)
   add_link_options(${VY_SAN_FLAGS})
 endif()
 
+# Sanitizer builds are test builds: line tables are all a report needs, and
+# full debug info doubles compile and link time. lld links them faster still.
+option(VY_FULL_DEBUG_INFO "Full debug info in sanitizer builds" OFF)
+if(VY_SAN_FLAGS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  if(NOT VY_FULL_DEBUG_INFO)
+    add_compile_options($<$<CONFIG:Debug>:-gline-tables-only>)
+  endif()
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=lld" VY_HAVE_LLD)
+  if(VY_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 set(VY_CAN_FUZZ OFF)
 if(VY_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND VY_SANITIZE STREQUAL "address")
   set(VY_CAN_FUZZ ON)

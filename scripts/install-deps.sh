@@ -13,7 +13,7 @@ PKGS=(
   nettle-dev
   ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev lld
   xvfb xauth
   python3
   iproute2 iptables

@@ -28,8 +28,11 @@ cmake -S "$ROOT" -B "$T" "${GEN[@]}" -DCMAKE_BUILD_TYPE=Debug -DVY_SANITIZE=thre
 cmake --build "$T" -j "$JOBS" --target tsan_tests
 echo "build: $(( $(date +%s) - T0 )) s"
 
+# Many tests wait on sockets and child processes: run more of them than
+# there are cores (the suite is checked at -j16 on two cores).
+TJOBS=$(( JOBS * 4 < 16 ? JOBS * 4 : 16 ))
 rc=0
-(cd "$A" && ctest -j "$JOBS" --output-on-failure --no-tests=ignore) || rc=1
-(cd "$T" && "${NORAND[@]}" ctest -j "$JOBS" -L tsan --output-on-failure --no-tests=ignore) || rc=1
+(cd "$A" && ctest -j "$TJOBS" --output-on-failure --no-tests=ignore) || rc=1
+(cd "$T" && "${NORAND[@]}" ctest -j "$TJOBS" -L tsan --output-on-failure --no-tests=ignore) || rc=1
 echo "total: $(( $(date +%s) - T0 )) s"
 exit $rc
