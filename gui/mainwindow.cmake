@@ -10,6 +10,10 @@ vy_library(gui_mainwindow
     ${CMAKE_CURRENT_LIST_DIR}/Widget_bridge.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_live.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_trees.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_record.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_talk.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WidgetRecord.h
+    ${CMAKE_CURRENT_LIST_DIR}/RepletQIODevice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WidgetItemData.h
     ${CMAKE_CURRENT_LIST_DIR}/WidgetBridge.h
     ${CMAKE_CURRENT_LIST_DIR}/RepletQIODevice.h
