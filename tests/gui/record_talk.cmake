@@ -1,0 +1,7 @@
+# The recorder, talk and listen, and the audio bridge between Qt's audio
+# classes and the client API.
+vy_qtest(gui_audiobridge_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/audiobridge_test.cpp DEPS gui_mainwindow TSAN)
+if(VY_SANITIZE STREQUAL "thread" AND TEST gui_audiobridge_test)
+  set_property(TEST gui_audiobridge_test APPEND PROPERTY ENVIRONMENT
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
+endif()
