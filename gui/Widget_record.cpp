@@ -168,7 +168,11 @@ bool Widget::beginRecord(const int& tile)
     rec.iWidth = int(play->m_iFrameWidth.load());
     rec.iHeight = int(play->m_iFrameHeight.load());
     rec.filePath = recordPath(folder, rec.devid);
-    const bool withAudio = settings.value(QLatin1String(kRecordSound)).toBool();
+    // Sound the recorder cannot decode gets no audio stream at all.
+    bool decodable = false;
+    for (const char* codec : {"PCM", "G726", "G711"})
+        decodable = decodable || rec.audioType.compare(QLatin1String(codec), Qt::CaseInsensitive) == 0;
+    const bool withAudio = settings.value(QLatin1String(kRecordSound)).toBool() && decodable;
     rec.beginTime = QDateTime::currentDateTime().toString(QLatin1String(kTimeFormat));
     if (rec.filePath.isEmpty())
         return false;
