@@ -10,3 +10,11 @@ vy_qtest(gui_mainwindow_record_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow
 if(TARGET gui_mainwindow_record_test)
   set_target_properties(gui_mainwindow_record_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
 endif()
+vy_qtest(gui_mainwindow_talk_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_talk_test.cpp DEPS gui_mainwindow TSAN)
+if(TARGET gui_mainwindow_talk_test)
+  set_target_properties(gui_mainwindow_talk_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+endif()
+if(VY_SANITIZE STREQUAL "thread" AND TEST gui_mainwindow_talk_test)
+  set_property(TEST gui_mainwindow_talk_test APPEND PROPERTY ENVIRONMENT
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
+endif()
