@@ -174,9 +174,8 @@ bool Widget::beginRecord(const int& tile)
         decodable = decodable || rec.audioType.compare(QLatin1String(codec), Qt::CaseInsensitive) == 0;
     const bool withAudio = settings.value(QLatin1String(kRecordSound)).toBool() && decodable;
     rec.beginTime = QDateTime::currentDateTime().toString(QLatin1String(kTimeFormat));
-    if (rec.filePath.isEmpty())
-        return false;
-    rec.pAvi = AVI_open_output_file(QFile::encodeName(rec.filePath).constData());
+    if (!rec.filePath.isEmpty())
+        rec.pAvi = AVI_open_output_file(QFile::encodeName(rec.filePath).constData());
     if (!rec.pAvi) {
         VYAutoLock lock(&m_recordLock);
         rec.clear();
