@@ -54,6 +54,8 @@ constexpr char kTimeFormat[] = "MM/dd/yyyy hh:mm:ss";
 constexpr int kDefaultPartitionMB = 50;
 // Loop recording frees this much per round.
 constexpr float kLoopFreeGB = 10.0f;
+// Cut point for large size settings: below AVI_MAX_LEN with room for the index.
+constexpr long kMaxFileBytes = AVI_MAX_LEN / 20 * 19;
 // Audio blocks beyond this are not camera audio.
 constexpr int kMaxAudioBlock = 1 << 20;
 
@@ -83,8 +85,7 @@ QString recordPath(const QString& folder, const QString& devid)
     QString path = base + QStringLiteral(".avi");
     for (int n = 1; QFileInfo::exists(path) && n < 10000; ++n)
         path = QStringLiteral("%1_%2.avi").arg(base).arg(n);
-    const QString inside = QDir::cleanPath(folder) + QLatin1Char('/');
-    if (QFileInfo::exists(path) || !QDir::cleanPath(path).startsWith(inside))
+    if (QFileInfo::exists(path) || QFileInfo(path).absolutePath() != QDir(folder).absolutePath())
         return QString();
     return path;
 }
@@ -193,7 +194,9 @@ bool Widget::beginRecord(const int& tile)
         megabytes = kDefaultPartitionMB;
         settings.setValue(QLatin1String(kPartitionSize), megabytes);
     }
-    rec.iSizeLimit = int((megabytes + megabytes * -0.05) * 1024 * 1024);
+    // Large settings stop short of the writer's own limit, where every
+    // write would fail.
+    rec.iSizeLimit = int(qMin((megabytes + megabytes * -0.05) * 1024 * 1024, double(kMaxFileBytes)));
     {
         VYAutoLock lock(&m_recordLock);
         rec.bRecording = true;

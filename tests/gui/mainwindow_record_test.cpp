@@ -427,6 +427,31 @@ private slots:
         QCOMPARE(sqlite("SELECT path, size FROM VYRecord ORDER BY path"), sizes.trimmed());
     }
 
+    void sizeSettings_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("0") << 0 << 50 << 49807360;
+        QTest::newRow("-3") << -3 << 50 << 49807360;
+        QTest::newRow("300") << 300 << 300 << 298844160;
+        QTest::newRow("beyond the writer") << 100000 << 100000 << 1900000000;
+    }
+    void sizeSettings()
+    {
+        QFETCH(int, setting);
+        QFETCH(int, stored);
+        QFETCH(int, limit);
+        setRecording(false);
+        QSettings(vyOrgnizationName, vyApplicationName).setValue("PAGE1_PARTITIONSIZE", setting);
+        Window win;
+        const int tile = win.play("CAMT000001ABCDE", "MJPEG", "G711");
+        QVERIFY(win.w.beginRecord(tile));
+        QCOMPARE(m_recordInfo[tile].iSizeLimit, limit);
+        QCOMPARE(QSettings(vyOrgnizationName, vyApplicationName).value("PAGE1_PARTITIONSIZE").toInt(), stored);
+        QVERIFY(win.w.stopRecord(tile));
+    }
+
     void startsWithinOneSecondMakeTwoFiles()
     {
         setRecording(false);
