@@ -303,6 +303,10 @@ private slots:
         const QString flags = sh("ffprobe -v error -select_streams v:0 -show_entries packet=flags -of csv=p=0 " +
                                  q(file));
         QCOMPARE(flags.count('K'), h264 ? (last - recorded + 24) / 25 : frames);
+        if (h264)
+            QCOMPARE(sh("ffprobe -v error -skip_frame nokey -count_frames -select_streams v:0 -show_entries "
+                        "stream=nb_read_frames -of csv=p=0 " + q(file)),
+                     QString::number((last - recorded + 24) / 25));
 
         if (audio == "G729") {
             QCOMPARE(probeAudio(file), QString());
