@@ -152,10 +152,10 @@ bool writeDraftHeader(avi_handle* avi)
     return true;
 }
 
-int writeMediaChunk(avi_handle* avi, bool video, const char* data, long bytes)
+int writeMediaChunk(avi_handle* avi, bool video, bool keyFrame, const char* data, long bytes)
 {
     const char* id = video ? "00db" : "01wb";
-    const uint32_t flags = video ? kKeyFrame : 0;
+    const uint32_t flags = video && keyFrame ? kKeyFrame : 0;
     if (avi->mode != 0) {
         avi_fail(AVI_ERR_NOT_PERM);
         return -1;
@@ -291,12 +291,17 @@ void AVI_set_audio(avi_handle* avi, int channels, long rate, int bits, int forma
 
 int AVI_write_frame(avi_handle* avi, const char* data, long bytes)
 {
-    return writeMediaChunk(avi, true, data, bytes);
+    return writeMediaChunk(avi, true, true, data, bytes);
+}
+
+int AVI_write_frame(avi_handle* avi, const char* data, long bytes, int keyFrame)
+{
+    return writeMediaChunk(avi, true, keyFrame != 0, data, bytes);
 }
 
 int AVI_write_audio(avi_handle* avi, const char* data, long bytes)
 {
-    return writeMediaChunk(avi, false, data, bytes);
+    return writeMediaChunk(avi, false, false, data, bytes);
 }
 
 int AVI_dup_frame(avi_handle* avi)

@@ -32,7 +32,11 @@ constexpr long AVI_MAX_LEN = 2000000000L;
 avi_handle* AVI_open_output_file(const char* path);
 void AVI_set_video(avi_handle* avi, int width, int height, double fps, const char* compressor);
 void AVI_set_audio(avi_handle* avi, int channels, long rate, int bits, int format);
+// Flags the frame as a key frame in the index.
 int AVI_write_frame(avi_handle* avi, const char* data, long bytes);
+// The same with the key-frame flag given: players seek only onto frames
+// flagged here, so a predicted frame must not be flagged.
+int AVI_write_frame(avi_handle* avi, const char* data, long bytes, int keyFrame);
 int AVI_write_audio(avi_handle* avi, const char* data, long bytes);
 int AVI_dup_frame(avi_handle* avi);
 long AVI_bytes_remain(avi_handle* avi);

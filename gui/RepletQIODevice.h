@@ -23,6 +23,17 @@ public:
     void stop();
     // Decodes one camera audio frame into the playback buffer; its size.
     qint64 listenWriteData(const char* data, qint64 len);
+    // Talk: the input delivers big-endian samples, which are swapped to the
+    // host order the encoders read. Kept until changed.
+    void setSwapBytes(bool swap) { m_bSwapBytes = swap; }
+
+    // Decoded audio the output has not pulled yet: 2 s at most, the oldest
+    // dropped first.
+    static constexpr int kMaxPlayBytes = 32000;
+    // Microphone bytes dropped after each start.
+    static constexpr int kStartSkip = 1940;
+    // Linear PCM talk chunks: vy_AudioData sizes its slots by the first.
+    static constexpr int kPcmChunk = 640;
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -35,5 +46,10 @@ private:
     QByteArray m_talkBuffer;
     G726State* m_pG726 = nullptr;
     QMutex m_mutex;
-    int m_iStartSkip = 1941;
+    int m_iStartSkip = kStartSkip;
+    bool m_bSwapBytes = false;
+
+    // Drops the start skip from the talk buffer; false while it lasts.
+    bool skipStart();
+    void sendChunks(int pcmBytes, int codeBytes);
 };

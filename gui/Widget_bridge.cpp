@@ -25,6 +25,7 @@
 #include "gui/VYSettingsKeys.h"
 #include "gui/Widget.h"
 #include "gui/WidgetBridge.h"
+#include "gui/WidgetRecord.h"
 #include "gui/dialogs/configurenetwork.h"
 #include "ui_Widget.h"
 
@@ -191,6 +192,14 @@ int Widget::VyMiedDataCallBack(void*, const char* callid, unsigned instance, cha
         frame.nPlayState = 4;
         frame.nInstance = instance;
         frame.pData = static_cast<char*>(std::malloc(std::size_t(length)));
+        bool record = false;
+        {
+            VYAutoLock lock(&m_recordLock);
+            record = m_recordInfo[tile].bRecording &&
+                     m_recordInfo[tile].callid == QLatin1String(callid, int(::strnlen(callid, 103)));
+        }
+        if (record)
+            emit signalUpdateAVI(QByteArray(data, length), frameType, tile, fragment);
         if (frame.pData) {
             std::memcpy(frame.pData, data, std::size_t(length));
             vyCopyText(frame.callid, callid);
@@ -282,7 +291,16 @@ int Widget::VYAudioDataCallBack(void*, unsigned, char* data, int length)
 {
     if (bClosing)
         return -1;
-    // The recorder's copy of the sound comes with the recording code.
+    const int t = listenWidget;
+    if (t >= 0 && t < VY_TILE_COUNT && data && length > 0) {
+        bool record = false;
+        {
+            VYAutoLock lock(&m_recordLock);
+            record = m_recordInfo[t].bRecording && m_recordInfo[t].bWithAudio;
+        }
+        if (record)
+            emit signalUpdateAviAudio(QByteArray(data, length), t);
+    }
     VYAutoLock lock(&listenLock);
     if (pAudioOutput && pAudioOutput->state() == QAudio::StoppedState)
         emit signalStartListen();

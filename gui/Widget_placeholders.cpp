@@ -6,23 +6,10 @@
 #include <QStandardItemModel>
 
 #include "clientapi/clientapi.h"
-#include "gui/RepletQIODevice.h"
 #include "gui/Widget.h"
 
 void Widget::on_pB_setting_clicked() { initPreference(); }
 
-bool Widget::beginRecord(const int&) { return false; }
-bool Widget::stopRecord(const int&) { return false; }
-bool Widget::getFreeSpace(const QString&) { return false; }
-int Widget::openSpeak(int) { return -1; }
-int Widget::openListen(int) { return -1; }
-int Widget::closeSpeak(int) { return -1; }
-int Widget::closeListen(int) { return -1; }
-int Widget::startSpeak() { return 0; }
-int Widget::stopSpeak() { return 1; }
-int Widget::stopListen() { return 1; }
-int Widget::initSpeakAudioAsPCM() { return 1; }
-int Widget::initListenAudioAsPCM(bool) { return 1; }
 int Widget::enableActions(QList<QAction*>& actions, int, bool) { return actions.isEmpty() ? -1 : 1; }
 int Widget::clearWanWidget() { return 0; }
 
@@ -32,17 +19,6 @@ void Widget::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event)
 void Widget::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
 void Widget::changeEvent(QEvent* event) { QWidget::changeEvent(event); }
 
-void Widget::on_pB_record_clicked() {}
-void Widget::slotUpdateAVI(QByteArray, short, int, short) {}
-void Widget::slotUpdateAviAudio(QByteArray, int) {}
-void Widget::setAviAudio(char*, int, int) {}
-void Widget::slotUpdateRecordIcon() {}
-void Widget::slotResolutionChanged(int) {}
-void Widget::on_pB_speak_clicked() {}
-void Widget::on_pB_listenIn_clicked() {}
-void Widget::startListen() {}
-void Widget::slotCloseSpeak(AudioOrVideo106) {}
-void Widget::stateChanged(QAudio::State) {}
 void Widget::PTZControl(int (*)(const char*, int, int), int (*)(int, int, int), int) {}
 void Widget::PTZControl(int (*)(const char*, int, int, int), int (*)(int, int, int, int), int, int) {}
 void Widget::PTZControl(int (*)(const char*, short, int), int (*)(int, short, int), short) {}
@@ -160,12 +136,3 @@ void Widget::on_widget_play_13_customContextMenuRequested(QPoint) {}
 void Widget::on_widget_play_14_customContextMenuRequested(QPoint) {}
 void Widget::on_widget_play_15_customContextMenuRequested(QPoint) {}
 void Widget::on_widget_play_16_customContextMenuRequested(QPoint) {}
-
-RepletQIODevice::RepletQIODevice(QObject* parent) : QIODevice(parent) {}
-RepletQIODevice::~RepletQIODevice() = default;
-void RepletQIODevice::setAudioType(const char*) {}
-void RepletQIODevice::start(int) {}
-void RepletQIODevice::stop() {}
-qint64 RepletQIODevice::listenWriteData(const char*, qint64) { return 0; }
-qint64 RepletQIODevice::readData(char*, qint64) { return 0; }
-qint64 RepletQIODevice::writeData(const char*, qint64 size) { return size; }

@@ -13,6 +13,10 @@ vy_library(gui_mainwindow
     ${CMAKE_CURRENT_LIST_DIR}/Widget_login.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_account.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_alias.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_record.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_talk.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WidgetRecord.h
+    ${CMAKE_CURRENT_LIST_DIR}/RepletQIODevice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WidgetItemData.h
     ${CMAKE_CURRENT_LIST_DIR}/WidgetBridge.h
     ${CMAKE_CURRENT_LIST_DIR}/RepletQIODevice.h

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <limits>
 #include <thread>
@@ -268,6 +269,43 @@ TEST_F(AviWriterTest, DupFrameIndexesTheLastFrameAgain)
         EXPECT_EQ(tag(b, e), "00db");
         EXPECT_EQ(u32(b, e + 8), 2048u);
         EXPECT_EQ(u32(b, e + 12), 5u);
+    }
+}
+
+// The index flags only what the caller calls a key frame, so a player that
+// seeks lands on a picture it can decode; the old call flags every frame.
+TEST_F(AviWriterTest, KeyFrameFlagReachesTheIndex)
+{
+    struct Case {
+        const char* name;
+        bool flagged;
+        const char* expected;
+    };
+    // h264_ has key frames at 0 and 6.
+    for (const Case& c : {Case{"given", true, "K__,___,___,___,___,___,K__,___,___,___,___,___"},
+                          Case{"every", false, "K__,K__,K__,K__,K__,K__,K__,K__,K__,K__,K__,K__"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir_ / (std::string(c.name) + "-key.avi");
+        avi_handle* avi = AVI_open_output_file(file.c_str());
+        ASSERT_NE(avi, nullptr);
+        AVI_set_video(avi, 160, 120, 25.0, "H264");
+        for (size_t i = 0; i < h264_.size(); ++i) {
+            const char* data = reinterpret_cast<const char*>(h264_[i].data());
+            const long size = static_cast<long>(h264_[i].size());
+            ASSERT_EQ(c.flagged ? AVI_write_frame(avi, data, size, i % 6 == 0) : AVI_write_frame(avi, data, size), 0);
+        }
+        ASSERT_EQ(AVI_close(avi), 0);
+        const auto r = run("ffprobe -v error -select_streams v:0 -show_entries packet=flags -of csv=p=0 " + q(file));
+        ASSERT_EQ(r.status, 0) << r.out;
+        std::string flags = r.out;
+        std::replace(flags.begin(), flags.end(), '\n', ',');
+        while (!flags.empty() && flags.back() == ',')
+            flags.pop_back();
+        EXPECT_EQ(flags, c.expected);
+        const auto keys = run("ffprobe -v error -skip_frame nokey -select_streams v:0 -count_frames "
+                              "-show_entries stream=nb_read_frames -of csv=p=0 " + q(file));
+        EXPECT_EQ(keys.out, "2\n");
+        EXPECT_EQ(mediatest::packetDigests(file, "0:v"), mediatest::md5sums(h264_));
     }
 }
 
