@@ -282,8 +282,7 @@ TEST_F(AviWriterTest, KeyFrameFlagReachesTheIndex)
         const char* expected;
     };
     // h264_ has key frames at 0 and 6.
-    for (const Case& c : {Case{"given", true, "K__,___,___,___,___,___,K__,___,___,___,___,___"},
-                          Case{"every", false, "K__,K__,K__,K__,K__,K__,K__,K__,K__,K__,K__,K__"}}) {
+    for (const Case& c : {Case{"given", true, "K_____K_____"}, Case{"every", false, "KKKKKKKKKKKK"}}) {
         SCOPED_TRACE(c.name);
         const std::string file = dir_ / (std::string(c.name) + "-key.avi");
         avi_handle* avi = AVI_open_output_file(file.c_str());
@@ -295,12 +294,18 @@ TEST_F(AviWriterTest, KeyFrameFlagReachesTheIndex)
             ASSERT_EQ(c.flagged ? AVI_write_frame(avi, data, size, i % 6 == 0) : AVI_write_frame(avi, data, size), 0);
         }
         ASSERT_EQ(AVI_close(avi), 0);
-        const auto r = run("ffprobe -v error -select_streams v:0 -show_entries packet=flags -of csv=p=0 " + q(file));
-        ASSERT_EQ(r.status, 0) << r.out;
-        std::string flags = r.out;
-        std::replace(flags.begin(), flags.end(), '\n', ',');
-        while (!flags.empty() && flags.back() == ',')
-            flags.pop_back();
+        // ffprobe takes H.264 key flags from its parser, not from the index:
+        // read the index itself.
+        const Bytes b = mediatest::readFile(file);
+        const std::string all(b.begin(), b.end());
+        const size_t idx = all.rfind("idx1");
+        ASSERT_NE(idx, std::string::npos);
+        const size_t end = idx + 8 + u32(b, idx + 4);
+        ASSERT_LE(end, b.size());
+        std::string flags;
+        for (size_t e = idx + 8; e + 16 <= end; e += 16)
+            if (tag(b, e) == "00db")
+                flags += (u32(b, e + 4) & 0x10) ? 'K' : '_';
         EXPECT_EQ(flags, c.expected);
         const auto keys = run("ffprobe -v error -skip_frame nokey -select_streams v:0 -count_frames "
                               "-show_entries stream=nb_read_frames -of csv=p=0 " + q(file));
