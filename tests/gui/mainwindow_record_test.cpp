@@ -1,6 +1,7 @@
 // The recorder against the recording client API: ffmpeg-made H.264,
 // Motion-JPEG, A-law and G.726 fed as camera frames and sound, and the AVI
 // files and database rows checked with ffprobe, ffmpeg, md5sum and sqlite3.
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -45,6 +46,28 @@ QString sh(const QString& command, int* status = nullptr)
 }
 
 QString q(const QString& s) { return "'" + QString(s).replace("'", "'\\''") + "'"; }
+
+// Video chunks the file's index flags as key frames.
+int indexKeyFrames(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray b = f.readAll();
+    const int idx = b.lastIndexOf("idx1");
+    if (idx < 0 || idx + 8 > b.size())
+        return -1;
+    auto u32 = [&b](int at) {
+        return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
+               quint32(quint8(b[at + 3])) << 24;
+    };
+    const qint64 end = qMin<qint64>(b.size(), qint64(idx) + 8 + u32(idx + 4));
+    int keys = 0;
+    for (qint64 e = idx + 8; e + 16 <= end; e += 16)
+        if (b.mid(int(e), 4) == "00db" && (u32(int(e) + 4) & 0x10))
+            ++keys;
+    return keys;
+}
 
 QString probeVideo(const QString& file)
 {
@@ -299,10 +322,9 @@ private slots:
         QCOMPARE(sh("ffmpeg -nostdin -v error -i " + q(file) + " -map 0:v -c copy -f " + (h264 ? "h264" : "mjpeg") +
                     " - | md5sum"),
                  sh("md5sum < " + q(m_folder + "/fed.bin")));
-        // Only the key frames are flagged in the index.
-        const QString flags = sh("ffprobe -v error -select_streams v:0 -show_entries packet=flags -of csv=p=0 " +
-                                 q(file));
-        QCOMPARE(flags.count('K'), h264 ? (last - recorded + 24) / 25 : frames);
+        // Only the key frames are flagged in the index (ffprobe would show
+        // its H.264 parser's flags, not the index's).
+        QCOMPARE(indexKeyFrames(file), h264 ? (last - recorded + 24) / 25 : frames);
         if (h264)
             QCOMPARE(sh("ffprobe -v error -skip_frame nokey -count_frames -select_streams v:0 -show_entries "
                         "stream=nb_read_frames -of csv=p=0 " + q(file)),
