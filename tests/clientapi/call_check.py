@@ -72,7 +72,12 @@ def wait_size(path, size, seconds=WAIT):
 
 
 def same_bytes(path, want, size):
-    return wait_size(path, size) and os.path.getsize(path) == size and md5(path) == want
+    if wait_size(path, size) and os.path.getsize(path) == size and md5(path) == want:
+        return True
+    got = os.path.getsize(path) if os.path.exists(path) else -1
+    print("  %s: %d bytes, %d wanted%s" % (path, got, size,
+          ", other bytes" if got == size else ""), flush=True)
+    return False
 
 
 def until(node, command, test):
@@ -223,8 +228,14 @@ def inside(camsim, client_bin, node_bin, workdir):
         opened = client.wait_for(lambda l: l.startswith("OPEN VYPCAudioPlay.VYPCAudioPlay "), WAIT)
         check(opened is not None, "the camera-audio driver opens")
         audio = os.path.join(save, "audio-" + opened.split()[2])
-        check(same_bytes(audio, md5(listen_want), len(listen_served)),
-              "listen: the audio frames equal the audio parts of the camera's blocks")
+        heard = same_bytes(audio, md5(listen_want), len(listen_served))
+        if not heard:
+            # What opened and closed on both sides, to tell a lost frame from a second driver.
+            for who, node in (("client", client), ("camera", cam)):
+                for l in node.seen:
+                    if l.split()[0] in ("OPEN", "CLOSE", "MSG", "ASENT"):
+                        print("  %s: %s" % (who, l[:160]), flush=True)
+        check(heard, "listen: the audio frames equal the audio parts of the camera's blocks")
         check(all(l.split()[2] == "80" for l in client.seen if l.startswith("AUDIO ")), "listen: 80-byte frames")
         close(calls, cam, listen_id, "listen")
 
