@@ -3,6 +3,7 @@
 // The GUI includes clientapi.h and never this header.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "Utils/VYTypes.h"
@@ -33,6 +34,8 @@ void GetDevType(char* video, char* audio, int type);
 
 // The WAN handler of service type 337. Always 0.
 int OnMonReceiveDataBuf(int length, char* data);
+// Acknowledges an invite answer (141) with 142; the flag is not read.
+void OnMonInviteResult(int flag, Dict* answer);
 
 // The LAN handler of code 337 and of presence texts. Always 0.
 int OnLocalreceiveDataBuf(u32 peer, u32 length, char* data);
@@ -65,6 +68,20 @@ void DestroyCaches();
 // absent or before the client started.
 std::string CachedPresence(const std::string& devid);
 std::string CachedDescription(const std::string& devid);
+
+// Control permission: 0 allows the WAN PTZ and flip commands, 6 withdraws
+// them. Reset by every WAN video invite.
+extern std::atomic<u16> g_permissions;
+
+// The trace form of a received text: password values masked.
+std::string MaskedText(const char* text, size_t length);
+// Replaces a device's cached description text.
+void StoreDescription(const std::string& devid, const std::string& text);
+
+// One SD-card file-list answer ("Count" entries) to SdFileCallBack: entries
+// of size 0 are not passed on; "remaining" counts the passed-on entries
+// still to come; (304, null, 0) once when none is passed on.
+void SdFileList(Dict* answer);
 
 // The login id of the last login ("" before any).
 std::string LoginId();
