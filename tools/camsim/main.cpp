@@ -7,7 +7,7 @@
 //
 //   vy_camsim --video FILE [--devid ID] [--user-type N] [--version N]
 //             [--fps N] [--check-ms N] [--wait-starts N] [--wifi FILE]
-//             [--announce-ms N]
+//             [--announce-ms N] [--wan SERVER PORT]
 //
 // --announce-ms announces the camera that often as well: the LAN node
 // manager drops the presence of clients ("vyclient"), so a camera on it sees
@@ -23,16 +23,22 @@
 // --wait-starts holds the first frame until that many sessions started
 // (so that several sinks all get the whole file).
 //
+// --wan also logs in to the account server at SERVER:PORT with the device
+// id as user; "send <pipe>" then writes the whole file into that WAN pipe,
+// one access unit per frame (packet type 4), as fast as the pipe takes it.
+//
 // Standard output, one line per event (flushed):
 //   READY <access units>
+//   WANSYS <code>             a login result of the framework
+//   PIPESENT <pipe> <units> <result>  "send" wrote every unit (result: the last write's)
 //   PEER <id> <text>        a LAN peer's presence
 //   MSG <peer> <code> <text>  a session-control message taken in
 //   OPEN <instance> <name>  /  CLOSE <instance>
 //   EVENT <instance> <text>   a session event for the source
 //   SENT <instance> <units>   the source served the whole file
 // Standard input: "hangup <sid>", "alarm" (a motion alarm to every client
-// seen), "offline" (presence with status 0), "quit" (end of input does the
-// same).
+// seen), "offline" (presence with status 0), "send <pipe>" (with --wan),
+// "quit" (end of input does the same).
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
@@ -79,6 +85,8 @@ struct Options {
     int fps = 25;
     int checkMs = 0;
     int waitStarts = 1;
+    std::string wanServer;
+    int wanPort = 0;
 } g_opt;
 
 struct Unit {
@@ -363,6 +371,20 @@ int Watch(u32 peer, u32 code, char* data, u32 length) {
     return 0;
 }
 
+void WanReport(int code, char*, int) { Say("WANSYS %d", code); }
+
+// The whole file into a WAN pipe: key frames at level 2, the others at 3
+// (they need the one before), on the media channel.
+void SendToPipe(u32 pipe) {
+    int result = 0;
+    for (const Unit& unit : g_units) {
+        _VYPacketInfo info{0, static_cast<u16>(unit.key ? 2 : 3), pipe, VYTP_RTP, 2};
+        result = wansend(pipe, unit.bytes.data(), static_cast<u32>(unit.bytes.size()), &info);
+        if (result < 0) break;
+    }
+    Say("PIPESENT %u %zu %d", pipe, g_units.size(), result);
+}
+
 int AdmitAll(u32, u32) { return 1; }
 int AdmitCreate(u32, const char*) { return 1; }
 
@@ -371,7 +393,12 @@ bool ParseArgs(int argc, char** argv) {
         std::string a = argv[i];
         if (i + 1 >= argc) return false;
         std::string v = argv[++i];
-        if (a == "--video") g_opt.video = v;
+        if (a == "--wan") {
+            if (i + 1 >= argc) return false;
+            g_opt.wanServer = v;
+            g_opt.wanPort = atoi(argv[++i]);
+            if (g_opt.wanPort <= 0 || g_opt.wanPort >= 65535) return false;
+        } else if (a == "--video") g_opt.video = v;
         else if (a == "--devid") g_opt.devid = v;
         else if (a == "--user-type") g_opt.userType = atoi(v.c_str());
         else if (a == "--version") g_opt.version = atoi(v.c_str());
@@ -390,7 +417,7 @@ bool ParseArgs(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv)) {
         fprintf(stderr, "usage: vy_camsim --video FILE [--devid ID] [--user-type N] [--version N] [--fps N] "
-                        "[--check-ms N] [--wait-starts N] [--wifi FILE] [--announce-ms N]\n");
+                        "[--check-ms N] [--wait-starts N] [--wifi FILE] [--announce-ms N] [--wan SERVER PORT]\n");
         return 2;
     }
     if (!LoadUnits(g_opt.video)) {
@@ -398,7 +425,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     fw_set_session(rsc_session());
-    if (SysInit(nullptr) != 0) return 1;
+    if (SysInit(WanReport) != 0) return 1;
     if (g_opt.checkMs > 0) rsc_set_check_delays(g_opt.checkMs, 0);
     static const rsc_access_policy camera{AdmitAll, AdmitCreate};
     rsc_set_access_policy(&camera);
@@ -424,6 +451,15 @@ int main(int argc, char** argv) {
     std::thread announcer(Announcer);
     std::string presence = Presence();
     LanPresent(presence.c_str(), static_cast<u32>(presence.size()));
+    if (!g_opt.wanServer.empty()) {
+        int login = SysLogin(g_opt.devid.c_str(), "camsim", "", g_opt.wanServer.c_str(),
+                             static_cast<u16>(g_opt.wanPort), "Protocol=UDP;");
+        if (login < 0) {
+            fprintf(stderr, "vy_camsim: no WAN login (%d)\n", login);
+            SysExit();
+            return 1;
+        }
+    }
     Say("READY %zu", g_units.size());
 
     std::string line;
@@ -438,6 +474,8 @@ int main(int argc, char** argv) {
             for (const auto& client : g_clients) SendEvent(client.first, "alarm");
             Say("ALARMED %zu", g_clients.size());
         }
+        if (command == "send" && !g_opt.wanServer.empty())
+            SendToPipe(static_cast<u32>(strtoul(arg.c_str(), nullptr, 10)));
         if (command == "offline") {
             g_status = 0;
             std::string text = Presence();
@@ -451,6 +489,7 @@ int main(int argc, char** argv) {
         g_announce_wake.notify_all();
     }
     announcer.join();
+    if (!g_opt.wanServer.empty()) SysLogout();
     SysExit();
     Say("BYE");
     return 0;
