@@ -100,6 +100,11 @@ std::string LoginId() {
     return aryUsr;
 }
 
+void SetLoginId(const std::string& id) {
+    std::lock_guard<std::mutex> lock(g_login_mutex);
+    aryUsr = id;
+}
+
 }  // namespace clientapi_detail
 
 extern "C" {

@@ -69,10 +69,6 @@ void DestroyCaches();
 std::string CachedPresence(const std::string& devid);
 std::string CachedDescription(const std::string& devid);
 
-// Control permission: 0 allows the WAN PTZ and flip commands, 6 withdraws
-// them. Reset by every WAN video invite.
-extern std::atomic<u16> g_permissions;
-
 // The trace form of a received text: password values masked.
 std::string MaskedText(const char* text, size_t length);
 // Replaces a device's cached description text.
@@ -85,6 +81,25 @@ void SdFileList(Dict* answer);
 
 // The login id of the last login ("" before any).
 std::string LoginId();
+// Replaces the login id, for tests that need fixed request texts.
+void SetLoginId(const std::string& id);
+
+// Control permission: 0 allows the WAN PTZ and flip commands, 6 withdraws
+// them. Reset by every WAN video invite.
+extern std::atomic<u16> g_permissions;
+
+// Bencodes the request, sends it to the monitor service and destroys it.
+// NetSend's result, -1 when nothing could be written.
+int SendToMonitor(Dict* dict);
+
+// The video input a camera or recorder is asked for.
+std::string VideoInputName(const char* video_type, int channel);
+bool IsRecorder(const char* video_type);
+
+// The chains the LAN calls dial; "" when they cannot be written.
+std::string LanVideoChain(int handle, const char* sid, const char* callid, const char* video_type, int channel);
+std::string LanListenChain(int handle, const char* sid);
+std::string LanTalkChain(int handle, const char* sid);
 
 // Where the SD parser hands its frames: (id, payload, length, type). Tests
 // replace it; null restores CallbackSdDataServer.

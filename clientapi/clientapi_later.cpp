@@ -4,16 +4,6 @@
 
 extern "C" {
 
-int vy_RegionMonServer(void) { return -1; }
-int vy_GetItem(int) { return -1; }
-int vy_DoInvite(char*, const char*, const char*, int) { return -1; }
-int vy_DoWanAudioInvite(char*, const char*, int, const void*, int) { return -1; }
-int vy_DoWanAudioSayInvite(char*, const char*, int, const void*, int) { return -1; }
-int vy_DoMonCloseDialog(const char*, const char*) { return -1; }
-int vy_DoLanInvite(char*, int, const char*, int) { return -1; }
-int vy_DoLanAudioInvite(char*, int, int, const void*, int) { return -1; }
-int vy_DoLanAudioSayInvite(char*, int, int, int, int) { return -1; }
-int vy_DoLanClose(const char*) { return -1; }
 int vy_SetPTZ(const char*, int, int) { return -1; }
 int vy_LanSetPTZ(int, int, int) { return -1; }
 int vy_SetFU(const char*, int, int) { return -1; }
@@ -114,8 +104,4 @@ void OnFtpInfo(Dict*, int) {}
 void CallbackSdDataServer(unsigned, const char*, int, int) {}
 int ISIframe(const char*, int) { return -1; }
 
-void OnMonInviteResult(int, Dict*) {}
-
 }  // extern "C"
-
-std::atomic<u16> clientapi_detail::g_permissions{0};
