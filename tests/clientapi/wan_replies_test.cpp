@@ -6,14 +6,18 @@
 
 #include <string.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "Utils/cpacket.h"
 #include "clientapi/client_record.h"
 #include "clientapi/clientapi_internal.h"
 #include "framework/fake_net.h"
+#include "framework/init.h"
 
 namespace {
 
@@ -198,6 +202,53 @@ TEST(WanReplies, ControlPermission) {
     EXPECT_EQ(g_permissions.load(), 6);
     Answer("MainCmd=141;Flag=0;authstatus=1;To=cam1;");
     EXPECT_EQ(g_permissions.load(), 6) << "a refused call leaves the gate";
+}
+
+// Logs in on the fake network and names the monitor service (code 4001).
+void LogIn() {
+    vy_StartLogin("bob", "secret", "127.0.0.9");
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::string(fake_net::LastHost().host) != "127.0.0.9" && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    fake_net::InjectWan(0, VYNETS_SUCCESS, "", true);
+    ASSERT_TRUE(fake_net::WaitWrites([](const std::vector<fake_net::Write>& w) { return !w.empty(); }));
+    std::string service = B({{"AsType", "337"}, {"AsCode", "4001"}, {"AsName", "RAZUVUdurod"}});
+    fake_net::InjectWan(0, 3, fake_net::ServerPayload(334, B({{"SEQ", "0"}, {"ValueN0", service}})), false);
+    fake_net::Drain();
+}
+
+// The requests that reached the monitor service since the last call.
+Lines ToMonitor() {
+    fake_net::Drain();
+    Lines out;
+    for (const fake_net::Write& w : fake_net::Writes())
+        if (!w.lan && w.bytes.size() > 2 && w.bytes.compare(0, 2, "\xA1\x0F", 2) == 0) out.push_back(w.bytes.substr(2));
+    fake_net::ClearWrites();
+    return out;
+}
+
+TEST(WanReplies, GrantedCallsAreAcknowledged) {
+    LogIn();
+    ToMonitor();
+    const std::string granted = "MainCmd=141;Flag=1;authstatus=2;popedom=1;To=cam1;Callid=C1;input=video.vbVideo.MPEG4;"
+                                "echo=VYPCPresent.VYPCPresent;resouce=2;sidNum=0;";
+    EXPECT_EQ(Answer(granted), Lines{Wan(105, "devid=cam1;flag=5;", 18)});
+    Lines sent = ToMonitor();
+    ASSERT_EQ(sent.size(), 1u);
+    Dict* ack = DictCreate(sent[0].data(), sent[0].size());
+    EXPECT_EQ(DictGetInt(ack, "MainCmd"), 142);
+    EXPECT_STREQ(DictGetStrEx(ack, "To", ""), "cam1");
+    EXPECT_STREQ(DictGetStrEx(ack, "Callid", ""), "C1");
+    DictDestroy(ack);
+    EXPECT_EQ(Answer("MainCmd=141;Flag=1;authstatus=2;popedom=3;To=cam1;Callid=C2;").size(), 1u);
+    EXPECT_EQ(ToMonitor().size(), 1u) << "flag 7 is acknowledged too";
+    for (const char* refused : {"MainCmd=141;Flag=1;authstatus=1;To=cam1;Callid=C3;",
+                                "MainCmd=141;Flag=0;authstatus=2;To=cam1;Callid=C4;",
+                                "MainCmd=141;Flag=1;authstatus=5;To=cam1;Callid=C5;"}) {
+        EXPECT_EQ(Answer(refused).size(), 1u) << refused;
+        EXPECT_TRUE(ToMonitor().empty()) << refused;
+    }
+    vy_QuitCamt();
 }
 
 TEST(WanReplies, DescriptionCacheAndInviteTrace) {
