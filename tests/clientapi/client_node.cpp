@@ -14,6 +14,8 @@
 //   logout
 //   wifi-scan <mac> [handle]       a WiFi scan request to one LAN device, or
 //                                  to every one (handle 0, the default)
+//   wan-register                   registration with the monitor service
+//   wan-list                       the account's device list
 //   quit                           (end of input does the same)
 #include <stdarg.h>
 #include <stdio.h>
@@ -95,6 +97,10 @@ int main() {
             u32 handle = 0;
             words >> mac >> handle;
             Say("RESULT wifi-scan %d", WifiScan(mac, handle));
+        } else if (command == "wan-register") {
+            Say("RESULT wan-register %d", vy_RegionMonServer());
+        } else if (command == "wan-list") {
+            Say("RESULT wan-list %d", vy_GetItem(0));
         }
     }
     vy_UnInitLAN();

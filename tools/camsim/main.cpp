@@ -30,6 +30,7 @@
 // Standard output, one line per event (flushed):
 //   READY <access units>
 //   WANSYS <code>             a login result of the framework
+//   PIPERUN <pipe>            the router says a WAN pipe from here runs
 //   PIPESENT <pipe> <units> <result>  "send" wrote every unit (result: the last write's)
 //   PEER <id> <text>        a LAN peer's presence
 //   MSG <peer> <code> <text>  a session-control message taken in
@@ -64,6 +65,7 @@ extern "C" {
 
 #include "Utils/cpacket.h"
 #include "framework/asc.h"
+#include "framework/fwnet.h"
 #include "framework/init.h"
 #include "framework/rsc.h"
 #include "support/say.h"
@@ -373,6 +375,19 @@ int Watch(u32 peer, u32 code, char* data, u32 length) {
 
 void WanReport(int code, char*, int) { Say("WANSYS %d", code); }
 
+// The overlay's WAN reports pass here on their way to the framework, which
+// keeps pipe statuses to itself.
+WANCallBack g_framework_wan = nullptr;
+void WatchWan(u32 id, u16 type, u16 len, char* data) {
+    if (!data && id != 0 && type == VYNETS_PIPERUN) Say("PIPERUN %u", id);
+    if (g_framework_wan) g_framework_wan(id, type, len, data);
+}
+int InitWanWatched(WANCallBack callback) {
+    g_framework_wan = callback;
+    return InitWAN(WatchWan);
+}
+fw_net g_net;
+
 // The whole file into a WAN pipe: key frames at level 2, the others at 3
 // (they need the one before), on the media channel.
 void SendToPipe(u32 pipe) {
@@ -425,6 +440,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     fw_set_session(rsc_session());
+    g_net = *fwnet();
+    g_net.InitWAN = InitWanWatched;
+    fwnet_set(&g_net);
     if (SysInit(WanReport) != 0) return 1;
     if (g_opt.checkMs > 0) rsc_set_check_delays(g_opt.checkMs, 0);
     static const rsc_access_policy camera{AdmitAll, AdmitCreate};
