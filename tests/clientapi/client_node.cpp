@@ -6,6 +6,8 @@
 //   WIFI <list> <count>            the list is "(null)" on the closing call
 //   ALARM <code> <devid> <a> <b>
 //   RESULT <command> <result>      what a command's call returned
+//   VIDEO <callid> <instance> <length>  a video frame
+//   CALL wan <callid> <result>     a WAN invite's call id and result
 //   PRESENCE <devid> <status>      a device's presence as it arrived (seen
 //                                  beside the client's own handler)
 // Standard input:
@@ -16,7 +18,12 @@
 //                                  to every one (handle 0, the default)
 //   wan-register                   registration with the monitor service
 //   wan-list                       the account's device list
+//   wan-invite <devid> <video type> <channel>   live video over the WAN:
+//                                  prints CALL wan <callid> <result>
+//   wan-close                      ends the last WAN call
 //   quit                           (end of input does the same)
+// With --save DIR each call's video payloads are kept in DIR/<callid>.video.
+#include <ctype.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
@@ -42,6 +49,25 @@ void Lan(void*, const char* devid, const char* video, int handle, int count, int
 void Wan(void*, int code, char* text, int length) { Say("WAN %d %s %d", code, S(text), length); }
 void Wifi(void*, const char* list, int count) { Say("WIFI %s %d", S(list), count); }
 void Alarm(void*, int code, const char* devid, int a, int b) { Say("ALARM %d %s %d %d", code, S(devid), a, b); }
+
+std::string g_save;  // --save DIR; empty keeps nothing
+std::mutex g_save_mutex;
+
+// A call's video frames, appended to DIR/<callid>.video (what is not
+// [A-Za-z0-9_.-] in the name becomes "_").
+void Video(void*, const char* callid, unsigned instance, char* payload, int length, short, short, short, short,
+           short) {
+    Say("VIDEO %s %u %d", S(callid), instance, length);
+    if (g_save.empty() || length <= 0) return;
+    std::string name = (std::string(S(callid)) + ".video").substr(0, 64);
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.' && c != '-') c = '_';
+    std::lock_guard<std::mutex> lock(g_save_mutex);
+    if (FILE* f = fopen((g_save + "/" + name).c_str(), "ab")) {
+        fwrite(payload, 1, static_cast<size_t>(length), f);
+        fclose(f);
+    }
+}
 
 constexpr int kPresenceWatch = 901;
 
@@ -69,7 +95,9 @@ int WifiScan(const std::string& mac, u32 handle) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && strcmp(argv[1], "--save") == 0) g_save = argv[2];
+    vy_InitVideo(nullptr, Video);
     vy_InitLAN(nullptr, Lan);
     vy_InitWAN(nullptr, Wan);
     InitGetWifiSid(nullptr, Wifi);
@@ -78,7 +106,7 @@ int main() {
     // apart from the client's handler of 337.
     SysRegistASLan_0(kPresenceWatch, nullptr, Presence);
     Say("READY");
-    std::string line;
+    std::string line, wanDevice, wanCall;
     while (std::getline(std::cin, line)) {
         std::istringstream words(line);
         std::string command;
@@ -101,6 +129,16 @@ int main() {
             Say("RESULT wan-register %d", vy_RegionMonServer());
         } else if (command == "wan-list") {
             Say("RESULT wan-list %d", vy_GetItem(0));
+        } else if (command == "wan-invite") {
+            std::string type;
+            int channel = 0;
+            words >> wanDevice >> type >> channel;
+            char callid[40] = {0};
+            int result = vy_DoInvite(callid, wanDevice.c_str(), type.c_str(), channel);
+            wanCall = callid;
+            Say("CALL wan %s %d", callid, result);
+        } else if (command == "wan-close") {
+            Say("RESULT wan-close %d", vy_DoMonCloseDialog(wanDevice.c_str(), wanCall.c_str()));
         }
     }
     vy_UnInitLAN();
