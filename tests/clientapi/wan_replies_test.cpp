@@ -205,10 +205,13 @@ TEST(WanReplies, ControlPermission) {
 }
 
 // Logs in on the fake network and names the monitor service (code 4001).
+// Each login goes to a host of its own, to see its connect.
 void LogIn() {
-    vy_StartLogin("bob", "secret", "127.0.0.9");
+    static int logins = 0;
+    const std::string host = "127.0.1." + std::to_string(++logins);
+    vy_StartLogin("bob", "secret", host.c_str());
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::string(fake_net::LastHost().host) != "127.0.0.9" && std::chrono::steady_clock::now() < deadline)
+    while (std::string(fake_net::LastHost().host) != host && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     fake_net::InjectWan(0, VYNETS_SUCCESS, "", true);
     ASSERT_TRUE(fake_net::WaitWrites([](const std::vector<fake_net::Write>& w) { return !w.empty(); }));
@@ -248,6 +251,26 @@ TEST(WanReplies, GrantedCallsAreAcknowledged) {
         EXPECT_EQ(Answer(refused).size(), 1u) << refused;
         EXPECT_TRUE(ToMonitor().empty()) << refused;
     }
+    vy_QuitCamt();
+}
+
+// Answers arrive on the link's thread while the GUI changes the sharing
+// callback: each goes whole to one of the two.
+TEST(WanReplies, AnswersOnTheLinkThreadWhileTheSharingCallbackChanges) {
+    LogIn();
+    rec::Take();
+    constexpr int kAnswers = 200;
+    std::thread gui([] {
+        for (int i = 0; i < kAnswers; ++i) InitAny(i % 2 ? Sharing : nullptr);
+    });
+    for (int i = 0; i < kAnswers; ++i)
+        fake_net::InjectWan(0, 3, fake_net::ServerPayload(4001, "MainCmd=165;Flag=1;lParam=1;"), false);
+    gui.join();
+    fake_net::Drain();
+    InitAny(nullptr);
+    Lines got = rec::Take();
+    EXPECT_EQ(got.size(), static_cast<size_t>(kAnswers));
+    for (const std::string& line : got) EXPECT_TRUE(line == "ANY 110 1 2 1" || line == "WAN 110 1 2") << line;
     vy_QuitCamt();
 }
 
