@@ -1,18 +1,63 @@
-"""What the multi-process overlay tests share: the test server as the
-router (its output lines and router orders), client node processes spoken
-to by lines, and a flat bencode reader and writer for router messages."""
+"""What the multi-process overlay tests share: the start inside a private
+network namespace, the test server as the router (its output lines and
+router orders), client node processes spoken to by lines, and a flat
+bencode reader and writer for router messages."""
+import os
 import queue
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
 SKIP = 77
 
+# The LAN broadcast crossed to the namespace's loopback, on one port.
+LAN_ENV = {"VY_LAN_BCAST_ADDR": "127.255.255.255", "VY_LAN_BCAST_RECV_PORT": "2726",
+           "VY_LAN_BCAST_SEND_PORT": "2726"}
+
 
 def skip(why):
     print("SKIP:", why)
     sys.exit(SKIP)
+
+
+def namespace_main(script, inside, doc, argc, timeout, env=None, again=None):
+    """The main of a test that runs `inside(*arguments, workdir)` in a private
+    network namespace with only its loopback (up): `script` runs itself again
+    under unshare with "--inside". `argc` is the number of its own arguments;
+    `env` is added to the environment; an exit code `again` from inside (a
+    run spoiled by something outside the test's control) runs it once more in
+    a fresh namespace and fails the second time. Exit 77 (skipped) when no
+    namespace can be made."""
+    if len(sys.argv) == argc + 3 and sys.argv[1] == "--inside":
+        subprocess.run(["ip", "link", "set", "lo", "up"], check=False)
+        return inside(*sys.argv[2:])
+    if len(sys.argv) != argc + 1:
+        print(doc)
+        return 2
+    environment = dict(os.environ, **(env or {}))
+    unshare = ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-rn"]
+    with tempfile.TemporaryDirectory() as top:
+        runs = 0
+        while True:
+            runs += 1
+            workdir = os.path.join(top, "run%d" % runs)
+            os.makedirs(workdir)
+            command = unshare + [sys.executable, os.path.abspath(script), "--inside"] + sys.argv[1:] + [workdir]
+            try:
+                result = subprocess.run(command, env=environment, timeout=timeout)
+            except FileNotFoundError:
+                skip("unshare is not installed")
+            if again is None or result.returncode != again:
+                break
+            if runs == 2:
+                result.returncode = 1
+                break
+            print("running once more in a fresh namespace")
+    if result.returncode not in (0, 1, SKIP):
+        skip("no private network namespace (unshare exit %d)" % result.returncode)
+    return result.returncode
 
 
 def bencode(pairs):

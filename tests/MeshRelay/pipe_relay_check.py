@@ -17,12 +17,10 @@ Exit 77 (skipped) without a private network namespace.
 """
 import filecmp
 import os
-import subprocess
 import sys
-import tempfile
 import time
 
-from overlay_harness import SKIP, Process, Router, check, connect_order, public_addresses, skip, start_router
+from overlay_harness import Process, Router, check, connect_order, namespace_main, public_addresses, start_router
 
 HOST = "127.0.0.1"
 PIPE = 4242
@@ -102,22 +100,7 @@ def inside(server_bin, node_bin, workdir):
 
 
 def main():
-    if len(sys.argv) == 5 and sys.argv[1] == "--inside":
-        subprocess.run(["ip", "link", "set", "lo", "up"], check=False)
-        sys.exit(inside(sys.argv[2], sys.argv[3], sys.argv[4]))
-    if len(sys.argv) != 3:
-        print(__doc__)
-        return 2
-    unshare = ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-rn"]
-    with tempfile.TemporaryDirectory() as workdir:
-        try:
-            result = subprocess.run(unshare + [sys.executable, __file__, "--inside"] + sys.argv[1:] + [workdir],
-                                    timeout=1700)
-        except FileNotFoundError:
-            skip("unshare is not installed")
-        if result.returncode not in (0, 1, SKIP):
-            skip("no private network namespace (unshare exit %d)" % result.returncode)
-        return result.returncode
+    return namespace_main(__file__, inside, __doc__, 2, 1700)
 
 
 if __name__ == "__main__":

@@ -6,10 +6,15 @@
 //   WIFI <list> <count>            the list is "(null)" on the closing call
 //   ALARM <code> <devid> <a> <b>
 //   RESULT <command> <result>      what a command's call returned
-//   VIDEO <callid> <instance> <length>  a video frame
-//   CALL wan <callid> <result>     a WAN invite's call id and result
 //   PRESENCE <devid> <status>      a device's presence as it arrived (seen
 //                                  beside the client's own handler)
+//   MSG <peer> <code> <text>       any other LAN service message
+//   OPEN <class> <instance>        a driver of the client opened
+//   CALL <kind> <callid> <result>  an invite's call id and result (kind
+//                                  "wan" for WAN video)
+//   VIDEO <callid> <instance> <length> <resolution> <codec> <bits> <type> <fragment>
+//   AUDIO <instance> <length>
+//   TALKED <callid> <bytes>        the talk file was handed over whole
 // Standard input:
 //   refresh                        the client's presence
 //   login <user> <password> <host>
@@ -18,24 +23,38 @@
 //                                  to every one (handle 0, the default)
 //   wan-register                   registration with the monitor service
 //   wan-list                       the account's device list
-//   wan-invite <devid> <video type> <channel>   live video over the WAN:
-//                                  prints CALL wan <callid> <result>
+//   wan-invite <devid> <video type> <channel>   live video over the WAN
 //   wan-close                      ends the last WAN call
+//   lan-invite <handle> <video type> <channel>
+//   lan-listen <handle>
+//   lan-talk <handle> <file>       feeds the file in 80-byte chunks through
+//                                  vy_AudioData at the audio's pace
+//   lan-close <callid>
+// With --save DIR the payloads are kept: each call's video (fragments
+// joined) in DIR/<callid>.video, camera audio in DIR/audio-<instance>.
 //   quit                           (end of input does the same)
-// With --save DIR each call's video payloads are kept in DIR/<callid>.video.
 #include <ctype.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 
+#include <atomic>
+#include <chrono>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Utils/cpacket.h"
 #include "clientapi/clientapi_internal.h"
 #include "framework/asc.h"
+#include "framework/cdef.h"
 #include "framework/init.h"
 #include "support/say.h"
 
@@ -50,35 +69,145 @@ void Wan(void*, int code, char* text, int length) { Say("WAN %d %s %d", code, S(
 void Wifi(void*, const char* list, int count) { Say("WIFI %s %d", S(list), count); }
 void Alarm(void*, int code, const char* devid, int a, int b) { Say("ALARM %d %s %d %d", code, S(devid), a, b); }
 
-std::string g_save;  // --save DIR; empty keeps nothing
-std::mutex g_save_mutex;
+constexpr int kPresenceWatch = 901;
 
-// A call's video frames, appended to DIR/<callid>.video (what is not
-// [A-Za-z0-9_.-] in the name becomes "_").
-void Video(void*, const char* callid, unsigned instance, char* payload, int length, short, short, short, short,
-           short) {
-    Say("VIDEO %s %u %d", S(callid), instance, length);
-    if (g_save.empty() || length <= 0) return;
-    std::string name = (std::string(S(callid)) + ".video").substr(0, 64);
-    for (char& c : name)
+int Presence(u32 peer, u32 code, char* data, u32 length) {
+    if (!data || length == 0) return 0;
+    Dict* dict = DictCreate(data, strnlen(data, length));
+    const char* main = DictGetStr(dict, "MainCmd");
+    if (main && strcmp(main, "LocalData") == 0) {
+        if (code == 0 && DictGetStr(dict, "devid"))
+            Say("PRESENCE %s %d", DictGetStr(dict, "devid"), DictGetInt(dict, "status"));
+    } else {
+        Say("MSG %u %u %s", peer, code, Line(data, length).c_str());
+    }
+    DictDestroy(dict);
+    return 0;
+}
+
+// ---- calls: payloads kept per call, driver opens reported ----
+
+std::string g_save;  // --save DIR; empty keeps nothing
+
+// A call id as a file name: what is not [A-Za-z0-9_.-] becomes "_".
+std::string SafeName(const std::string& id) {
+    std::string out = id.substr(0, 64);
+    for (char& c : out)
         if (!isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.' && c != '-') c = '_';
-    std::lock_guard<std::mutex> lock(g_save_mutex);
-    if (FILE* f = fopen((g_save + "/" + name).c_str(), "ab")) {
-        fwrite(payload, 1, static_cast<size_t>(length), f);
-        fclose(f);
+    if (out.empty() || out.find("..") != std::string::npos) return "unnamed";
+    return out;
+}
+
+struct FileCloser {
+    void operator()(FILE* f) const { fclose(f); }
+};
+
+// Appends payloads to one file per name, flushed so a reader sees them.
+class PayloadFiles {
+public:
+    void Append(const std::string& name, const char* data, int length) {
+        if (g_save.empty() || length <= 0) return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto& file = files_[name];
+        if (!file) file.reset(fopen((g_save + "/" + SafeName(name)).c_str(), "ab"));
+        if (!file) return;
+        fwrite(data, 1, static_cast<size_t>(length), file.get());
+        fflush(file.get());
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::unique_ptr<FILE, FileCloser>> files_;
+};
+PayloadFiles g_payloads;
+
+void Video(void*, const char* callid, unsigned instance, char* payload, int length, short resolution, short codec,
+           short bits, short type, short fragment) {
+    Say("VIDEO %s %u %d %d %d %d %d %d", S(callid), instance, length, resolution, codec, bits, type, fragment);
+    g_payloads.Append(std::string(S(callid)) + ".video", payload, length);
+}
+
+void Audio(void*, unsigned instance, char* data, int length) {
+    Say("AUDIO %u %d", instance, length);
+    g_payloads.Append("audio-" + std::to_string(instance), data, length);
+}
+
+// The client's driver classes, each Open reported.
+struct OpenWatch {
+    const char* name;
+    int (*open)(const char*, const char*, int*);
+};
+OpenWatch g_watch[3] = {{"VYPCPresent.VYPCPresent", nullptr},
+                        {"VYPCAudioPlay.VYPCAudioPlay", nullptr},
+                        {"VYPCAudioSayPlay.VYPCAudioSayPlay", nullptr}};
+template <int I>
+int WatchedOpen(const char* name, const char* args, int* threading) {
+    int instance = g_watch[I].open(name, args, threading);
+    Say("OPEN %s %d", g_watch[I].name, instance);
+    return instance;
+}
+void WatchOpens() {
+    int (*wrappers[3])(const char*, const char*, int*) = {WatchedOpen<0>, WatchedOpen<1>, WatchedOpen<2>};
+    for (int i = 0; i < 3; ++i) {
+        DevClass* cls = cdef_find_by_fullname(g_watch[i].name);
+        if (!cls || !cls->Open) continue;
+        g_watch[i].open = cls->Open;
+        cls->Open = wrappers[i];
     }
 }
 
-constexpr int kPresenceWatch = 901;
+constexpr int kTalkChunk = 80;
+constexpr auto kTalkPace = std::chrono::milliseconds(40);  // 80 bytes at 16 kbit/s
+std::vector<std::thread> g_talkers;
+std::atomic<bool> g_stop{false};
 
-int Presence(u32, u32 code, char* data, u32 length) {
-    if (code != 0 || !data || length == 0) return 0;
-    Dict* dict = DictCreate(data, strnlen(data, length));
-    const char* main = DictGetStr(dict, "MainCmd");
-    if (main && strcmp(main, "LocalData") == 0 && DictGetStr(dict, "devid"))
-        Say("PRESENCE %s %d", DictGetStr(dict, "devid"), DictGetInt(dict, "status"));
-    DictDestroy(dict);
-    return 0;
+// Feeds the file chunk by chunk; a chunk the ring refuses is offered again.
+void Talk(std::string callid, std::string path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto due = std::chrono::steady_clock::now();
+    size_t at = 0;
+    while (at + kTalkChunk <= file.size() && !g_stop.load()) {
+        std::this_thread::sleep_until(due);
+        if (vy_AudioData(file.data() + at, kTalkChunk) == kTalkChunk) {
+            at += kTalkChunk;
+            due += kTalkPace;
+        } else {
+            due = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
+        }
+    }
+    Say("TALKED %s %zu", callid.c_str(), at);
+}
+
+// Runs one call command; false when the command is not one of them.
+bool CallCommand(const std::string& command, std::istringstream& words) {
+    char callid[40] = {0};
+    if (command == "lan-invite") {
+        int handle = 0, channel = 0;
+        std::string type;
+        words >> handle >> type >> channel;
+        int r = vy_DoLanInvite(callid, handle, type.c_str(), channel);
+        Say("CALL video %s %d", callid, r);
+    } else if (command == "lan-listen") {
+        int handle = 0;
+        words >> handle;
+        int r = vy_DoLanAudioInvite(callid, handle);
+        Say("CALL listen %s %d", callid, r);
+    } else if (command == "lan-talk") {
+        int handle = 0;
+        std::string path;
+        words >> handle >> path;
+        int r = vy_DoLanAudioSayInvite(callid, handle);
+        Say("CALL talk %s %d", callid, r);
+        if (r >= 0) g_talkers.emplace_back(Talk, std::string(callid), path);
+    } else if (command == "lan-close") {
+        std::string id;
+        words >> id;
+        Say("RESULT lan-close %d", vy_DoLanClose(id.c_str()));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // The scan request as the settings feature will send it.
@@ -96,9 +225,12 @@ int WifiScan(const std::string& mac, u32 handle) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && strcmp(argv[1], "--save") == 0) g_save = argv[2];
-    vy_InitVideo(nullptr, Video);
+    for (int i = 1; i + 1 < argc; i += 2)
+        if (strcmp(argv[i], "--save") == 0) g_save = argv[i + 1];
     vy_InitLAN(nullptr, Lan);
+    vy_InitVideo(nullptr, Video);
+    vy_InitAudio(nullptr, Audio);
+    WatchOpens();
     vy_InitWAN(nullptr, Wan);
     InitGetWifiSid(nullptr, Wifi);
     InitAlarmInfo(nullptr, Alarm);
@@ -139,8 +271,12 @@ int main(int argc, char** argv) {
             Say("CALL wan %s %d", callid, result);
         } else if (command == "wan-close") {
             Say("RESULT wan-close %d", vy_DoMonCloseDialog(wanDevice.c_str(), wanCall.c_str()));
+        } else {
+            CallCommand(command, words);
         }
     }
+    g_stop.store(true);
+    for (std::thread& t : g_talkers) t.join();
     vy_UnInitLAN();
     Say("BYE");
     return 0;

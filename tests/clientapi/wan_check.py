@@ -22,12 +22,11 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import (SKIP, Process, Router, bdecode, bencode, check, connect_order,  # noqa: E402
-                             public_addresses, skip, start_router)
+from overlay_harness import (LAN_ENV, SKIP, Process, Router, bdecode, bencode, check,  # noqa: E402
+                             connect_order, namespace_main, public_addresses, start_router)
 
 WAIT = 60
 HOST = "127.0.0.1"
@@ -185,25 +184,8 @@ def inside(server_bin, camsim, client_bin, devices, workdir):
 
 
 def main():
-    if len(sys.argv) == 6 and sys.argv[1] == "--inside":
-        subprocess.run(["ip", "link", "set", "lo", "up"], check=False)
-        with tempfile.TemporaryDirectory() as workdir:
-            return inside(*sys.argv[2:], workdir)
-    if len(sys.argv) != 5:
-        print(__doc__)
-        return 2
-    # The client also runs its LAN side: keep its broadcast on loopback.
-    env = dict(os.environ, VY_LAN_BCAST_ADDR="127.255.255.255", VY_LAN_BCAST_RECV_PORT="2726",
-               VY_LAN_BCAST_SEND_PORT="2726")
-    unshare = ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-rn"]
-    try:
-        result = subprocess.run(unshare + [sys.executable, os.path.abspath(__file__), "--inside"] + sys.argv[1:],
-                                env=env, timeout=560)
-    except FileNotFoundError:
-        skip("unshare is not installed")
-    if result.returncode not in (0, 1, SKIP):
-        skip("no private network namespace (unshare exit %d)" % result.returncode)
-    return result.returncode
+    # The client also runs its LAN side: its broadcast stays on loopback.
+    return namespace_main(__file__, inside, __doc__, 4, 560, env=LAN_ENV)
 
 
 if __name__ == "__main__":

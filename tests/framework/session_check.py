@@ -17,11 +17,10 @@ Exit 77 (skipped) without a private network namespace or without ffmpeg.
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import SKIP, Process, bdecode, check, skip  # noqa: E402
+from overlay_harness import LAN_ENV, SKIP, Process, bdecode, check, namespace_main  # noqa: E402
 
 WAIT = 60
 LINK_REPLACED = 3
@@ -247,29 +246,7 @@ def inside(camsim, node_bin, workdir):
 
 
 def main():
-    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
-        subprocess.run(["ip", "link", "set", "lo", "up"], check=False)
-        with tempfile.TemporaryDirectory() as workdir:
-            return inside(sys.argv[2], sys.argv[3], workdir)
-    if len(sys.argv) != 3:
-        print(__doc__)
-        return 2
-    env = dict(os.environ, VY_LAN_BCAST_ADDR="127.255.255.255", VY_LAN_BCAST_RECV_PORT="2726",
-               VY_LAN_BCAST_SEND_PORT="2726")
-    unshare = ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-rn"]
-    command = unshare + [sys.executable, os.path.abspath(__file__), "--inside"] + sys.argv[1:]
-    try:
-        result = subprocess.run(command, env=env, timeout=280)
-        if result.returncode == LINK_REPLACED:
-            print("running once more in a fresh namespace")
-            result = subprocess.run(command, env=env, timeout=280)
-            if result.returncode == LINK_REPLACED:
-                result.returncode = 1
-    except FileNotFoundError:
-        skip("unshare is not installed")
-    if result.returncode not in (0, 1, SKIP):
-        skip("no private network namespace (unshare exit %d)" % result.returncode)
-    return result.returncode
+    return namespace_main(__file__, inside, __doc__, 2, 280, env=LAN_ENV, again=LINK_REPLACED)
 
 
 if __name__ == "__main__":

@@ -16,12 +16,19 @@ inline std::mutex& SayMutex() {
 
 inline void Say(const char* format, ...) __attribute__((format(printf, 1, 2)));
 inline void Say(const char* format, ...) {
-    std::lock_guard<std::mutex> lock(SayMutex());
     va_list ap;
     va_start(ap, format);
-    vprintf(format, ap);
+    va_list copy;
+    va_copy(copy, ap);
+    int n = vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string line(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) vsnprintf(&line[0], line.size() + 1, format, ap);
     va_end(ap);
-    printf("\n");
+    line += '\n';
+    // One write: a library's own printf on another thread cannot split it.
+    std::lock_guard<std::mutex> lock(SayMutex());
+    fputs(line.c_str(), stdout);
     fflush(stdout);
 }
 

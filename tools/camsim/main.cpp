@@ -1,13 +1,26 @@
 // A simulated camera for tests, on the project's own framework: it
 // announces itself on the LAN (again whenever a client, a peer of another
 // user type, announces itself), admits chain requests and unsolicited
-// "SessionCreate" as a camera does, and serves an H.264 file as the source
+// "SessionCreate" as a camera does, and serves a video file as the source
 // class "video.vbVideo.MPEG4", one access unit per frame, each led by its
-// MediaHeader and paced by the frame rate.
+// MediaHeader and paced by the frame rate. A frame longer than one pipe
+// payload leaves as fragments (first 3, middle 2, last 1), each led by the
+// frame's header with its fragment bits.
 //
-//   vy_camsim --video FILE [--devid ID] [--user-type N] [--version N]
-//             [--fps N] [--check-ms N] [--wait-starts N] [--wifi FILE]
-//             [--announce-ms N] [--wan SERVER PORT]
+//   vy_camsim --video FILE [--codec h264|mpeg4|mjpeg] [--devid ID]
+//             [--user-type N] [--version N] [--fps N] [--repeat N]
+//             [--check-ms N] [--wait-starts N] [--wifi FILE]
+//             [--announce-ms N] [--audio FILE] [--talk-out FILE]
+//             [--wan SERVER PORT]
+//
+// --fps 0 serves the frames as fast as the pipe takes them; --repeat serves
+// the file that many times over.
+//
+// --audio serves a G.726 file (16 kbit/s) as the listen source
+// "audio.vbAudio.Out": writes of four 84-byte blocks, each a 4-byte header
+// and 80 bytes of the file, at the audio's pace (a tail shorter than one
+// write is not served). --talk-out appends what the talk sink
+// "audio.vbAudio.In" receives to FILE.
 //
 // --announce-ms announces the camera that often as well: the LAN node
 // manager drops the presence of clients ("vyclient"), so a camera on it sees
@@ -25,7 +38,8 @@
 //
 // --wan also logs in to the account server at SERVER:PORT with the device
 // id as user; "send <pipe>" then writes the whole file into that WAN pipe,
-// one access unit per frame (packet type 4), as fast as the pipe takes it.
+// every frame (or fragment) as one pipe frame (packet type 4), as fast as
+// the pipe takes it.
 //
 // Standard output, one line per event (flushed):
 //   READY <access units>
@@ -35,8 +49,10 @@
 //   PEER <id> <text>        a LAN peer's presence
 //   MSG <peer> <code> <text>  a session-control message taken in
 //   OPEN <instance> <name>  /  CLOSE <instance>
-//   EVENT <instance> <text>   a session event for the source
-//   SENT <instance> <units>   the source served the whole file
+//   EVENT <instance> <text>   a session event for a source or the sink
+//   SENT <instance> <units>   the video source served the whole file
+//   ASENT <instance> <bytes>  the listen source served the whole file
+//   TALK <instance> <bytes>   the talk sink's total so far
 // Standard input: "hangup <sid>", "alarm" (a motion alarm to every client
 // seen), "offline" (presence with status 0), "send <pipe>" (with --wan),
 // "quit" (end of input does the same).
@@ -76,6 +92,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr size_t kMaxUnit = 60000;  // fits one LAN write and one reader buffer
 const char kSource[] = "video.vbVideo.MPEG4";
+const char kListen[] = "audio.vbAudio.Out";
+const char kTalk[] = "audio.vbAudio.In";
+constexpr size_t kAudioBlock = 84;  // 4-byte header, 80 bytes of audio
+constexpr size_t kAudioPart = 80;
+constexpr size_t kAudioWrite = 4 * kAudioBlock;
+constexpr int kAudioWriteUs = 160000;  // 320 bytes at 16 kbit/s
 
 struct Options {
     std::string video;
@@ -87,6 +109,10 @@ struct Options {
     int fps = 25;
     int checkMs = 0;
     int waitStarts = 1;
+    std::string codec = "h264";
+    int repeat = 1;
+    std::string audio;
+    std::string talkOut;
     std::string wanServer;
     int wanPort = 0;
 } g_opt;
@@ -97,14 +123,49 @@ struct Unit {
 };
 std::vector<Unit> g_units;
 
-bool LoadUnits(const std::string& path) {
+struct CodecInfo {
+    const char* name;
+    AVCodecID id;
+    unsigned header;  // the MediaHeader's codec field
+};
+const CodecInfo kCodecs[] = {
+    {"h264", AV_CODEC_ID_H264, 4}, {"mpeg4", AV_CODEC_ID_MPEG4, 1}, {"mjpeg", AV_CODEC_ID_MJPEG, 2}};
+
+std::string Header(unsigned codec, bool key, unsigned fragment) {
+    unsigned h = (codec << 8) | (key ? 2u << 14 : 0u) | fragment;
+    return std::string{static_cast<char>(h & 0xff), static_cast<char>(h >> 8)};
+}
+
+// One frame as units: whole, or fragments 3, 2 ... 1 each with its header.
+void AddFrame(const uint8_t* data, size_t size, unsigned codec, bool key) {
+    const size_t room = kMaxUnit - 2;
+    if (size <= room) {
+        Unit unit{Header(codec, key, 0), key};
+        unit.bytes.append(reinterpret_cast<const char*>(data), size);
+        g_units.push_back(std::move(unit));
+        return;
+    }
+    for (size_t at = 0; at < size; at += room) {
+        size_t n = std::min(room, size - at);
+        unsigned fragment = at == 0 ? 3 : (at + n == size ? 1 : 2);
+        Unit unit{Header(codec, key, fragment), key};
+        unit.bytes.append(reinterpret_cast<const char*>(data + at), n);
+        g_units.push_back(std::move(unit));
+    }
+}
+
+bool LoadUnits(const std::string& path, size_t* frames) {
+    const CodecInfo* info = nullptr;
+    for (const CodecInfo& c : kCodecs)
+        if (g_opt.codec == c.name) info = &c;
+    if (!info) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<uint8_t> padded(file.begin(), file.end());
     padded.resize(file.size() + AV_INPUT_BUFFER_PADDING_SIZE, 0);
-    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
-    AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_H264);
+    const AVCodec* codec = avcodec_find_decoder(info->id);
+    AVCodecParserContext* parser = av_parser_init(info->id);
     AVCodecContext* context = codec ? avcodec_alloc_context3(codec) : nullptr;
     if (!parser || !context) {
         av_parser_close(parser);
@@ -114,6 +175,7 @@ bool LoadUnits(const std::string& path) {
     const uint8_t* at = padded.data();
     int left = static_cast<int>(file.size());
     bool ok = true;
+    *frames = 0;
     for (;;) {
         bool flushing = left <= 0;  // a null input hands out what the parser holds
         uint8_t* out = nullptr;
@@ -127,15 +189,10 @@ bool LoadUnits(const std::string& path) {
         at += used;
         left -= used;
         if (size > 0) {
-            if (static_cast<size_t>(size) + 2 > kMaxUnit) {
-                ok = false;
-                break;
-            }
-            bool key = parser->key_frame == 1;
-            uint16_t header = static_cast<uint16_t>((4u << 8) | (key ? 2u << 14 : 0u));
-            Unit unit{std::string{static_cast<char>(header & 0xff), static_cast<char>(header >> 8)}, key};
-            unit.bytes.append(reinterpret_cast<const char*>(out), static_cast<size_t>(size));
-            g_units.push_back(std::move(unit));
+            bool key = info->id == AV_CODEC_ID_MJPEG || parser->key_frame == 1 ||
+                       parser->pict_type == AV_PICTURE_TYPE_I;
+            AddFrame(out, static_cast<size_t>(size), info->header, key);
+            ++*frames;
         } else if (flushing) {
             break;
         }
@@ -145,30 +202,60 @@ bool LoadUnits(const std::string& path) {
     return ok && !g_units.empty();
 }
 
+std::string g_audio;  // the listen file, whole writes only
+
+bool LoadAudio(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t writes = file.size() / (4 * kAudioPart);
+    g_audio = file.substr(0, writes * 4 * kAudioPart);
+    return writes > 0;
+}
+
 // ---- the source class ----
 
+enum class Kind { Video, Listen, Talk };
+
 struct Instance {
-    size_t next = 0;
+    Kind kind = Kind::Video;
+    size_t next = 0;  // the next unit, or byte of the listen file
+    int round = 0;    // times the file was served whole
     int starts = 0;
+    u32 block = 0;    // the listen source's block counter
+    long long talked = 0;
     Clock::time_point due{};
 };
 std::mutex g_mutex;
 std::map<int, Instance> g_instances;
 int g_next = 1;
+std::mutex g_talk_mutex;  // the talk-out file
 
 const char* Retrieve() { return kSource; }
+const char* RetrieveListen() { return kListen; }
+const char* RetrieveTalk() { return kTalk; }
 const char* ObjectInfo() { return "Type=video;"; }
+const char* ObjectInfoAudio() { return "Type=audio;"; }
 int SetIrq(dev_event_cb) { return 0; }
 
 int Open(const char* name, const char*, int* threading) {
-    if (!name || strcmp(name, kSource) != 0) return -1;
+    if (!name) return -1;
+    Instance in;
+    if (strcmp(name, kSource) == 0)
+        in.kind = Kind::Video;
+    else if (strcmp(name, kListen) == 0 && !g_audio.empty())
+        in.kind = Kind::Listen;
+    else if (strcmp(name, kTalk) == 0 && !g_opt.talkOut.empty())
+        in.kind = Kind::Talk;
+    else
+        return -1;
     int id;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         id = g_next++;
-        g_instances[id] = Instance{};
+        g_instances[id] = in;
     }
-    if (threading) *threading = 1;
+    if (threading) *threading = in.kind == Kind::Talk ? 0 : 1;
     Say("OPEN %d %s", id, name);
     return id;
 }
@@ -195,6 +282,51 @@ int DoEvent(const char*, int id, const char* text) {
 
 int Write(int, const char*, int, u64) { return -1; }
 
+// The talk sink appends what it receives.
+int WriteTalk(int id, const char* data, int length, u64) {
+    if (!data || length <= 0) return -1;
+    long long total;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto it = g_instances.find(id);
+        if (it == g_instances.end() || it->second.kind != Kind::Talk) return -1;
+        total = it->second.talked += length;
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_talk_mutex);
+        FILE* out = fopen(g_opt.talkOut.c_str(), "ab");
+        if (!out) return -1;
+        size_t n = fwrite(data, 1, static_cast<size_t>(length), out);
+        fclose(out);
+        if (n != static_cast<size_t>(length)) return -1;
+    }
+    Say("TALK %d %lld", id, total);
+    return length;
+}
+
+int ReadNothing(int, char*, int, int*) { return 0; }
+
+// Four blocks of the listen file: header (u16 0x5659, u16 block number)
+// and 80 bytes each.
+int ReadListen(Instance& in, int id, char* buffer, int size, int* flags) {
+    if (size < static_cast<int>(kAudioWrite)) return -1;
+    if (in.next == 0) in.due = Clock::now();
+    for (int b = 0; b < 4; ++b) {
+        char* block = buffer + b * kAudioBlock;
+        u32 n = in.block++;
+        block[0] = 0x59;
+        block[1] = 0x56;
+        block[2] = static_cast<char>(n & 0xff);
+        block[3] = static_cast<char>((n >> 8) & 0xff);
+        memcpy(block + 4, g_audio.data() + in.next, kAudioPart);
+        in.next += kAudioPart;
+    }
+    *flags = 1;
+    in.due += std::chrono::microseconds(kAudioWriteUs);
+    if (in.next >= g_audio.size()) Say("ASENT %d %zu", id, g_audio.size());
+    return static_cast<int>(kAudioWrite);
+}
+
 // One access unit when it is due; 0 while waiting (the reader comes back).
 int Read(int id, char* buffer, int size, int* flags) {
     Clock::time_point due;
@@ -203,16 +335,35 @@ int Read(int id, char* buffer, int size, int* flags) {
         auto it = g_instances.find(id);
         if (it == g_instances.end()) return -1;
         Instance& in = it->second;
-        if (in.starts < g_opt.waitStarts || in.next >= g_units.size()) {
+        bool listen = in.kind == Kind::Listen;
+        bool done = listen ? in.next >= g_audio.size() : in.round >= g_opt.repeat;
+        if (in.kind == Kind::Talk) return 0;
+        if (in.starts < g_opt.waitStarts || done) {
             due = Clock::now() + std::chrono::milliseconds(5);
+        } else if (g_opt.fps <= 0 && !listen) {
+            const Unit& unit = g_units[in.next];
+            if (static_cast<int>(unit.bytes.size()) > size) return -1;
+            memcpy(buffer, unit.bytes.data(), unit.bytes.size());
+            *flags = unit.key ? 2 : 3;
+            if (++in.next == g_units.size()) {
+                in.next = 0;
+                if (++in.round == g_opt.repeat) Say("SENT %d %zu", id, g_units.size() * g_opt.repeat);
+            }
+            return static_cast<int>(unit.bytes.size());
         } else if (Clock::now() >= in.due) {
+            if (listen) return ReadListen(in, id, buffer, size, flags);
             const Unit& unit = g_units[in.next];
             if (static_cast<int>(unit.bytes.size()) > size) return -1;
             memcpy(buffer, unit.bytes.data(), unit.bytes.size());
             *flags = unit.key ? 2 : 3;  // level: key frame, or needs the one before
-            if (in.next == 0) in.due = Clock::now();
-            in.due += std::chrono::microseconds(1000000 / (g_opt.fps > 0 ? g_opt.fps : 25));
-            if (++in.next == g_units.size()) Say("SENT %d %zu", id, g_units.size());
+            if (in.next == 0 && in.round == 0) in.due = Clock::now();
+            // Fragments of one frame leave together; the next frame waits.
+            if ((unit.bytes[0] & 3) == 0 || (unit.bytes[0] & 3) == 1)
+                in.due += std::chrono::microseconds(1000000 / g_opt.fps);
+            if (++in.next == g_units.size()) {
+                in.next = 0;
+                if (++in.round == g_opt.repeat) Say("SENT %d %zu", id, g_units.size() * g_opt.repeat);
+            }
             return static_cast<int>(unit.bytes.size());
         } else {
             due = in.due;
@@ -222,7 +373,7 @@ int Read(int id, char* buffer, int size, int* flags) {
     return 0;
 }
 
-DevClass g_source;
+DevClass g_source, g_listen, g_talk;
 
 // ---- presence and the access policy ----
 
@@ -422,21 +573,31 @@ bool ParseArgs(int argc, char** argv) {
         else if (a == "--wait-starts") g_opt.waitStarts = atoi(v.c_str());
         else if (a == "--wifi") g_opt.wifi = v;
         else if (a == "--announce-ms") g_opt.announceMs = atoi(v.c_str());
+        else if (a == "--codec") g_opt.codec = v;
+        else if (a == "--repeat") g_opt.repeat = atoi(v.c_str());
+        else if (a == "--audio") g_opt.audio = v;
+        else if (a == "--talk-out") g_opt.talkOut = v;
         else return false;
     }
-    return !g_opt.video.empty();
+    return !g_opt.video.empty() && g_opt.repeat >= 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv)) {
-        fprintf(stderr, "usage: vy_camsim --video FILE [--devid ID] [--user-type N] [--version N] [--fps N] "
-                        "[--check-ms N] [--wait-starts N] [--wifi FILE] [--announce-ms N] [--wan SERVER PORT]\n");
+        fprintf(stderr, "usage: vy_camsim --video FILE [--codec h264|mpeg4|mjpeg] [--devid ID] [--user-type N] "
+                        "[--version N] [--fps N] [--repeat N] [--check-ms N] [--wait-starts N] [--wifi FILE] "
+                        "[--announce-ms N] [--audio FILE] [--talk-out FILE] [--wan SERVER PORT]\n");
         return 2;
     }
-    if (!LoadUnits(g_opt.video)) {
-        fprintf(stderr, "vy_camsim: %s: no H.264 access units of at most %zu bytes\n", g_opt.video.c_str(), kMaxUnit);
+    size_t frames = 0;
+    if (!LoadUnits(g_opt.video, &frames)) {
+        fprintf(stderr, "vy_camsim: %s: no %s frames\n", g_opt.video.c_str(), g_opt.codec.c_str());
+        return 1;
+    }
+    if (!g_opt.audio.empty() && !LoadAudio(g_opt.audio)) {
+        fprintf(stderr, "vy_camsim: %s: shorter than one audio write\n", g_opt.audio.c_str());
         return 1;
     }
     fw_set_session(rsc_session());
@@ -457,6 +618,16 @@ int main(int argc, char** argv) {
     g_source.Write = Write;
     g_source.Read = Read;
     SysRegisterDev(&g_source);
+    g_listen = g_source;
+    g_listen.Retrieve = RetrieveListen;
+    g_listen.GetObjectInfo = ObjectInfoAudio;
+    SysRegisterDev(&g_listen);
+    g_talk = g_source;
+    g_talk.Retrieve = RetrieveTalk;
+    g_talk.GetObjectInfo = ObjectInfoAudio;
+    g_talk.Write = WriteTalk;
+    g_talk.Read = ReadNothing;
+    SysRegisterDev(&g_talk);
     SysRegistASLan_0(AS_CLIENT, nullptr, Watch);
     // An any-code handler sees every code; its own code keeps it apart from
     // session control's handler of 100.
@@ -466,9 +637,6 @@ int main(int argc, char** argv) {
         SysExit();
         return 1;
     }
-    std::thread announcer(Announcer);
-    std::string presence = Presence();
-    LanPresent(presence.c_str(), static_cast<u32>(presence.size()));
     if (!g_opt.wanServer.empty()) {
         int login = SysLogin(g_opt.devid.c_str(), "camsim", "", g_opt.wanServer.c_str(),
                              static_cast<u16>(g_opt.wanPort), "Protocol=UDP;");
@@ -478,7 +646,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    Say("READY %zu", g_units.size());
+    std::thread announcer(Announcer);
+    std::string presence = Presence();
+    LanPresent(presence.c_str(), static_cast<u32>(presence.size()));
+    Say("READY %zu", frames);
 
     std::string line;
     while (std::getline(std::cin, line)) {
