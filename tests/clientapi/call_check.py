@@ -13,8 +13,9 @@ crossed to 127.255.255.255 on one port), with clips made by ffmpeg:
 - listen: the audio frames equal the 80-byte audio parts of the camera's
   blocks; talk: the camera's talk-out file equals what went to vy_AudioData;
 - vy_DoLanClose: both sides see the session's deletion, the camera closes its
-  source, and a new invite plays again; a camera going offline (status 0)
-  leaves the video playing; a camera at VERSION 60 plays;
+  source, and a new invite plays again; a camera at VERSION 60 plays; a
+  camera going offline (status 0) leaves the client's video branch and its
+  presenter in place until vy_DoLanClose;
 - a rogue node's chain requests for the client's talk and listen drivers and
   its "SessionCreate" for a session the client never dialled open no driver
   of the client, and nothing goes back to the rogue.
@@ -236,37 +237,59 @@ def inside(camsim, client_bin, node_bin, workdir):
               "talk: the camera's talk-out file equals the bytes given to vy_AudioData")
         close(calls, cam, talk_id, "talk")
 
-        # Offline: the video branch stays until vy_DoLanClose.
-        offline = calls.invite("video", "lan-invite %d H264 0" % handle)
-        check(wait_size(calls.video_path(offline), 1), "the call before the camera goes offline plays")
-        cam.send("offline")
-        check(cam.wait_for(lambda l: l == "OFFLINE", WAIT) is not None, "the camera goes offline")
-        check(client.wait_for(lambda l: l == "PRESENCE camA 0", WAIT) is not None, "the client sees status 0")
-        check(same_bytes(calls.video_path(offline), md5(clip), os.path.getsize(clip)),
-              "the video keeps playing after status 0")
-        close(calls, cam, offline, "the offline camera's call")
-        cam.send("quit")
-        cam.stop()
-        processes.remove(cam)
-
         # VERSION 60.
         old = camera(camsim, clip, codec, "cam60", "--version", "60")
         processes.append(old)
-        v60 = calls.invite("video", "lan-invite %d H264 0" % calls.handle("cam60"))
+        old_handle = calls.handle("cam60")
+        v60 = calls.invite("video", "lan-invite %d H264 0" % old_handle)
         req = old.wait_for(lambda l: l.startswith("MSG ") and "VY_RES_REQ" in l and v60 in l, WAIT)
         check(req is not None and "MainCmd=VY_RES_REQ;" in req, "camera 60 gets the request in compact form")
         check(same_bytes(calls.video_path(v60), md5(clip), os.path.getsize(clip)), "a camera at VERSION 60 plays")
         close(calls, old, v60, "camera 60's call")
-        old.send("quit")
-        old.stop()
-        processes.remove(old)
+
+        # Offline: the client keeps the video branch until vy_DoLanClose. (Its
+        # transport drops the camera at status 0 and quits the link, which
+        # ends the camera's side of the session.)
+        offline = calls.invite("video", "lan-invite %d H264 0" % handle)
+        first_frame = client.wait_for(lambda l: l.startswith("VIDEO %s " % offline), WAIT)
+        check(first_frame is not None, "the call before the camera goes offline plays")
+        instance = first_frame.split()[2]
+        cam.send("offline")
+        check(cam.wait_for(lambda l: l == "OFFLINE", WAIT) is not None, "the camera goes offline")
+        check(client.wait_for(lambda l: l == "PRESENCE camA 0", WAIT) is not None, "the client sees status 0")
+        # The LAN thread handles one message at a time: a later answer means
+        # the status 0 was handled, and "has" runs after the jobs it queued.
+        client.seen = [l for l in client.seen if not l.startswith("WIFI ")]
+        check(until(client, "wifi-scan 00:11:22:33:44:55 %d" % old_handle, lambda l: l.startswith("WIFI s"))
+              is not None, "a later LAN answer arrives")
+        client.send("has " + offline)
+        check(client.wait_for(lambda l: l.startswith("HAS %s " % offline), WAIT) == "HAS %s 1" % offline,
+              "the video branch stays after status 0")
+        closed = "CLOSE VYPCPresent.VYPCPresent " + instance
+        check(closed not in client.seen, "the presenter stays open")
+        client.send("lan-close " + offline)
+        check(client.wait_for(lambda l: l == closed, WAIT) is not None, "vy_DoLanClose closes the presenter")
+        client.send("has " + offline)
+        check(client.wait_for(lambda l: l == "HAS %s 0" % offline, WAIT) is not None, "and removes the branch")
+        for p in (cam, old):
+            p.send("quit")
+            p.stop()
+            processes.remove(p)
 
         # The rogue: the client reaches it first (a client's presence is not
         # taken in by peers), then the rogue asks for the client's drivers.
         rogue = Process([node_bin, "--out", workdir, "--devid", "ROGUE"])
         processes.append(rogue)
         check(rogue.wait_for(lambda l: l == "READY", WAIT) is not None, "the rogue starts")
-        r_handle = calls.handle("ROGUE")
+        # It announces on "present" (a refresh of the client would empty the
+        # client's queue of presences still waiting).
+        deadline = time.monotonic() + WAIT
+        found = None
+        while found is None and time.monotonic() < deadline:
+            rogue.send("present")
+            found = client.wait_for(lambda l: re.fullmatch(r"LANDEV ROGUE \S+ \d+ 1 1 \S*", l), 1.0)
+        check(found is not None, "the client discovers the rogue")
+        r_handle = int(found.split()[3])
         line = None
         deadline = time.monotonic() + WAIT
         while line is None and time.monotonic() < deadline:
@@ -289,12 +312,20 @@ def inside(camsim, client_bin, node_bin, workdir):
         for sid in ("R1", "R2", "R3", "R4", "R9"):
             check(client.wait_for(lambda l: l.startswith("MSG ") and ("sidN=%s;" % sid) in l, WAIT) is not None,
                   "the client receives the rogue's %s" % sid)
-        client.send("refresh")
-        time.sleep(2)  # the jobs queued behind the requests run meanwhile
-        rogue.wait_for(lambda l: False, 1.0)
-        client.wait_for(lambda l: False, 1.0)
+        # The LAN thread took R1 to R4 before R9; "has" runs after the jobs
+        # they queued.
+        for sid in ("R1", "R2", "R3", "R4"):
+            client.send("has " + sid)
+            check(client.wait_for(lambda l: l.startswith("HAS %s " % sid), WAIT) == "HAS %s 0" % sid,
+                  "no session %s on the client" % sid)
         check(not any(l.startswith("OPEN ") for l in client.seen), "no driver of the client opens for the rogue")
-        back = [l for l in rogue.seen if l.startswith("MSG %d " % peer)]
+        # Whatever the client sent back would arrive before a message it sends now.
+        mark = len(rogue.seen)
+        client.send("wifi-scan 00:00:00:00:00:01 %d" % r_handle)
+        check(rogue.wait_for(lambda l: l.startswith("MSG %d " % peer) and "00:00:00:00:00:01" in l, WAIT)
+              is not None, "the client's later message reaches the rogue")
+        back = [l for l in rogue.seen[:mark] if l.startswith("MSG %d " % peer)]
+        back += [l for l in rogue.seen[mark:] if l.startswith("MSG %d " % peer) and "00:00:00:00:00:01" not in l]
         check(not back, "nothing goes back to the rogue: %s" % back)
         return 0
     finally:

@@ -10,6 +10,9 @@
 //                                  beside the client's own handler)
 //   MSG <peer> <code> <text>       any other LAN service message
 //   OPEN <class> <instance>        a driver of the client opened
+//   CLOSE <class> <instance>       and closed
+//   HAS <sid> <0|1>                whether a tree holds the session, after
+//                                  the jobs queued before
 //   CALL <kind> <callid> <result>  an invite's call id and result (kind
 //                                  "wan" for WAN video)
 //   VIDEO <callid> <instance> <length> <resolution> <codec> <bits> <type> <fragment>
@@ -30,6 +33,7 @@
 //   lan-talk <handle> <file>       feeds the file in 80-byte chunks through
 //                                  vy_AudioData at the audio's pace
 //   lan-close <callid>
+//   has <sid>
 // With --save DIR the payloads are kept: each call's video (fragments
 // joined) in DIR/<callid>.video, camera audio in DIR/audio-<instance>.
 //   quit                           (end of input does the same)
@@ -55,6 +59,7 @@
 #include "clientapi/clientapi_internal.h"
 #include "framework/asc.h"
 #include "framework/cdef.h"
+#include "framework/device.h"
 #include "framework/init.h"
 #include "support/say.h"
 
@@ -132,28 +137,45 @@ void Audio(void*, unsigned instance, char* data, int length) {
     g_payloads.Append("audio-" + std::to_string(instance), data, length);
 }
 
-// The client's driver classes, each Open reported.
-struct OpenWatch {
+// The client's driver classes, each Open and Close reported.
+struct DriverWatch {
     const char* name;
     int (*open)(const char*, const char*, int*);
+    int (*close)(int);
 };
-OpenWatch g_watch[3] = {{"VYPCPresent.VYPCPresent", nullptr},
-                        {"VYPCAudioPlay.VYPCAudioPlay", nullptr},
-                        {"VYPCAudioSayPlay.VYPCAudioSayPlay", nullptr}};
+DriverWatch g_watch[3] = {{"VYPCPresent.VYPCPresent", nullptr, nullptr},
+                          {"VYPCAudioPlay.VYPCAudioPlay", nullptr, nullptr},
+                          {"VYPCAudioSayPlay.VYPCAudioSayPlay", nullptr, nullptr}};
 template <int I>
 int WatchedOpen(const char* name, const char* args, int* threading) {
     int instance = g_watch[I].open(name, args, threading);
     Say("OPEN %s %d", g_watch[I].name, instance);
     return instance;
 }
-void WatchOpens() {
-    int (*wrappers[3])(const char*, const char*, int*) = {WatchedOpen<0>, WatchedOpen<1>, WatchedOpen<2>};
+template <int I>
+int WatchedClose(int instance) {
+    int r = g_watch[I].close(instance);
+    Say("CLOSE %s %d", g_watch[I].name, instance);
+    return r;
+}
+void WatchDrivers() {
+    int (*opens[3])(const char*, const char*, int*) = {WatchedOpen<0>, WatchedOpen<1>, WatchedOpen<2>};
+    int (*closes[3])(int) = {WatchedClose<0>, WatchedClose<1>, WatchedClose<2>};
     for (int i = 0; i < 3; ++i) {
         DevClass* cls = cdef_find_by_fullname(g_watch[i].name);
-        if (!cls || !cls->Open) continue;
+        if (!cls || !cls->Open || !cls->Close) continue;
         g_watch[i].open = cls->Open;
-        cls->Open = wrappers[i];
+        g_watch[i].close = cls->Close;
+        cls->Open = opens[i];
+        cls->Close = closes[i];
     }
+}
+
+void HasJob(void*, char* sid, u32 size) {
+    if (!sid || !memchr(sid, '\0', size)) return;
+    MTreeRoot* root = forest_ref_tree_by_sid(sid);
+    Say("HAS %s %d", sid, root ? 1 : 0);
+    __unref_tree(root);
 }
 
 constexpr int kTalkChunk = 80;
@@ -204,6 +226,10 @@ bool CallCommand(const std::string& command, std::istringstream& words) {
         std::string id;
         words >> id;
         Say("RESULT lan-close %d", vy_DoLanClose(id.c_str()));
+    } else if (command == "has") {
+        std::string sid;
+        words >> sid;
+        cmdq_push("has", HasJob, nullptr, sid.c_str(), static_cast<u32>(sid.size() + 1));
     } else {
         return false;
     }
@@ -230,7 +256,7 @@ int main(int argc, char** argv) {
     vy_InitLAN(nullptr, Lan);
     vy_InitVideo(nullptr, Video);
     vy_InitAudio(nullptr, Audio);
-    WatchOpens();
+    WatchDrivers();
     vy_InitWAN(nullptr, Wan);
     InitGetWifiSid(nullptr, Wifi);
     InitAlarmInfo(nullptr, Alarm);

@@ -73,6 +73,41 @@ TEST(Presenter, FramesCarryTheirInstancesCallIdAndHeaderFields) {
     vy_InitVideo(nullptr, nullptr);
 }
 
+// The header word's fields as the GUI's callback receives them.
+TEST(MediaHeader, FieldsLengthAndShortFrames) {
+    struct Case {
+        unsigned word;
+        const char* fields;  // resolution codec bits type fragment
+    } cases[] = {
+        {3 | 0 << 2 | 1 << 4 | 2 << 8 | 3u << 14, "1 2 0 3 3"},
+        {0xffff, "15 31 3 3 3"},                  // bit 13 is not read
+        {1 << 13, "0 0 0 0 0"},
+        {4 << 8 | 2u << 14, "0 4 0 2 0"},         // an H.264 key frame
+        {2 | 2 << 2 | 9 << 4 | 6 << 8 | 1u << 14, "9 6 2 1 2"},
+    };
+    ASSERT_EQ(vy_InitVideo(nullptr, [](void*, const char* callid, unsigned, char* payload, int length, short res,
+                                       short codec, short bits, short type, short frag) {
+        std::ostringstream line;
+        line << callid << " " << length << " " << std::string(payload, static_cast<size_t>(length)) << " " << res
+             << " " << codec << " " << bits << " " << type << " " << frag;
+        Add(line.str());
+    }), 0);
+    for (const Case& c : cases) {
+        char frame[] = {static_cast<char>(c.word & 0xff), static_cast<char>(c.word >> 8), 'p', 'q'};
+        CallbackDataServer("call", 2, frame, 4);
+        EXPECT_EQ(Take(), std::vector<std::string>{std::string("call 2 pq ") + c.fields}) << c.word;
+    }
+    char two[] = {0x01, 0x04};
+    CallbackDataServer("call", 2, two, 2);
+    EXPECT_EQ(Take(), std::vector<std::string>{"call 0  0 4 0 0 1"}) << "a 2-byte frame arrives with length 0";
+    CallbackDataServer("call", 2, two, 1);
+    CallbackDataServer("call", 2, nullptr, 4);
+    EXPECT_TRUE(Take().empty()) << "shorter than the header, or no data: dropped";
+    vy_InitVideo(nullptr, nullptr);
+    CallbackDataServer("call", 2, two, 2);
+    EXPECT_TRUE(Take().empty()) << "no callback registered";
+}
+
 TEST(CameraAudio, BlocksAndQuartersForTheNewestInstanceOnly) {
     DevClass* cls = Load(audio_RSLoadObjects);
     ASSERT_NE(cls, nullptr);

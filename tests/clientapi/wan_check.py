@@ -13,8 +13,8 @@ from the camera to the client; the client's invite (140) is answered with a
 grant (141), which the client reports (105, flag 7) and acknowledges (142,
 compared whole); the server sends the client "SessionCreate" for the pipe
 and gets "SessionStart"; the camera writes its clip into the pipe and the
-client's saved payloads equal the clip (md5sum); the close sends 145; after
-the logout a clip sent again reaches no callback.
+client's saved payloads equal the clip (md5sum); the close sends 145; the
+logout removes the WAN branch, and a clip sent again reaches no callback.
 
 Exit 77 (skipped) without a private network namespace or without ffmpeg.
 """
@@ -148,6 +148,9 @@ def inside(server_bin, camsim, client_bin, devices, workdir):
         start = server.wait_for(lambda l: l.startswith("PAYLOAD 100 %d " % client_id) and "SessionStart" in l, WAIT)
         started = bdecode(start.split(" ", 3)[3]) if start else {}
         check(started.get("sidN") == SID, "the client answers SessionStart: %s" % started)
+        client.send("has " + SID)
+        check(client.wait_for(lambda l: l.startswith("HAS %s " % SID), WAIT) == "HAS %s 1" % SID,
+              "the client holds the WAN branch")
 
         cam.send("send %d" % PIPE)
         sent = cam.wait_for(lambda l: l.startswith("PIPESENT "), WAIT)
@@ -165,6 +168,12 @@ def inside(server_bin, camsim, client_bin, devices, workdir):
         # After the logout the branch is gone: a frame reaches no callback.
         client.send("logout")
         check(client.wait_for(lambda l: l.startswith("RESULT logout"), WAIT) is not None, "the client logs out")
+        check(client.wait_for(lambda l: l.startswith("CLOSE VYPCPresent.VYPCPresent "), WAIT) is not None,
+              "the logout closes the presenter")
+        client.seen = [l for l in client.seen if not l.startswith("HAS ")]
+        client.send("has " + SID)
+        check(client.wait_for(lambda l: l.startswith("HAS %s " % SID), WAIT) == "HAS %s 0" % SID,
+              "and removes the WAN branch")
         frames = len([l for l in client.seen if l.startswith("VIDEO ")])
         cam.seen = []
         cam.send("send %d" % PIPE)
