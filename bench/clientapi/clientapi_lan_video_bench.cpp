@@ -1,5 +1,6 @@
 // LAN video through the whole stack: the simulated camera serves a 1280x720
-// H.264 clip as fast as the pipe takes it, this process is the client (LAN
+// H.264 clip as fast as the pipe takes it (argument 0: testsrc as ffmpeg
+// makes it; 1: with noise at 4 Mbit/s), this process is the client (LAN
 // transports, session control, presenter driver, video callback). Reports
 // frames per second and the client's CPU time per frame. It runs itself
 // again in a private network namespace, so nothing reaches the host's LAN.
@@ -30,13 +31,18 @@ using Clock = std::chrono::steady_clock;
 constexpr int kClipFrames = 100;  // 4 s at 25 frames per second
 constexpr int kRepeat = 5;        // the camera serves the clip that often per call
 constexpr int kCallFrames = kClipFrames * kRepeat;
-constexpr char kDevid[] = "benchcam";
 
-std::atomic<int> g_handle{0};
+// The clips: testsrc as it comes (frames of about 0.7 KB), and with noise at
+// 4 Mbit/s (about 20 KB, what a camera sends).
+const char* const kClipOptions[] = {"", "-vf noise=alls=12:allf=t -b:v 4M -maxrate 4M -bufsize 4M "};
+constexpr int kClips = 2;
+
+std::atomic<int> g_handle[kClips];
 std::atomic<int> g_frames{0};
 
 void OnLan(void*, const char* devid, const char*, int handle, int, int, const char*) {
-    if (devid && strcmp(devid, kDevid) == 0) g_handle.store(handle);
+    for (int i = 0; i < kClips; ++i)
+        if (devid && devid == "benchcam" + std::to_string(i)) g_handle[i].store(handle);
 }
 
 // Counts whole frames: whole ones and last fragments.
@@ -60,10 +66,12 @@ bool WaitUntil(const std::function<bool()>& done, int seconds) {
     return true;
 }
 
+// Both cameras and the client, made once.
 struct Setup {
     std::string dir;
     bool client = false;
-    std::unique_ptr<vytest::ChildProcess> camera;
+    std::unique_ptr<vytest::ChildProcess> camera[kClips];
+    double clipBytes[kClips] = {0, 0};
     std::string error;
 
     Setup() {
@@ -73,28 +81,35 @@ struct Setup {
             return;
         }
         dir = pattern;
-        const std::string clip = dir + "/clip.h264";
-        const std::string make = "ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=size=1280x720:rate=25 "
-                                 "-t 4 -bf 0 -c:v libx264 -f h264 " + clip;
-        if (system(make.c_str()) != 0) {
-            error = "ffmpeg could not make the clip";
-            return;
+        for (int i = 0; i < kClips && error.empty(); ++i) {
+            const std::string clip = dir + "/clip" + std::to_string(i) + ".h264";
+            const std::string make = std::string("ffmpeg -hide_banner -loglevel error -y -f lavfi -i ") +
+                                     "testsrc=size=1280x720:rate=25 -t 4 -bf 0 -c:v libx264 " + kClipOptions[i] +
+                                     "-f h264 " + clip;
+            FILE* f = nullptr;
+            if (system(make.c_str()) != 0 || !(f = fopen(clip.c_str(), "rb"))) {
+                error = "ffmpeg could not make the clip";
+                break;
+            }
+            fseek(f, 0, SEEK_END);
+            clipBytes[i] = static_cast<double>(ftell(f));
+            fclose(f);
+            camera[i].reset(new vytest::ChildProcess({VY_CAMSIM, "--video", clip, "--devid",
+                                                      "benchcam" + std::to_string(i), "--fps", "0", "--repeat",
+                                                      std::to_string(kRepeat), "--announce-ms", "1000"}));
+            std::string line;
+            if (!camera[i]->Started() || !camera[i]->WaitFor("READY", line, 60000)) error = "a camera did not start";
         }
-        camera.reset(new vytest::ChildProcess({VY_CAMSIM, "--video", clip, "--devid", kDevid, "--fps", "0",
-                                               "--repeat", std::to_string(kRepeat), "--announce-ms", "1000"}));
-        std::string line;
-        if (!camera->Started() || !camera->WaitFor("READY", line, 60000)) {
-            error = "the camera did not start";
-            return;
-        }
+        if (!error.empty()) return;
         client = true;
         vy_InitLAN(nullptr, OnLan);
         vy_InitVideo(nullptr, OnVideo);
-        if (!WaitUntil([] { return vy_LanRefresh() == 0 && g_handle.load() > 0; }, 60)) error = "no camera found";
+        if (!WaitUntil([] { return vy_LanRefresh() == 0 && g_handle[0].load() > 0 && g_handle[1].load() > 0; }, 60))
+            error = "the cameras were not found";
     }
     ~Setup() {
         if (client) vy_UnInitLAN();
-        camera.reset();
+        for (auto& c : camera) c.reset();
         if (!dir.empty()) system(("rm -rf " + dir).c_str());
     }
 };
@@ -108,8 +123,10 @@ Setup& TheSetup() {
     return *g_setup;
 }
 
+// One call per iteration, from the invite to the last of its frames.
 void BM_LanVideo720p(benchmark::State& state) {
     Setup& setup = TheSetup();
+    const int clip = static_cast<int>(state.range(0));
     if (!setup.error.empty()) {
         state.SkipWithError(setup.error.c_str());
         return;
@@ -121,7 +138,7 @@ void BM_LanVideo720p(benchmark::State& state) {
         const double cpu0 = CpuSeconds();
         const auto t0 = Clock::now();
         // The LAN link comes up with the presences: dial until the chain leaves.
-        if (!WaitUntil([&] { return vy_DoLanInvite(callid, g_handle.load(), "H264", 0) == 0; }, 60) ||
+        if (!WaitUntil([&] { return vy_DoLanInvite(callid, g_handle[clip].load(), "H264", 0) == 0; }, 60) ||
             !WaitUntil([] { return g_frames.load() >= kCallFrames; }, 300)) {
             state.SkipWithError("the frames did not arrive");
             return;
@@ -132,15 +149,16 @@ void BM_LanVideo720p(benchmark::State& state) {
         state.SetIterationTime(seconds);
         vy_DoLanClose(callid);
         std::string line;
-        if (!setup.camera->WaitFor("CLOSE", line, 60000)) {
+        if (!setup.camera[clip]->WaitFor("CLOSE", line, 60000)) {
             state.SkipWithError("the camera kept its source");
             return;
         }
     }
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["cpu_us/frame"] = frames > 0 ? cpu * 1e6 / frames : 0;
+    state.counters["KB/frame"] = setup.clipBytes[clip] / kClipFrames / 1000;
 }
-BENCHMARK(BM_LanVideo720p)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LanVideo720p)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Runs this program again under unshare with the LAN broadcast kept on the
 // namespace's loopback; the inner run brings the loopback up.

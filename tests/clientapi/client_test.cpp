@@ -335,6 +335,47 @@ TEST(Refresh, PresenceTextHandedToTheBroadcast) {
     DictDestroy(dict);
 }
 
+// A LAN write to `peer` holding every one of `parts`, waited for.
+bool LanSent(u16 peer, const std::vector<std::string>& parts) {
+    return fake_net::WaitWrites([&](const std::vector<Write>& writes) {
+        for (const Write& w : writes) {
+            bool all = w.lan && w.destination == peer;
+            for (const std::string& p : parts) all = all && w.bytes.find(p) != std::string::npos;
+            if (all) return true;
+        }
+        return false;
+    });
+}
+
+TEST(LanCalls, DialsHangUpAndRefusals) {
+    fake_net::ClearWrites();
+    char video[40], talk[40];
+    memset(video, 'x', sizeof video);
+    ASSERT_EQ(vy_DoLanInvite(video, 7, "vydvr", 1), 0);
+    EXPECT_EQ(strlen(video), 14u);
+    EXPECT_EQ(std::string(video + 14, 26), std::string(26, '\0')) << "40 bytes cleared";
+    EXPECT_TRUE(LanSent(7, {"VY_RES_REQ", video, "video.vbVideo.H264_2", "VYPCPresent.VYPCPresent"}))
+        << "the video chain goes to the device";
+
+    // The talk chain is built here; the rest is offered to the device.
+    ASSERT_EQ(vy_DoLanAudioSayInvite(talk, 7), 0);
+    EXPECT_TRUE(LanSent(7, {"SessionCreate", talk, "audio.vbAudio.In"}));
+    EXPECT_EQ(vy_DoLanClose(talk), 1);
+    EXPECT_TRUE(LanSent(7, {"SessionDelete", talk})) << "the hang-up ends the device's part";
+
+    fake_net::Drain();
+    fake_net::ClearWrites();
+    char id[40] = {0};
+    EXPECT_EQ(vy_DoLanInvite(nullptr, 7, "H264", 0), -1);
+    EXPECT_EQ(vy_DoLanInvite(id, 0, "H264", 0), -1);
+    EXPECT_EQ(vy_DoLanAudioInvite(id, -3), -1);
+    EXPECT_EQ(vy_DoLanAudioSayInvite(nullptr, 7), -1);
+    EXPECT_EQ(vy_DoLanClose(nullptr), -1);
+    fake_net::Drain();
+    EXPECT_TRUE(fake_net::Writes().empty()) << "a refused call sends nothing";
+    EXPECT_EQ(id[0], '\0');
+}
+
 TEST(Random, Digits) {
     char digits[9] = "########";
     randseqNumber(digits, 7, 0);
