@@ -46,22 +46,6 @@ Codecs LanCodecs(const std::string& type) {
     return {"MPEG4", "G729"};
 }
 
-// The secrets a received text may carry never reach a trace.
-std::string MaskedText(const char* text, size_t length) {
-    static const char* const secrets[] = {"Psw", "pwd", "pswd", "ftppswd", "wifipassword", "OldPsw", "newpasswd",
-                                          "admindid"};
-    Dict* copy = DictCreate(text, length);
-    if (!copy) return "";
-    for (const char* key : secrets)
-        if (DictFindKey(copy, key)) DictSetStr(copy, key, "***");
-    char* encoded = nullptr;
-    int n = DictEncodeAlloc(&encoded, copy);
-    DictDestroy(copy);
-    std::string out = n > 0 ? std::string(encoded, static_cast<size_t>(n)) : std::string();
-    DictEncodeFree(encoded);
-    return out;
-}
-
 // ";" and "=" as the compact writer escapes them, ":" for the list's ends.
 std::string EscapeListValue(const std::string& value) {
     std::string out;
@@ -134,6 +118,22 @@ void OnPresence(Dict* dict, const char* text, u32 peer, const std::string& userT
 
 namespace clientapi_detail {
 
+// The secrets a received text may carry never reach a trace.
+std::string MaskedText(const char* text, size_t length) {
+    static const char* const secrets[] = {"Psw", "pwd", "pswd", "ftppswd", "wifipassword", "OldPsw", "newpasswd",
+                                          "admindid"};
+    Dict* copy = DictCreate(text, length);
+    if (!copy) return "";
+    for (const char* key : secrets)
+        if (DictFindKey(copy, key)) DictSetStr(copy, key, "***");
+    char* encoded = nullptr;
+    int n = DictEncodeAlloc(&encoded, copy);
+    DictDestroy(copy);
+    std::string out = n > 0 ? std::string(encoded, static_cast<size_t>(n)) : std::string();
+    DictEncodeFree(encoded);
+    return out;
+}
+
 void CreateCaches() {
     std::lock_guard<std::mutex> lock(g_cache_mutex);
     g_caches = true;
@@ -150,6 +150,11 @@ std::string CachedPresence(const std::string& devid) {
     std::lock_guard<std::mutex> lock(g_cache_mutex);
     auto it = g_framePacket.find(devid);
     return it == g_framePacket.end() ? std::string() : it->second;
+}
+
+void StoreDescription(const std::string& devid, const std::string& text) {
+    std::lock_guard<std::mutex> lock(g_cache_mutex);
+    if (g_caches) g_videoParam[devid] = text;
 }
 
 std::string CachedDescription(const std::string& devid) {

@@ -69,6 +69,16 @@ void DestroyCaches();
 std::string CachedPresence(const std::string& devid);
 std::string CachedDescription(const std::string& devid);
 
+// The trace form of a received text: password values masked.
+std::string MaskedText(const char* text, size_t length);
+// Replaces a device's cached description text.
+void StoreDescription(const std::string& devid, const std::string& text);
+
+// One SD-card file-list answer ("Count" entries) to SdFileCallBack: entries
+// of size 0 are not passed on; "remaining" counts the passed-on entries
+// still to come; (304, null, 0) once when none is passed on.
+void SdFileList(Dict* answer);
+
 // The login id of the last login ("" before any).
 std::string LoginId();
 // Replaces the login id, for tests that need fixed request texts.

@@ -84,7 +84,6 @@ int DoWanAddDevAny(const char*, const char*, int) { return -1; }
 int DoRegistrationUser(const char*, const char*, const char*, const char*) { return -1; }
 int DoFindUserPasswd(const char*, const char*, const char*) { return -1; }
 int SysUpdatePasswd(const char*) { return -1; }
-int InitAny(AnyCallBack) { return -1; }
 int DoSetWanInfo(const char*, const char*, int) { return -1; }
 int DoWebVideoInfo(const char*, const char*) { return -1; }
 int DoGetWanInfo(const void*, const char*) { return -1; }
@@ -99,7 +98,6 @@ int DoMonDeletePhoto(const char*, int, const char*) { return -1; }
 int DoMonDowSdData(char*, const char*, const char*, int) { return -1; }
 
 // Handlers the LAN and WAN dispatch reach before their features exist.
-int OnMonReceiveDataBuf(int, char*) { return 0; }
 void OnReLocalMonSDReadData(Dict*, const char*, u32) {}
 void OnAlarmEmailInfo(Dict*, int) {}
 void OnFtpInfo(Dict*, int) {}

@@ -65,6 +65,10 @@ private:
 
 namespace clientapi_detail {
 
+// The sharing callback has no user pointer; it rides in the slot's user
+// field and is called through this.
+typedef void (*AnyTrampoline)(void* callback, int code, char* text, int length, int lParam);
+
 struct Slots {
     Slot<LanDevCallBack> lan;
     Slot<MDataCallBack> video;
@@ -74,6 +78,7 @@ struct Slots {
     Slot<AlarmInfoCallBack> alarm;
     Slot<SdFileCallBack> sdFile;
     Slot<SdMDataCallBack> sdData;
+    Slot<AnyTrampoline> any;
 };
 Slots& slots();
 

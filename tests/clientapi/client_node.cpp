@@ -13,7 +13,8 @@
 //   CLOSE <class> <instance>       and closed
 //   HAS <sid> <0|1>                whether a tree holds the session, after
 //                                  the jobs queued before
-//   CALL <kind> <callid> <result>  a LAN invite's call id and result
+//   CALL <kind> <callid> <result>  an invite's call id and result (kind
+//                                  "wan" for WAN video)
 //   VIDEO <callid> <instance> <length> <resolution> <codec> <bits> <type> <fragment>
 //   AUDIO <instance> <length>
 //   TALKED <callid> <bytes>        the talk file was handed over whole
@@ -23,6 +24,10 @@
 //   logout
 //   wifi-scan <mac> [handle]       a WiFi scan request to one LAN device, or
 //                                  to every one (handle 0, the default)
+//   wan-register                   registration with the monitor service
+//   wan-list                       the account's device list
+//   wan-invite <devid> <video type> <channel>   live video over the WAN
+//   wan-close                      ends the last WAN call
 //   lan-invite <handle> <video type> <channel>
 //   lan-listen <handle>
 //   lan-talk <handle> <file>       feeds the file in 80-byte chunks through
@@ -32,6 +37,7 @@
 // With --save DIR the payloads are kept: each call's video (fragments
 // joined) in DIR/<callid>.video, camera audio in DIR/audio-<instance>.
 //   quit                           (end of input does the same)
+#include <ctype.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
@@ -258,7 +264,7 @@ int main(int argc, char** argv) {
     // apart from the client's handler of 337.
     SysRegistASLan_0(kPresenceWatch, nullptr, Presence);
     Say("READY");
-    std::string line;
+    std::string line, wanDevice, wanCall;
     while (std::getline(std::cin, line)) {
         std::istringstream words(line);
         std::string command;
@@ -277,6 +283,20 @@ int main(int argc, char** argv) {
             u32 handle = 0;
             words >> mac >> handle;
             Say("RESULT wifi-scan %d", WifiScan(mac, handle));
+        } else if (command == "wan-register") {
+            Say("RESULT wan-register %d", vy_RegionMonServer());
+        } else if (command == "wan-list") {
+            Say("RESULT wan-list %d", vy_GetItem(0));
+        } else if (command == "wan-invite") {
+            std::string type;
+            int channel = 0;
+            words >> wanDevice >> type >> channel;
+            char callid[40] = {0};
+            int result = vy_DoInvite(callid, wanDevice.c_str(), type.c_str(), channel);
+            wanCall = callid;
+            Say("CALL wan %s %d", callid, result);
+        } else if (command == "wan-close") {
+            Say("RESULT wan-close %d", vy_DoMonCloseDialog(wanDevice.c_str(), wanCall.c_str()));
         } else {
             CallCommand(command, words);
         }

@@ -99,7 +99,8 @@ TEST_F(LoginServer, AcceptsChangesPasswordAndSignsOff) {
     ASSERT_TRUE(m_server->WaitFor("LOGIN ", line)) << "the server accepted the login";
     u32 id = static_cast<u32>(strtoul(line.c_str() + 6, nullptr, 10));
     EXPECT_GE(NetSend("RAZUVUdurod", "MainCmd=1;", 10), 0) << "named by the answer";
-    ASSERT_TRUE(m_server->WaitFor("PAYLOAD 4001 ", line));
+    ASSERT_TRUE(m_server->WaitFor("MONITOR ", line));
+    EXPECT_EQ(line, "MONITOR " + std::to_string(id) + " MainCmd=1;") << "at the monitor's code";
 
     EXPECT_EQ(Change("pw", "pw2"), 4);
     EXPECT_EQ(Change("pw", "pw3"), 5) << "the old password no longer holds";

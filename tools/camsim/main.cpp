@@ -11,6 +11,7 @@
 //             [--user-type N] [--version N] [--fps N] [--repeat N]
 //             [--check-ms N] [--wait-starts N] [--wifi FILE]
 //             [--announce-ms N] [--audio FILE] [--talk-out FILE]
+//             [--wan SERVER PORT]
 //
 // --fps 0 serves the frames as fast as the pipe takes them; --repeat serves
 // the file that many times over.
@@ -35,8 +36,16 @@
 // --wait-starts holds the first frame until that many sessions started
 // (so that several sinks all get the whole file).
 //
+// --wan also logs in to the account server at SERVER:PORT with the device
+// id as user; "send <pipe>" then writes the whole file into that WAN pipe,
+// every frame (or fragment) as one pipe frame (packet type 4), as fast as
+// the pipe takes it.
+//
 // Standard output, one line per event (flushed):
 //   READY <access units>
+//   WANSYS <code>             a login result of the framework
+//   PIPERUN <pipe>            the router says a WAN pipe from here runs
+//   PIPESENT <pipe> <units> <result>  "send" wrote every unit (result: the last write's)
 //   PEER <id> <text>        a LAN peer's presence
 //   MSG <peer> <code> <text>  a session-control message taken in
 //   OPEN <instance> <name>  /  CLOSE <instance>
@@ -45,8 +54,8 @@
 //   ASENT <instance> <bytes>  the listen source served the whole file
 //   TALK <instance> <bytes>   the talk sink's total so far
 // Standard input: "hangup <sid>", "alarm" (a motion alarm to every client
-// seen), "offline" (presence with status 0), "quit" (end of input does the
-// same).
+// seen), "offline" (presence with status 0), "send <pipe>" (with --wan),
+// "quit" (end of input does the same).
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
@@ -72,6 +81,7 @@ extern "C" {
 
 #include "Utils/cpacket.h"
 #include "framework/asc.h"
+#include "framework/fwnet.h"
 #include "framework/init.h"
 #include "framework/rsc.h"
 #include "support/say.h"
@@ -103,6 +113,8 @@ struct Options {
     int repeat = 1;
     std::string audio;
     std::string talkOut;
+    std::string wanServer;
+    int wanPort = 0;
 } g_opt;
 
 struct Unit {
@@ -512,6 +524,33 @@ int Watch(u32 peer, u32 code, char* data, u32 length) {
     return 0;
 }
 
+void WanReport(int code, char*, int) { Say("WANSYS %d", code); }
+
+// The overlay's WAN reports pass here on their way to the framework, which
+// keeps pipe statuses to itself.
+WANCallBack g_framework_wan = nullptr;
+void WatchWan(u32 id, u16 type, u16 len, char* data) {
+    if (!data && id != 0 && type == VYNETS_PIPERUN) Say("PIPERUN %u", id);
+    if (g_framework_wan) g_framework_wan(id, type, len, data);
+}
+int InitWanWatched(WANCallBack callback) {
+    g_framework_wan = callback;
+    return InitWAN(WatchWan);
+}
+fw_net g_net;
+
+// The whole file into a WAN pipe: key frames at level 2, the others at 3
+// (they need the one before), on the media channel.
+void SendToPipe(u32 pipe) {
+    int result = 0;
+    for (const Unit& unit : g_units) {
+        _VYPacketInfo info{0, static_cast<u16>(unit.key ? 2 : 3), pipe, VYTP_RTP, 2};
+        result = wansend(pipe, unit.bytes.data(), static_cast<u32>(unit.bytes.size()), &info);
+        if (result < 0) break;
+    }
+    Say("PIPESENT %u %zu %d", pipe, g_units.size(), result);
+}
+
 int AdmitAll(u32, u32) { return 1; }
 int AdmitCreate(u32, const char*) { return 1; }
 
@@ -520,7 +559,12 @@ bool ParseArgs(int argc, char** argv) {
         std::string a = argv[i];
         if (i + 1 >= argc) return false;
         std::string v = argv[++i];
-        if (a == "--video") g_opt.video = v;
+        if (a == "--wan") {
+            if (i + 1 >= argc) return false;
+            g_opt.wanServer = v;
+            g_opt.wanPort = atoi(argv[++i]);
+            if (g_opt.wanPort <= 0 || g_opt.wanPort >= 65535) return false;
+        } else if (a == "--video") g_opt.video = v;
         else if (a == "--devid") g_opt.devid = v;
         else if (a == "--user-type") g_opt.userType = atoi(v.c_str());
         else if (a == "--version") g_opt.version = atoi(v.c_str());
@@ -544,7 +588,7 @@ int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv)) {
         fprintf(stderr, "usage: vy_camsim --video FILE [--codec h264|mpeg4|mjpeg] [--devid ID] [--user-type N] "
                         "[--version N] [--fps N] [--repeat N] [--check-ms N] [--wait-starts N] [--wifi FILE] "
-                        "[--announce-ms N] [--audio FILE] [--talk-out FILE]\n");
+                        "[--announce-ms N] [--audio FILE] [--talk-out FILE] [--wan SERVER PORT]\n");
         return 2;
     }
     size_t frames = 0;
@@ -557,7 +601,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     fw_set_session(rsc_session());
-    if (SysInit(nullptr) != 0) return 1;
+    g_net = *fwnet();
+    g_net.InitWAN = InitWanWatched;
+    fwnet_set(&g_net);
+    if (SysInit(WanReport) != 0) return 1;
     if (g_opt.checkMs > 0) rsc_set_check_delays(g_opt.checkMs, 0);
     static const rsc_access_policy camera{AdmitAll, AdmitCreate};
     rsc_set_access_policy(&camera);
@@ -590,6 +637,15 @@ int main(int argc, char** argv) {
         SysExit();
         return 1;
     }
+    if (!g_opt.wanServer.empty()) {
+        int login = SysLogin(g_opt.devid.c_str(), "camsim", "", g_opt.wanServer.c_str(),
+                             static_cast<u16>(g_opt.wanPort), "Protocol=UDP;");
+        if (login < 0) {
+            fprintf(stderr, "vy_camsim: no WAN login (%d)\n", login);
+            SysExit();
+            return 1;
+        }
+    }
     std::thread announcer(Announcer);
     std::string presence = Presence();
     LanPresent(presence.c_str(), static_cast<u32>(presence.size()));
@@ -607,6 +663,8 @@ int main(int argc, char** argv) {
             for (const auto& client : g_clients) SendEvent(client.first, "alarm");
             Say("ALARMED %zu", g_clients.size());
         }
+        if (command == "send" && !g_opt.wanServer.empty())
+            SendToPipe(static_cast<u32>(strtoul(arg.c_str(), nullptr, 10)));
         if (command == "offline") {
             g_status = 0;
             std::string text = Presence();
@@ -620,6 +678,7 @@ int main(int argc, char** argv) {
         g_announce_wake.notify_all();
     }
     announcer.join();
+    if (!g_opt.wanServer.empty()) SysLogout();
     SysExit();
     Say("BYE");
     return 0;

@@ -8,7 +8,7 @@
 //
 //   vy_wanserver [--host H] [--port P] [--id N] [--first-id N] [--refuse]
 //                [--transport udp|tcp|both] [--service TYPE:CODE:NAME]...
-//                [--accounts FILE]
+//                [--accounts FILE] [--device-list FILE]
 //
 // --transport chooses what listens: the WAN UDP transport (the default),
 // the TCP server, or both on the same port number. --service sets the
@@ -20,12 +20,21 @@
 // and the request's "SEQ". The account service (code 999) answers a
 // password change (MainCmd 25) with "Flag" 1 when "OldPsw" matches.
 //
+// The service named "RAZUVUdurod" in the table is the monitor service; its
+// requests are answered at its own code, where the client reads them:
+// registration (101) with "Flag" 1, the device list (104) with the bencoded
+// answer in --device-list FILE ("Count" and "ValueN<i>"; "Count" 0 without
+// one), a call (140) with a 141 that grants it ("authstatus" 2, "popedom" 3,
+// no sessions) and echoes the call's keys. Anything else is sent with
+// `payload`.
+//
 // Standard output, one line per event (flushed):
 //   PORT <port>                     once listening (UDP's, or TCP's when alone)
 //   STATUS <peer> <status>          a link status of the transport
 //   LOGIN <id> <ip>:<port>          a login request answered with <id>
 //   REFUSED <ip>:<port> [<errorcod>]  a login request answered with 335
 //   ROUTER <id> <text>              a router message (101) from node <id>
+//   MONITOR <id> <text>             a payload to the monitor service
 //   PAYLOAD <code> <id> <text>      any other server payload (text to its first NUL)
 // Standard input, one command per line:
 //   router <id> <text>              sends the router message <text> to node <id>
@@ -40,10 +49,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <ctype.h>
+
 #include <condition_variable>
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 #include <map>
@@ -73,6 +85,7 @@ struct Account {
 struct Options {
     std::vector<Service> services;
     std::string accountsFile;
+    std::string deviceList;  // the text of the 104 answer
     std::string host = "127.0.0.1";
     u16 port = 0;
     u32 id = 1;
@@ -233,8 +246,44 @@ private:
         std::string text = EPTextAt(packet.payload.data() + 2, packet.payload.size() - 2);
         if (code == 333) return Login(packet.EPID, text);
         if (code == 101) return Say("ROUTER " + std::to_string(packet.head.id) + " " + text);
+        if (code == MonitorCode()) {
+            Say("MONITOR " + std::to_string(packet.head.id) + " " + text);
+            return Monitor(packet.head.id, code, text);
+        }
         Say("PAYLOAD " + std::to_string(code) + " " + std::to_string(packet.head.id) + " " + text);
         if (code == 999) AccountService(packet.head.id, text);
+    }
+
+    int MonitorCode() const {
+        for (const Service& service : m_options.services)
+            if (service.name == "RAZUVUdurod") return service.code;
+        return -1;
+    }
+
+    void Monitor(u32 node, u16 code, const std::string& text) {
+        VYCmdPacket request(text);
+        int command = request.GetParam("MainCmd");
+        VYCmdPacket answer;
+        if (command == 101) {
+            answer.SetParam("MainCmd", 101);
+            answer.SetParam("Flag", 1);
+        } else if (command == 104) {
+            answer = VYCmdPacket(m_options.deviceList.empty() ? std::string("d5:Count1:0e") : m_options.deviceList);
+            answer.SetParam("MainCmd", 104);
+        } else if (command == 140) {
+            answer.SetParam("MainCmd", 141);
+            answer.SetParam("Flag", 1);
+            answer.SetParam("authstatus", 2);
+            answer.SetParam("popedom", 3);
+            for (const char* key : {"To", "Callid", "input", "echo", "resouce"}) {
+                std::string value = request.GetParam(key);
+                if (!value.empty()) answer.SetParam(key, value);
+            }
+            answer.SetParam("sidNum", 0);
+        } else {
+            return;
+        }
+        SendPayload(node, code, answer.PacketToString());
     }
 
     u32 LinkOf(u32 node) {
@@ -384,6 +433,12 @@ bool Parse(int argc, char** argv, Options& options) {
             options.services.push_back(service);
         } else if (flag == "--accounts" && hasValue) {
             options.accountsFile = argv[++i];
+        } else if (flag == "--device-list" && hasValue) {
+            std::ifstream in(argv[++i], std::ios::binary);
+            if (!in) return false;
+            options.deviceList.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            while (!options.deviceList.empty() && isspace(static_cast<unsigned char>(options.deviceList.back())))
+                options.deviceList.pop_back();
         } else if (flag == "--transport" && hasValue) {
             std::string kind = argv[++i];
             if (kind != "udp" && kind != "tcp" && kind != "both") return false;
@@ -403,7 +458,8 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) {
         fprintf(stderr,
                 "usage: %s [--host H] [--port P] [--id 1..65534] [--first-id N] [--refuse] "
-                "[--transport udp|tcp|both] [--service TYPE:CODE:NAME]... [--accounts FILE]\n",
+                "[--transport udp|tcp|both] [--service TYPE:CODE:NAME]... [--accounts FILE] "
+                "[--device-list FILE]\n",
                 argv[0]);
         return 2;
     }
