@@ -63,25 +63,34 @@ bool deniedAudio(int tile)
     return item && vyItemRecord(item, info) && !info.isLocal && info.iPermission != 3;
 }
 
+// The rules a talk or listen press must pass; a refused press unchecks its
+// button. True when refused.
+bool refuseAudioPress(Widget& w, QPushButton* button, QLabel* log, int tile, bool _WidgetInfo::*flag)
+{
+    if (!playing(tile)) {
+        button->setChecked(false);
+        return true;
+    }
+    if (otherTile(tile, flag)) {
+        log->setText(Widget::tr("Only support a single monitor!"));
+        button->setChecked(false);
+        return true;
+    }
+    if (deniedAudio(tile)) {
+        emit w.signalCAMTLog(Widget::tr("Permission denied"));
+        button->setChecked(false);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Widget::on_pB_speak_clicked()
 {
     const int tile = selectWidget;
-    if (!playing(tile)) {
-        ui->pB_speak->setChecked(false);
+    if (refuseAudioPress(*this, ui->pB_speak, ui->label_log, tile, &_WidgetInfo::bSpeaking))
         return;
-    }
-    if (otherTile(tile, &_WidgetInfo::bSpeaking)) {
-        ui->label_log->setText(tr("Only support a single monitor!"));
-        ui->pB_speak->setChecked(false);
-        return;
-    }
-    if (deniedAudio(tile)) {
-        emit signalCAMTLog(tr("Permission denied"));
-        ui->pB_speak->setChecked(false);
-        return;
-    }
     ui->pB_speak->setEnabled(false);
     if (arrWidgetPlay[tile]->m_widgetInfo.bSpeaking) {
         closeSpeak(tile);
@@ -95,20 +104,8 @@ void Widget::on_pB_speak_clicked()
 void Widget::on_pB_listenIn_clicked()
 {
     const int tile = selectWidget;
-    if (!playing(tile)) {
-        ui->pB_listenIn->setChecked(false);
+    if (refuseAudioPress(*this, ui->pB_listenIn, ui->label_log, tile, &_WidgetInfo::bListening))
         return;
-    }
-    if (otherTile(tile, &_WidgetInfo::bListening)) {
-        ui->label_log->setText(tr("Only support a single monitor!"));
-        ui->pB_listenIn->setChecked(false);
-        return;
-    }
-    if (deniedAudio(tile)) {
-        emit signalCAMTLog(tr("Permission denied"));
-        ui->pB_listenIn->setChecked(false);
-        return;
-    }
     ui->pB_listenIn->setEnabled(false);
     if (arrWidgetPlay[tile]->m_widgetInfo.bListening) {
         closeListen(tile);

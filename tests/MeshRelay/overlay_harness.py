@@ -141,6 +141,14 @@ class Process:
             return self.proc.wait()
 
 
+def stop_all(processes):
+    """Asks every program to quit, then waits for each."""
+    for p in processes:
+        p.send("quit")
+    for p in processes:
+        p.stop()
+
+
 class Router:
     """The test server: logins, router reports, router commands."""
 

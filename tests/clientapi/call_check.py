@@ -29,7 +29,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import LAN_ENV, SKIP, Process, bdecode, check, namespace_main  # noqa: E402
+from overlay_harness import LAN_ENV, SKIP, Process, bdecode, check, namespace_main, stop_all  # noqa: E402
 
 WAIT = 60
 FRAMES = 50
@@ -340,10 +340,7 @@ def inside(camsim, client_bin, node_bin, workdir):
         check(not back, "nothing goes back to the rogue: %s" % back)
         return 0
     finally:
-        for p in processes:
-            p.send("quit")
-        for p in processes:
-            p.stop()
+        stop_all(processes)
 
 
 def main():

@@ -21,7 +21,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import LAN_ENV, SKIP, Process, check, namespace_main  # noqa: E402
+from overlay_harness import LAN_ENV, SKIP, Process, check, namespace_main, stop_all  # noqa: E402
 
 WAIT = 60
 PASSWORD = "S3cretPw-77"
@@ -121,10 +121,7 @@ def inside(camsim, client_bin, workdir):
         check(PASSWORD not in printed, "no password in what the client printed")
         return 0
     finally:
-        for p in processes:
-            p.send("quit")
-        for p in processes:
-            p.stop()
+        stop_all(processes)
 
 
 def main():

@@ -26,7 +26,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
 from overlay_harness import (LAN_ENV, SKIP, Process, Router, bdecode, bencode, check,  # noqa: E402
-                             connect_order, namespace_main, public_addresses, start_router)
+                             connect_order, namespace_main, public_addresses, start_router, stop_all)
 
 WAIT = 60
 HOST = "127.0.0.1"
@@ -186,10 +186,7 @@ def inside(server_bin, camsim, client_bin, devices, workdir):
         check(client.wait_for(lambda l: l == "BYE", WAIT) is not None, "the client stops")
         return 0
     finally:
-        for p in processes:
-            p.send("quit")
-        for p in processes:
-            p.stop()
+        stop_all(processes)
 
 
 def main():

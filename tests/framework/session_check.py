@@ -20,7 +20,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import LAN_ENV, SKIP, Process, bdecode, check, namespace_main  # noqa: E402
+from overlay_harness import LAN_ENV, SKIP, Process, bdecode, check, namespace_main, stop_all  # noqa: E402
 
 WAIT = 60
 LINK_REPLACED = 3
@@ -239,10 +239,7 @@ def inside(camsim, node_bin, workdir):
             return LINK_REPLACED
         raise
     finally:
-        for p in processes:
-            p.send("quit")
-        for p in processes:
-            p.stop()
+        stop_all(processes)
 
 
 def main():
