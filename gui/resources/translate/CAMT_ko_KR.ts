@@ -519,5 +519,113 @@
         <source>online</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Confirm to delete the selected camera %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add camera!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management password change success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the management password failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch password change success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the watch password failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change camera alias failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No account server is configured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be saved: no key store is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name or password error, please input correct user name and password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration success. Remember user name and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name doesn&apos;t exist or incorrect email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get username %1 password success, password has sended to Email %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change password failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change password success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all the login information?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data type &quot;%1&quot; is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No enough space, Record fail!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot save the record file without setting a  valid path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only support a single monitor!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The requesting camera audio failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
