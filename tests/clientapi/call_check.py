@@ -232,6 +232,7 @@ def inside(camsim, client_bin, node_bin, workdir):
         if not heard:
             # What opened and closed on both sides, to tell a lost frame from a second driver.
             for who, node in (("client", client), ("camera", cam)):
+                node.wait_for(lambda l: False, 1)  # takes in what is still queued
                 for l in node.seen:
                     if l.split()[0] in ("OPEN", "CLOSE", "MSG", "ASENT"):
                         print("  %s: %s" % (who, l[:160]), flush=True)
