@@ -7,7 +7,7 @@
 //
 //   vy_camsim --video FILE [--devid ID] [--user-type N] [--version N]
 //             [--fps N] [--check-ms N] [--wait-starts N] [--wifi FILE]
-//             [--announce-ms N]
+//             [--announce-ms N] [--log]
 //
 // --announce-ms announces the camera that often as well: the LAN node
 // manager drops the presence of clients ("vyclient"), so a camera on it sees
@@ -18,6 +18,8 @@
 // --wifi FILE ("ssid encryption security"), else two built-in ones. Each
 // client whose presence it sees gets the camera's description (MainCmd 17
 // "eventInbandDesc") once.
+//
+// --log prints the lower layers' warnings and errors as "LOG" lines.
 //
 // --check-ms shortens the check that destroys an unstarted session;
 // --wait-starts holds the first frame until that many sessions started
@@ -369,6 +371,10 @@ int AdmitCreate(u32, const char*) { return 1; }
 bool ParseArgs(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--log") {
+            SayLogs();
+            continue;
+        }
         if (i + 1 >= argc) return false;
         std::string v = argv[++i];
         if (a == "--video") g_opt.video = v;
@@ -390,7 +396,7 @@ bool ParseArgs(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv)) {
         fprintf(stderr, "usage: vy_camsim --video FILE [--devid ID] [--user-type N] [--version N] [--fps N] "
-                        "[--check-ms N] [--wait-starts N] [--wifi FILE] [--announce-ms N]\n");
+                        "[--check-ms N] [--wait-starts N] [--wifi FILE] [--announce-ms N] [--log]\n");
         return 2;
     }
     if (!LoadUnits(g_opt.video)) {
