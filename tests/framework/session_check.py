@@ -7,7 +7,8 @@ Inside a private network namespace (only its loopback, the LAN broadcast
 crossed to 127.255.255.255 on one port): simulated cameras serving an
 ffmpeg-made H.264 clip and client nodes dialling it into file sinks. Each
 sink file must equal the clip (md5sum). Covered: one whole session with its
-hang-up; two sessions of one client on one pipe; two clients on one pipe; a
+hang-up; two sessions of one client on one pipe; two clients on one pipe
+(their camera announcing itself all the while); a
 client that ignores "SessionCreate" gets the camera's time-out; a rogue
 node's chain request and its "SessionDelete" for another client's session
 change nothing; a camera at VERSION 60 gets the request in compact form.
@@ -169,8 +170,10 @@ def inside(camsim, node_bin, workdir):
         complete("b2")
         finish(cam)
 
-        # Two clients on one source: each gets its own per-peer node.
-        cam = camera("CAM3", "--wait-starts", "2")
+        # Two clients on one source: each gets its own per-peer node. The
+        # camera announces itself every 20 ms as well: a refresh must not drop
+        # the session messages waiting behind it.
+        cam = camera("CAM3", "--wait-starts", "2", "--announce-ms", "20")
         n2 = node("NODE2")
         c3a, c3b = peer_id(n1, "CAM3"), peer_id(n2, "CAM3")
         check(c3a is not None and c3b is not None, "both clients see camera 3")
