@@ -96,7 +96,11 @@ std::string EPLANodeManger::GetMacIP() { return std::to_string(RandomTagNumber()
 
 void EPLANodeManger::ReFlash(const char* text, u16 length) {
     (void)length;
-    m_queue.ClearPool();
+    // Presence texts still waiting are stale: the announcement brings a new
+    // round. Statuses and commands are kept; nothing would repeat them.
+    size_t dropped = m_queue.ClearTexts();
+    if (dropped)
+        LOG_Print(LOG_LEVEL_WARNING, __FILE__, __func__, __LINE__, "%zu waiting presence texts dropped", dropped);
     if (!text) return;
     std::unique_ptr<Dict, void (*)(Dict*)> dict(DictCreate(nullptr, 0), DictDestroy);
     if (!dict || !DictAssign(dict.get(), text, strlen(text))) return;

@@ -29,7 +29,8 @@ public:
     u16 GetLANPort() const { return m_lanPort; }
 
     // Sends the presence announcement: `text` (either form, read up to its
-    // NUL) with "Prot" and "MacIP" added. Drops every queued report first.
+    // NUL) with "Prot" and "MacIP" added. Drops the presence texts still
+    // queued first; statuses and commands stay.
     void ReFlash(const char* text, u16 length);
     // Destination 0 is the broadcast endpoint, any other a peer's local id.
     int WritePipeData(u16 dst, const _VYPacketInfo& info, char* payload, u16 len, bool unused = false);

@@ -56,7 +56,7 @@ int EPNodeMSGPool::GetPoolSize() {
     return m_normal.empty() && m_priority.empty() ? 0 : 1;
 }
 
-void EPNodeMSGPool::ClearPool() {
+size_t EPNodeMSGPool::ClearPool() {
     std::deque<EPNodeMSG*> normal, priority;
     {
         VYAutoLock guard(&m_lock);
@@ -65,4 +65,15 @@ void EPNodeMSGPool::ClearPool() {
     }
     for (EPNodeMSG* msg : normal) delete msg;
     for (EPNodeMSG* msg : priority) delete msg;
+    return normal.size() + priority.size();
+}
+
+size_t EPNodeMSGPool::ClearTexts() {
+    std::deque<EPNodeMSG*> normal;
+    {
+        VYAutoLock guard(&m_lock);
+        normal.swap(m_normal);
+    }
+    for (EPNodeMSG* msg : normal) delete msg;
+    return normal.size();
 }

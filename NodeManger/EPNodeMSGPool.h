@@ -26,7 +26,8 @@ public:
     bool PushFrontEPMSG(EPNodeMSG* msg);
     EPNodeMSG* PopEPMSG();  // priority first; null when empty
     int GetPoolSize();      // 1 when anything is queued, else 0
-    void ClearPool();
+    size_t ClearPool();   // both lists; the number of messages dropped
+    size_t ClearTexts();  // the normal list alone; the number dropped
 
 private:
     std::deque<EPNodeMSG*> m_normal;

@@ -13,7 +13,21 @@ int log_stderr = 0;
 static int load(const int* v) { return __atomic_load_n(v, __ATOMIC_RELAXED); }
 static void store(int* v, int x) { __atomic_store_n(v, x, __ATOMIC_RELAXED); }
 
-void LOG_Print(int, const char*, const char*, int, const char*, ...) {}
+static LOG_Hook g_hook = nullptr;
+
+void LOG_SetHook(LOG_Hook hook) { __atomic_store_n(&g_hook, hook, __ATOMIC_RELEASE); }
+
+void LOG_Print(int level, const char* file, const char* function, int line, const char* format, ...) {
+    LOG_Hook hook = __atomic_load_n(&g_hook, __ATOMIC_ACQUIRE);
+    if (!hook || !format) return;
+    char text[512];
+    va_list ap;
+    va_start(ap, format);
+    int n = vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    if (n < 0) return;
+    hook(level, file ? file : "", function ? function : "", line, text);
+}
 
 void LOG_SetLevel(u16 level) { store(&log_level, level); }
 u16 LOG_GetLevel(void) { return static_cast<u16>(load(&log_level)); }

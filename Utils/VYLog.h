@@ -1,5 +1,6 @@
 // Logging facade. LOG_Print is the one diagnostic entry point of the lower
-// layers; it discards every message. dprint is the standard-error printer.
+// layers; it discards every message unless a test installs a hook. dprint
+// is the standard-error printer.
 #pragma once
 
 #include "Utils/VYTypes.h"
@@ -25,6 +26,12 @@ void LOG_Print(int level, const char* file, const char* function, int line, cons
     VY_PRINTF_LIKE(5, 6);
 void LOG_SetLevel(u16 level);
 u16 LOG_GetLevel(void);
+
+// Tests and test tools only: a hook that receives every LOG_Print line
+// (formatted, cut to 511 bytes). None is set by default, so nothing is
+// written; null removes it.
+typedef void (*LOG_Hook)(int level, const char* file, const char* function, int line, const char* text);
+void LOG_SetHook(LOG_Hook hook);
 
 // Opens the system log under `name` (kept by pointer: it must outlive the log).
 void LOG_Init(const char* name);

@@ -91,6 +91,8 @@ endfunction()
 
 # vy_fuzzer(<name> SOURCES ... [DEPS ...] [SEEDS dir] [RUNS n])
 # Runs briefly under ctest: new inputs go to the build tree, seeds are read only.
+# One input may take up to 60 s: on a loaded machine a stall of over 10 s was
+# seen on inputs that run in under 0.1 s.
 function(vy_fuzzer name)
   cmake_parse_arguments(A "" "SEEDS;RUNS" "SOURCES;DEPS" ${ARGN})
   if(NOT VY_CAN_FUZZ)
@@ -112,7 +114,7 @@ function(vy_fuzzer name)
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
             $<TARGET_FILE:${name}> -runs=${A_RUNS} -max_total_time=8 -rss_limit_mb=2048
-            -timeout=10 ${dirs})
+            -timeout=60 ${dirs})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120
     FIXTURES_REQUIRED ${name}_dir)
   add_test(NAME ${name}_mkdir COMMAND ${CMAKE_COMMAND} -E make_directory ${work})

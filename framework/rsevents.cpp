@@ -187,6 +187,19 @@ evt_entry* RsSubscribeEvent(int peer, int code, const char* path, const char* ev
 
 int RsUnsubscribeEvent(int, int, const char*, const char*) { return 0; }
 
+void evt_reset(void) {
+    Tree& t = tree();
+    std::vector<std::unique_ptr<Node>> children;
+    std::vector<std::unique_ptr<evt_entry>> events;
+    std::vector<NamedEntry> names;
+    {
+        Locked held;
+        children.swap(t.root.children);
+        events.swap(t.root.events);
+        names.swap(t.names);
+    }
+}
+
 int RsEmitEvent(const char* path, const char* event, const char* text, evt_emit_fn emitter,
                 const evt_filter* filter) {
     if (!path || !event || strlen(path) > EVT_MAX_EMIT_PATH) return 0;

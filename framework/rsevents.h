@@ -36,6 +36,10 @@ int RsUnsubscribeEvent(int peer, int code, const char* path, const char* event);
 int RsEmitEvent(const char* path, const char* event, const char* text, evt_emit_fn emitter,
                 const evt_filter* filter);
 
+// Tests only: the tree and the event list as at start (the hooks stay).
+// Entries returned before are gone.
+void evt_reset(void);
+
 // Timed-task forms: (peer, code, path, event), (peer, code, path [, event]),
 // (path, event, text).
 void event_subscribe(int due, void* user, unsigned count, char** args);

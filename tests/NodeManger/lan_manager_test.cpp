@@ -262,7 +262,7 @@ TEST_F(LanManagerTest, JoinConnectAndLeave) {
     EXPECT_EQ(manager->LANConRemoteHostInfo(ids.first), -1);
 }
 
-TEST_F(LanManagerTest, ReFlashAnnouncesWithPortAndTagAndDropsWaitingReports) {
+TEST_F(LanManagerTest, ReFlashAnnouncesWithPortAndTagAndDropsOnlyWaitingPresenceTexts) {
     manager->ReFlash("a=1;b=x;", 0);
     manager->ReFlash("d1:ai5ee", 0);
     manager->ReFlash("not a message", 0);
@@ -275,18 +275,29 @@ TEST_F(LanManagerTest, ReFlashAnnouncesWithPortAndTagAndDropsWaitingReports) {
         EXPECT_EQ(sent[i], Packet(Head(VYTP_TEST, 0, 0, text.size()), text));
     }
 
+    // A refresh while reports wait: the presence texts go (a new round of
+    // answers follows), the status and the command behind them do not.
+    Camera cam(lan, "10.0.0.9", 6000);
+    std::pair<u16, u16> ids = Connect(cam);
+    size_t before = up.Events().size();
     up.SetGate(false, false);
     manager->OnUpdateEPStatus(1, 1, VYNETS_SUCCESS);
     ASSERT_TRUE(up.WaitHeld(1));
+    lan.Announce("10.0.1.1", CameraText(1, 7000, "c1"));
     manager->OnUpdateEPStatus(2, 1, VYNETS_SUCCESS);
-    manager->OnUpdateEPStatus(3, 1, VYNETS_SUCCESS);
+    ASSERT_GT(cam.Send(ids.second, VYTP_OCMD, 0, 337, "SessionStart"), 0);
+    lan.Announce("10.0.1.2", CameraText(1, 7000, "c2"));
     manager->ReFlash("a=1;", 0);
     manager->OnUpdateEPStatus(4, 1, VYNETS_SUCCESS);
     up.SetGate(false, true);
-    ASSERT_TRUE(up.WaitCount(2));
-    EXPECT_FALSE(up.WaitCount(3, 100));
-    EXPECT_EQ(up.Events()[0].who, 1);
-    EXPECT_EQ(up.Events()[1].who, 4);
+    ASSERT_TRUE(up.WaitCount(before + 4));
+    EXPECT_FALSE(up.WaitCount(before + 5, 100));
+    std::vector<LanEvent> events = up.Events();
+    EXPECT_EQ(events[before].who, 1);
+    EXPECT_EQ(events[before + 1].who, 2);
+    EXPECT_EQ(events[before + 2].type, VYTP_OCMD);
+    EXPECT_EQ(events[before + 2].who, ids.first);
+    EXPECT_EQ(events[before + 3].who, 4);
 }
 
 TEST(LanManagerFailures, EndpointsThatFailLeaveTheManagerAnsweringMinusOne) {

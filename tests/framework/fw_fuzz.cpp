@@ -51,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (descriptor.size() < 300) {
         RsSubscribeEvent(0, 1, descriptor.c_str(), "fz", nullptr, nullptr);
         RsEmitEvent(payload.c_str(), "fz", "t", nullptr, nullptr);
+        // Subscriptions are never removed: a tree kept across inputs would
+        // make every emit walk all earlier inputs' paths.
+        evt_reset();
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "framework/fake_net.h"
 #include "framework/rsc.h"
+#include "framework/rsevents.h"
 
 namespace {
 
@@ -51,5 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rsc_callback(wan ? get_wan_cdef() : get_lan_cdef(), peer, 100, text.data(), static_cast<u32>(text.size()));
     if (!wan) cb_lan(peer, 100, &text[0], static_cast<u32>(text.size()));
     fake_net::ClearWrites();
+    // A subscription from the server stays for good: a tree kept across
+    // inputs would make every later emit walk all earlier inputs' paths.
+    evt_reset();
     return 0;
 }

@@ -154,6 +154,17 @@ int Subscribing(const evt_filter*, int peer, int code, const char*) {
     return 0;
 }
 
+TEST_F(EventTree, ResetEmptiesTreeAndEventListForTheNextSubscriptions) {
+    RsSubscribeEvent(0, 100, "r1.a", "motion", nullptr, nullptr);
+    RsSubscribeEvent(0, 101, "", "motion", nullptr, nullptr);
+    EXPECT_EQ(RsEmitEvent("r1.a", "motion", "x", nullptr, nullptr), 2);
+    evt_reset();
+    EXPECT_EQ(RsEmitEvent("r1.a", "motion", "x", nullptr, nullptr), 0);
+    RsSubscribeEvent(0, 102, "r1.a", "motion", nullptr, nullptr);
+    EXPECT_EQ(RsEmitEvent("r1.a", "motion", "x", nullptr, nullptr), 1);
+    EXPECT_EQ(Take().back(), Delivery(0, 102, "x"));
+}
+
 TEST(EventTreeThreads, SubscribersEmittersAndASubscribingEmitter) {
     evt_init(Lock, Unlock, Subscribing);
     Watchdog watchdog(120, "event tree");

@@ -7,7 +7,8 @@ Inside a private network namespace (only its loopback, the LAN broadcast
 crossed to 127.255.255.255 on one port): simulated cameras serving an
 ffmpeg-made H.264 clip and client nodes dialling it into file sinks. Each
 sink file must equal the clip (md5sum). Covered: one whole session with its
-hang-up; two sessions of one client on one pipe; two clients on one pipe; a
+hang-up; two sessions of one client on one pipe; two clients on one pipe
+(their camera announcing itself all the while); a
 client that ignores "SessionCreate" gets the camera's time-out; a rogue
 node's chain request and its "SessionDelete" for another client's session
 change nothing; a camera at VERSION 60 gets the request in compact form.
@@ -95,10 +96,10 @@ def inside(camsim, node_bin, workdir):
         return p
 
     def camera(devid, *extra):
-        return start([camsim, "--video", clip, "--devid", devid] + list(extra))
+        return start([camsim, "--log", "--video", clip, "--devid", devid] + list(extra))
 
     def node(devid, *extra):
-        return start([node_bin, "--out", out, "--devid", devid] + list(extra))
+        return start([node_bin, "--log", "--out", out, "--devid", devid] + list(extra))
 
     def finish(p):
         p.send("quit")
@@ -127,8 +128,8 @@ def inside(camsim, node_bin, workdir):
               "node 1's root is named after the pipe: %s" % started)
         complete("a")
         n1.send("hangup " + sid)
-        check(cam.wait_for(lambda l: "Status=Leaving" in l and sid in l, WAIT) is not None,
-              "the hang-up reaches the camera's source")
+        leaving = cam.wait_for(lambda l: l.startswith("EVENT ") and "Status=Leaving" in l and sid in l, WAIT)
+        check(leaving is not None, "the hang-up reaches the camera's source")
         check(cam.wait_for(lambda l: l.startswith("CLOSE "), WAIT) is not None, "the camera closes its source")
         check(n1.wait_for(lambda l: l.startswith("CLOSE "), WAIT) is not None, "node 1 closes its sink")
 
@@ -156,7 +157,8 @@ def inside(camsim, node_bin, workdir):
         check(c2 is not None and r_c2 is not None, "node 1 and the rogue see camera 2")
         s1 = dial(n1, c2, "b1")
         first = created(n1, s1)
-        check(cam.wait_for(lambda l: "MainCmd=24;" in l, WAIT) is not None, "the first session starts")
+        check(cam.wait_for(lambda l: l.startswith("EVENT ") and "MainCmd=24;" in l, WAIT) is not None,
+              "the first session starts")
         rogue.send("send %d 100 sidN=%s;MainCmd=SessionDelete;coz=;" % (r_c2, s1))
         check(cam.wait_for(lambda l: l.startswith("MSG ") and "SessionDelete" in l and s1 in l, WAIT) is not None,
               "the camera receives the rogue's SessionDelete")
@@ -167,8 +169,10 @@ def inside(camsim, node_bin, workdir):
         complete("b2")
         finish(cam)
 
-        # Two clients on one source: each gets its own per-peer node.
-        cam = camera("CAM3", "--wait-starts", "2")
+        # Two clients on one source: each gets its own per-peer node. The
+        # camera announces itself every 20 ms as well: a refresh must not drop
+        # the session messages waiting behind it.
+        cam = camera("CAM3", "--wait-starts", "2", "--announce-ms", "20")
         n2 = node("NODE2")
         c3a, c3b = peer_id(n1, "CAM3"), peer_id(n2, "CAM3")
         check(c3a is not None and c3b is not None, "both clients see camera 3")
@@ -232,6 +236,13 @@ def inside(camsim, node_bin, workdir):
         complete("v60")
         return 0
     except SystemExit as failed:
+        # What the lower layers reported: a message dropped below the
+        # application leaves its trace here.
+        for p in everyone:
+            p.wait_for(lambda l: False, 0.5)
+            for l in p.seen:
+                if l.startswith("LOG "):
+                    print("%s: %s" % (p.proc.args[p.proc.args.index("--devid") + 1], l))
         # Two nodes that see each other's presence at once both open a link;
         # the later try replaces the first and ends the sessions on it.
         if failed.code == 1 and any("status=10;" in l for p in everyone for l in p.seen if l.startswith("PEER ")):

@@ -4,10 +4,11 @@
 // label inside --out, and it can play a rogue peer that sends chosen
 // session messages.
 //
-//   framework_session_node --out DIR [--devid ID] [--ignore-create]
+//   framework_session_node --out DIR [--devid ID] [--ignore-create] [--log]
 //
 // --ignore-create drops every "SessionCreate" before session control sees
-// it. No access policy is installed: peers' chain requests are refused.
+// it. --log prints the lower layers' warnings and errors as "LOG" lines.
+// No access policy is installed: peers' chain requests are refused.
 //
 // Standard output, one line per event (flushed):
 //   READY
@@ -19,6 +20,7 @@
 //   ROOTS <n>
 //   HAS <sid> <0|1>             whether a tree holds the session, after the jobs queued before
 //   LOWV <peer> <0|1>           whether session control reads the peer as compact-form only
+//   LOG <level> <function>: <text>  (with --log)
 // Standard input:
 //   dial <peer> <label>         video from the peer's source into <label>
 //   hangup <sid>
@@ -154,6 +156,10 @@ bool ParseArgs(int argc, char** argv) {
             g_opt.ignoreCreate = true;
             continue;
         }
+        if (a == "--log") {
+            SayLogs();
+            continue;
+        }
         if (i + 1 >= argc) return false;
         std::string v = argv[++i];
         if (a == "--out") g_opt.out = v;
@@ -167,7 +173,7 @@ bool ParseArgs(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv)) {
-        fprintf(stderr, "usage: framework_session_node --out DIR [--devid ID] [--ignore-create]\n");
+        fprintf(stderr, "usage: framework_session_node --out DIR [--devid ID] [--ignore-create] [--log]\n");
         return 2;
     }
     fw_set_session(rsc_session());

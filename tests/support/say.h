@@ -9,6 +9,8 @@
 #include <mutex>
 #include <string>
 
+#include "Utils/VYLog.h"
+
 inline std::mutex& SayMutex() {
     static std::mutex m;
     return m;
@@ -39,3 +41,11 @@ inline std::string Line(const char* data, size_t length) {
         if (c == '\n' || c == '\r') c = ' ';
     return out;
 }
+
+// The lower layers' warnings and errors as "LOG <level> <function>: <text>"
+// lines, so that a harness can show why a message went missing.
+inline void SayLog(int level, const char*, const char* function, int, const char* text) {
+    if (level > LOG_LEVEL_WARNING) return;
+    Say("LOG %s %s: %s", level2txt(level), function, Line(text, strlen(text)).c_str());
+}
+inline void SayLogs() { LOG_SetHook(SayLog); }

@@ -11,7 +11,7 @@
 //             [--user-type N] [--version N] [--fps N] [--repeat N]
 //             [--check-ms N] [--wait-starts N] [--wifi FILE]
 //             [--announce-ms N] [--audio FILE] [--talk-out FILE]
-//             [--wan SERVER PORT]
+//             [--wan SERVER PORT] [--log]
 //
 // --fps 0 serves the frames as fast as the pipe takes them; --repeat serves
 // the file that many times over.
@@ -31,6 +31,8 @@
 // --wifi FILE ("ssid encryption security"), else two built-in ones. Each
 // client whose presence it sees gets the camera's description (MainCmd 17
 // "eventInbandDesc") once.
+//
+// --log prints the lower layers' warnings and errors as "LOG" lines.
 //
 // --check-ms shortens the check that destroys an unstarted session;
 // --wait-starts holds the first frame until that many sessions started
@@ -557,6 +559,10 @@ int AdmitCreate(u32, const char*) { return 1; }
 bool ParseArgs(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--log") {
+            SayLogs();
+            continue;
+        }
         if (i + 1 >= argc) return false;
         std::string v = argv[++i];
         if (a == "--wan") {
@@ -588,7 +594,7 @@ int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv)) {
         fprintf(stderr, "usage: vy_camsim --video FILE [--codec h264|mpeg4|mjpeg] [--devid ID] [--user-type N] "
                         "[--version N] [--fps N] [--repeat N] [--check-ms N] [--wait-starts N] [--wifi FILE] "
-                        "[--announce-ms N] [--audio FILE] [--talk-out FILE] [--wan SERVER PORT]\n");
+                        "[--announce-ms N] [--audio FILE] [--talk-out FILE] [--wan SERVER PORT] [--log]\n");
         return 2;
     }
     size_t frames = 0;
