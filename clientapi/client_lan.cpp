@@ -46,22 +46,6 @@ Codecs LanCodecs(const std::string& type) {
     return {"MPEG4", "G729"};
 }
 
-// ";" and "=" as the compact writer escapes them, ":" for the list's ends.
-std::string EscapeListValue(const std::string& value) {
-    std::string out;
-    for (char c : value) {
-        if (c == ';')
-            out += "^scolon";
-        else if (c == '=')
-            out += "^equal";
-        else if (c == ':')
-            out += "^colon";
-        else
-            out += c;
-    }
-    return out;
-}
-
 const char* SecurityType(const char* safe) {
     if (!safe) return "none";
     if (strchr(safe, '2')) return "WPA2PSK";
@@ -91,7 +75,7 @@ void OnLocalWifi(Dict* dict) {
             const char* enc = DictGetStr(list, key);
             snprintf(key, sizeof key, "WifiSafeType%d", i);
             const char* safe = DictGetStr(list, key);
-            text += "sid=" + EscapeListValue(sid) + ";enc=" + EscapeListValue(enc ? enc : "") +
+            text += "sid=" + EscapeTextValue(sid, true) + ";enc=" + EscapeTextValue(enc ? enc : "", true) +
                     ";stype=" + SecurityType(safe) + ":";
         }
         if (!slots().wifi.Call(text.c_str(), count))
@@ -117,6 +101,21 @@ void OnPresence(Dict* dict, const char* text, u32 peer, const std::string& userT
 }  // namespace
 
 namespace clientapi_detail {
+
+std::string EscapeTextValue(const std::string& value, bool colon) {
+    std::string out;
+    for (char c : value) {
+        if (c == ';')
+            out += "^scolon";
+        else if (c == '=')
+            out += "^equal";
+        else if (colon && c == ':')
+            out += "^colon";
+        else
+            out += c;
+    }
+    return out;
+}
 
 // The secrets a received text may carry never reach a trace.
 std::string MaskedText(const char* text, size_t length) {

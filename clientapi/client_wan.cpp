@@ -22,20 +22,7 @@ constexpr int kMaxItems = 1000;
 
 std::string Str(Dict* dict, const char* key) { return DictGetStrEx(dict, key, ""); }
 
-// ";" and "=" inside values of the GUI's ";"-texts, as its settings helper
-// reads them back.
-std::string Escaped(const std::string& value) {
-    std::string out;
-    for (char c : value) {
-        if (c == ';')
-            out += "^scolon";
-        else if (c == '=')
-            out += "^equal";
-        else
-            out += c;
-    }
-    return out;
-}
+std::string Escaped(const std::string& value) { return EscapeTextValue(value, false); }
 
 // snprintf into a buffer of `size` bytes: longer texts are cut, as the GUI
 // expects.
