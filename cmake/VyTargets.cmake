@@ -83,7 +83,7 @@ function(vy_register_test name labels timeout env)
     set(timeout 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
-    ENVIRONMENT "VY_SOURCE_DIR=${PROJECT_SOURCE_DIR};VY_BINARY_DIR=${PROJECT_BINARY_DIR};QT_QPA_PLATFORM=offscreen${env}")
+    ENVIRONMENT "VY_SOURCE_DIR=${PROJECT_SOURCE_DIR};VY_BINARY_DIR=${PROJECT_BINARY_DIR};VY_TEST_TIMEOUT=${timeout};QT_QPA_PLATFORM=offscreen${env}")
   if(labels)
     set_tests_properties(${name} PROPERTIES LABELS "${labels}")
   endif()

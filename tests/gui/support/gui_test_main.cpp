@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "gui/VYAppEntry.h"
+#include "gui/support/stack_watchdog.h"
 #include "gui/support/warning_guard.h"
 
 void vyPrepareGuiTest(QApplication& app)
@@ -16,7 +17,11 @@ int vyRunGuiTest(QObject* test, int argc, char** argv)
     QTest::qInit(test, argc, argv);
     WarningGuard::install();
     const int before = WarningGuard::violations().size();
-    int rc = QTest::qRun();
+    int rc = 0;
+    {
+        StackWatchdog watchdog(StackWatchdog::fromEnvironment());
+        rc = QTest::qRun();
+    }
     WarningGuard::uninstall();
     QTest::qCleanup();
     if (rc == 0 && WarningGuard::violations().size() > before) {
