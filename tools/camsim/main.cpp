@@ -55,6 +55,7 @@
 //   SENT <instance> <units>   the video source served the whole file
 //   ASENT <instance> <bytes>  the listen source served the whole file
 //   TALK <instance> <bytes>   the talk sink's total so far
+//   COMMAND <peer> <code> <text>  any message taken in at code 100 or 337
 // Standard input: "hangup <sid>", "alarm" (a motion alarm to every client
 // seen), "offline" (presence with status 0), "send <pipe>" (with --wan),
 // "quit" (end of input does the same).
@@ -463,7 +464,9 @@ void SeeClient(u32 peer) {
 }
 
 int WatchCommands(u32 peer, u32 code, char* data, u32 length) {
-    if (!data || length == 0 || peer == 0 || code != AS_RSC) return 0;
+    if (!data || length == 0 || peer == 0) return 0;
+    if (code == AS_RSC || code == AS_CLIENT) Say("COMMAND %u %u %s", peer, code, Line(data, length).c_str());
+    if (code != AS_RSC) return 0;
     SeeClient(peer);
     Dict* dict = DictCreate(data, strnlen(data, length));
     bool scan = DictGetInt(dict, "MainCmd") == 703;
