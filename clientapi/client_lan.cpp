@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Utils/cpacket.h"
+#include "clientapi/client_commands.h"
 #include "clientapi/clientapi_internal.h"
 #include "clientapi/slots.h"
 #include "framework/init.h"
@@ -160,6 +161,26 @@ std::string CachedDescription(const std::string& devid) {
     std::lock_guard<std::mutex> lock(g_cache_mutex);
     auto it = g_videoParam.find(devid);
     return it == g_videoParam.end() ? std::string() : it->second;
+}
+
+namespace {
+bool ChangeCached(std::map<std::string, std::string>& cache, const std::string& devid,
+                  const std::function<bool(std::string&)>& change) {
+    std::lock_guard<std::mutex> lock(g_cache_mutex);
+    auto it = cache.find(devid);
+    if (it == cache.end()) return false;
+    std::string text = it->second;
+    if (change(text)) it->second = std::move(text);
+    return true;
+}
+}  // namespace
+
+bool ChangeDescription(const std::string& devid, const std::function<bool(std::string&)>& change) {
+    return ChangeCached(g_videoParam, devid, change);
+}
+
+bool ChangePresence(const std::string& devid, const std::function<bool(std::string&)>& change) {
+    return ChangeCached(g_framePacket, devid, change);
 }
 
 }  // namespace clientapi_detail

@@ -34,6 +34,9 @@
 //                                  vy_AudioData at the audio's pace
 //   lan-close <callid>
 //   has <sid>
+//   call <function> <args...>     a camera command by name ("null" for a null
+//                                  text): RESULT call <function> <result>
+//   info <kind> <devid>            INFO <kind> <result> <GetLanSysInfo's text>
 // With --save DIR the payloads are kept: each call's video (fragments
 // joined) in DIR/<callid>.video, camera audio in DIR/audio-<instance>.
 //   quit                           (end of input does the same)
@@ -250,6 +253,8 @@ int WifiScan(const std::string& mac, u32 handle) {
 
 }  // namespace
 
+bool CameraCommand(const std::string& command, std::istringstream& words);  // client_node_call.cpp
+
 int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2)
         if (strcmp(argv[i], "--save") == 0) g_save = argv[i + 1];
@@ -297,7 +302,7 @@ int main(int argc, char** argv) {
             Say("CALL wan %s %d", callid, result);
         } else if (command == "wan-close") {
             Say("RESULT wan-close %d", vy_DoMonCloseDialog(wanDevice.c_str(), wanCall.c_str()));
-        } else {
+        } else if (!CameraCommand(command, words)) {
             CallCommand(command, words);
         }
     }

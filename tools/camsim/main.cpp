@@ -11,7 +11,7 @@
 //             [--user-type N] [--version N] [--fps N] [--repeat N]
 //             [--check-ms N] [--wait-starts N] [--wifi FILE]
 //             [--announce-ms N] [--audio FILE] [--talk-out FILE]
-//             [--wan SERVER PORT] [--log]
+//             [--wan SERVER PORT] [--mac MAC] [--log]
 //
 // --fps 0 serves the frames as fast as the pipe takes them; --repeat serves
 // the file that many times over.
@@ -27,7 +27,14 @@
 // a client only by the messages the client sends. A client counts as seen
 // from its first message on code 100 or 337.
 //
-// It answers every WiFi scan (MainCmd 703) with its networks: one a line of
+// --mac is its MAC address (default 00:11:22:33:44:55), announced as
+// "MacIP" (the LAN node manager puts its own instance tag there). Of the
+// messages every LAN device gets, it acts only on those whose "MacIP" is
+// this address:
+// "NetConfig" and "700" change the network fields of its presence and it
+// announces again; "ResetSystem" prints REBOOT and it announces again.
+//
+// It answers every WiFi scan (MainCmd 703) naming it with its networks: one a line of
 // --wifi FILE ("ssid encryption security"), else two built-in ones. Each
 // client whose presence it sees gets the camera's description (MainCmd 17
 // "eventInbandDesc") once.
@@ -55,6 +62,9 @@
 //   SENT <instance> <units>   the video source served the whole file
 //   ASENT <instance> <bytes>  the listen source served the whole file
 //   TALK <instance> <bytes>   the talk sink's total so far
+//   COMMAND <peer> <code> <text>  any message taken in at code 100 or 337
+//   NETCHANGED <MainCmd>  /  REBOOT  /  IGNORED <MainCmd>  a network command
+//                             naming this camera, or another one
 // Standard input: "hangup <sid>", "alarm" (a motion alarm to every client
 // seen), "offline" (presence with status 0), "send <pipe>" (with --wan),
 // "quit" (end of input does the same).
@@ -86,6 +96,7 @@ extern "C" {
 #include "framework/fwnet.h"
 #include "framework/init.h"
 #include "framework/rsc.h"
+#include "netconfig.h"
 #include "support/say.h"
 
 namespace {
@@ -117,6 +128,7 @@ struct Options {
     std::string talkOut;
     std::string wanServer;
     int wanPort = 0;
+    std::string mac = "00:11:22:33:44:55";
 } g_opt;
 
 struct Unit {
@@ -382,22 +394,11 @@ DevClass g_source, g_listen, g_talk;
 std::atomic<int> g_status{1};
 
 std::string Presence() {
-    // The WiFi attributes travel as a text that holds a dictionary.
-    Dict* wifi = DictCreate(nullptr, 0);
-    DictSetInt(wifi, "isopen", 1);
-    DictSetStr(wifi, "wifisid", "camnet");
-    DictSetStr(wifi, "safetype", "WPA2PSK");
-    DictSetStr(wifi, "keytype", "ASCII");
-    DictSetStr(wifi, "encrytype", "AES");
-    char attributes[256] = {0};
-    DictEncode(attributes, sizeof attributes, wifi);
-    DictDestroy(wifi);
     std::ostringstream text;
     text << "MainCmd=LocalData;userType=" << g_opt.userType << ";devid=" << g_opt.devid
-         << ";Count=1;status=" << g_status.load() << ";VERSION=" << g_opt.version
-         << ";netmask=255.0.0.0;netwet=127.0.0.1;dns0=127.0.0.1;bootproto=static;ver=1.0.0;errorcod=0;"
-         << "MacIP=00:11:22:33:44:55;MoveRec=1;OutMoveRec=0;AutoRec=1;LoopWrite=1;Splite=10;AllSize=1024;"
-         << "HaveUse=24;LeftSize=1000;sdAudioMux=1;SDRecQC=2;allAttribute=" << attributes << ";";
+         << ";Count=1;status=" << g_status.load() << ";VERSION=" << g_opt.version << ";ver=1.0.0;errorcod=0;"
+         << "MoveRec=1;OutMoveRec=0;AutoRec=1;LoopWrite=1;Splite=10;AllSize=1024;"
+         << "HaveUse=24;LeftSize=1000;sdAudioMux=1;SDRecQC=2;" << camsim::NetPresenceItems();
     return text.str();
 }
 
@@ -462,13 +463,28 @@ void SeeClient(u32 peer) {
     g_clients.emplace(peer, false);
 }
 
+void AnnounceSoon();
+
+// Peer 0: a message sent to every LAN device, which comes in by broadcast.
 int WatchCommands(u32 peer, u32 code, char* data, u32 length) {
-    if (!data || length == 0 || peer == 0 || code != AS_RSC) return 0;
-    SeeClient(peer);
+    if (!data || length == 0) return 0;
+    if (code == AS_RSC || code == AS_CLIENT) Say("COMMAND %u %u %s", peer, code, Line(data, length).c_str());
+    if (code != AS_RSC) return 0;
+    if (peer != 0) SeeClient(peer);
     Dict* dict = DictCreate(data, strnlen(data, length));
-    bool scan = DictGetInt(dict, "MainCmd") == 703;
+    camsim::NetAction action = camsim::NetCommand(dict);
+    std::string main = DictGetStrEx(dict, "MainCmd", "");
     DictDestroy(dict);
-    if (scan) {
+    if (action == camsim::NetAction::Ignored) Say("IGNORED %s", main.c_str());
+    if (action == camsim::NetAction::Changed || action == camsim::NetAction::Reboot) {
+        if (action == camsim::NetAction::Reboot)
+            Say("REBOOT");
+        else
+            Say("NETCHANGED %s", main.c_str());
+        AnnounceSoon();
+    }
+    if (action == camsim::NetAction::Scan) {
+        // A scan that came by broadcast is answered the same way.
         std::string answer = WifiAnswer();
         NetSendLan(peer, AS_CLIENT, answer.c_str(), static_cast<u32>(answer.size()));
         Say("WIFISCAN %u", peer);
@@ -480,6 +496,12 @@ std::mutex g_announce_mutex;
 std::condition_variable g_announce_wake;
 int g_announce_due = 0;
 bool g_quit = false;
+
+void AnnounceSoon() {
+    std::lock_guard<std::mutex> lock(g_announce_mutex);
+    ++g_announce_due;
+    g_announce_wake.notify_all();
+}
 
 // A peer's presence is answered from a thread of our own: a refresh on the
 // LAN thread would empty the queue it is serving.
@@ -583,6 +605,7 @@ bool ParseArgs(int argc, char** argv) {
         else if (a == "--repeat") g_opt.repeat = atoi(v.c_str());
         else if (a == "--audio") g_opt.audio = v;
         else if (a == "--talk-out") g_opt.talkOut = v;
+        else if (a == "--mac") g_opt.mac = v;
         else return false;
     }
     return !g_opt.video.empty() && g_opt.repeat >= 1;
@@ -594,9 +617,10 @@ int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv)) {
         fprintf(stderr, "usage: vy_camsim --video FILE [--codec h264|mpeg4|mjpeg] [--devid ID] [--user-type N] "
                         "[--version N] [--fps N] [--repeat N] [--check-ms N] [--wait-starts N] [--wifi FILE] "
-                        "[--announce-ms N] [--audio FILE] [--talk-out FILE] [--wan SERVER PORT] [--log]\n");
+                        "[--announce-ms N] [--audio FILE] [--talk-out FILE] [--wan SERVER PORT] [--mac MAC] [--log]\n");
         return 2;
     }
+    camsim::NetInit(g_opt.mac);
     size_t frames = 0;
     if (!LoadUnits(g_opt.video, &frames)) {
         fprintf(stderr, "vy_camsim: %s: no %s frames\n", g_opt.video.c_str(), g_opt.codec.c_str());
