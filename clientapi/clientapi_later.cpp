@@ -4,10 +4,6 @@
 
 extern "C" {
 
-int vybSetLANInfo(const char*, int, int, const char*, int, int) { return -1; }
-int vybSetWANInfo(const char*, int, const char*, int, int) { return -1; }
-int vybGetLANInfo(const char*, int, int, int, int) { return -1; }
-int vybGetWANInfo(const char*, int, int, int) { return -1; }
 int DoLanReadSdData(int, int, int, int) { return -1; }
 int DoLocalMonDeletePhoto(int, int, const char*) { return -1; }
 int DoLanDowSdData(char*, int, const char*, int) { return -1; }

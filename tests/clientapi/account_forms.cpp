@@ -202,6 +202,22 @@ int main() {
     Answer("email-wan", false, EmailAnswer(""));
     Answer("ftp-wan", false, ftpAnswer);
 
+    // The command-code tables (with 0 and 108 outside both).
+    const int codes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 50, 51, 52, 53, 54, 56, 57, 59, 60, 61, 62, 63,
+                         64, 65, 66, 67, 70, 107, 108, 109, 110, 200, 201, 202, 203};
+    for (int code : codes) {
+        const char* text = code == 200 ? email : code == 201 ? ftp : nullptr;
+        std::string n = std::to_string(code);
+        Flush("code-lan-" + n, vybSetLANInfo("cam1", 7, code, text, 5, 1));
+        Flush("code-wan-" + n, vybSetWANInfo("cam1", code, text, 5, 1));
+        Flush("code-wan-nodev-" + n, vybSetWANInfo(nullptr, code, text, 5, 1));
+    }
+    for (int code : {200, 201, 202}) {
+        std::string n = std::to_string(code);
+        Flush("get-lan-" + n, vybGetLANInfo("cam1", 7, code));
+        Flush("get-wan-" + n, vybGetWANInfo("cam1", code));
+    }
+
     // The account password: the requested one is proved by the next change
     // once accepted.
     Flush("passwd-null", SysUpdatePasswd(nullptr));

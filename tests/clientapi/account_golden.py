@@ -108,6 +108,88 @@ ANSWERS = {
 }
 
 
+def lan100(*items):
+    return [("lan", "7 100", list(items))]
+
+
+def node(*items):
+    return [(k, str(v)) for k, v in items] + [("ftN", NODE)]
+
+
+# The command-code tables: code -> (LAN write, whether the LAN table passes
+# the result back, WAN write). Zoom and aperture send opposite values.
+VALUE, CHANNEL = "5", "1"
+D, C, V = ("devid", "cam1"), ("channel", CHANNEL), VALUE
+
+
+def ptz(main, key, lan_value, wan_value):
+    return (lan100(*node(("MainCmd", main), (key, lan_value), C)),
+            wan(*node(("MainCmd", main), (key, wan_value), C, D)))
+
+
+def sub(main, subcmd, lan_value, wan_value):
+    return (lan100(*node(("MainCmd", main), ("SubCmd", subcmd), ("devParam", lan_value), C)),
+            wan(*node(("MainCmd", main), ("SubCmd", subcmd), ("devParam", wan_value), C, D)))
+
+
+def param(main, key, wan_order, lan_order):
+    item = {"F": ("ftN", NODE), "V": (key, VALUE), "C": C, "D": D}
+    return (lan100(*[(k, str(v)) for k, v in [("MainCmd", main)] + [item[o] for o in lan_order]]),
+            wan(*[(k, str(v)) for k, v in [("MainCmd", main)] + [item[o] for o in wan_order]]))
+
+
+def pair(lan_write, passes, wan_write):
+    return lan_write, passes, wan_write
+
+
+CODES = {}
+for code, direction in ((1, 3), (2, 4), (3, 1), (4, 2), (7, 0)):
+    l, w = ptz(116, "ControlPT", direction, direction)
+    CODES[code] = (l, True, w)
+for code, (lv, wv) in ((5, (0, 1)), (6, (1, 0))):
+    l, w = ptz(118, "Focus", lv, wv)
+    CODES[code] = (l, False, w)
+for code, (lv, wv) in ((8, (0, 1)), (9, (1, 0))):
+    l, w = sub(218, 228, lv, wv)
+    CODES[code] = (l, False, w)
+for code, main, key, wan_order, lan_order in (
+        (54, 110, "Reselution", "FVCD", "FCV"), (56, 217, "Reselution", "FVDC", "FVC"),
+        (57, 111, "rate", "FVDC", "FVC"), (59, 154, "Sensitivity", "FVDC", "FVC"),
+        (52, 168, "devParam", "FVDC", "VFC"), (66, 169, "devParam", "FVDC", "FVC"),
+        (53, 170, "devParam", "FVDC", "VCF"), (50, 171, "devParam", "FVDC", "VCF"),
+        (51, 172, "devParam", "FVDC", "VCF"), (67, 173, "devParam", "FVDC", "VCF"),
+        (70, 210, "devParam", "VDCF", "VCF")):
+    l, w = param(main, key, wan_order, lan_order)
+    CODES[code] = (l, False, w)
+l, w = ptz(211, "devParam", VALUE, VALUE)
+CODES[60] = (l, False, w)
+for code, flip in ((61, 1), (62, 2)):
+    CODES[code] = (lan100(("MainCmd", "193"), ("ftN", NODE), ("devParam", str(flip)), C), True,
+                   wan(("MainCmd", "193"), ("ftN", NODE), ("devParam", str(flip)), D, C))
+for code, res_type in ((63, 2), (64, 1)):
+    CODES[code] = (lan100(*node(("MainCmd", 218), ("SubCmd", 226), ("resType", res_type), C, ("devParam", VALUE))),
+                   True, wan(*node(("MainCmd", 218), ("SubCmd", 226), ("resType", res_type), ("devParam", VALUE), C, D)))
+CODES[65] = (lan100(*node(("MainCmd", 202), ("ControlPT", VALUE), C)), False,
+             wan(*node(("MainCmd", 202), ("ControlPT", VALUE), D, C)))
+CODES[107] = (lan100(*node(("MainCmd", 218), ("SubCmd", 230), C)), False,
+              wan(*node(("MainCmd", 218), ("SubCmd", 230), D)))
+CODES[109] = (lan100(*node(("MainCmd", 236), ("SubCmd", 239), C)), False, [])
+CODES[110] = ([], False, wan(("MainCmd", "502"), ("id", "cam1")))
+CODES[200] = ([("lan", "7 337", ACCOUNT["email-lan"][0][2])], True,
+              wan(*(ACCOUNT["email-wan"][0][2][:-1] + [("encrytype", "0")])))
+CODES[201] = ([("lan", "7 337", ACCOUNT["ftp-lan"][0][2])], True, ACCOUNT["ftp-wan"])
+for code, subcmd in ((202, 241), (203, 242)):
+    CODES[code] = (lan100(*node(("MainCmd", 218), ("SubCmd", subcmd), ("devParam", VALUE))), True,
+                   wan(*node(("MainCmd", 218), ("SubCmd", subcmd), D, ("devParam", VALUE))))
+CODES[0] = ([], False, [])
+CODES[108] = ([], False, [])
+GETS = {
+    "get-lan-200": (ACCOUNT["get-email-lan"][0][2], 0), "get-lan-201": (ACCOUNT["get-ftp-lan"][0][2], 0),
+    "get-wan-200": (ACCOUNT["get-email-wan"][0][2], 0), "get-wan-201": (ACCOUNT["get-ftp-wan"][0][2], 0),
+    "get-lan-202": (None, -1), "get-wan-202": (None, -1),
+}
+
+
 def main():
     out = subprocess.run([sys.argv[1]], stdout=subprocess.PIPE, timeout=300, check=True).stdout.decode()
     rows = out.splitlines()
@@ -140,6 +222,26 @@ def main():
         except (ValueError, IndexError) as e:
             failures.append("%s: %s" % (label, e))
             return []
+
+    def same(label, golden):
+        got = decoded(label)
+        return len(got) == len(golden) and all(
+            g[0] == e[0] and g[1] == e[1] and matches(e[2], g[2]) for g, e in zip(got, golden))
+
+    for code, (lan_write, passes, wan_write) in sorted(CODES.items()):
+        for side, golden, result in (("lan", lan_write, 0 if passes else -1),
+                                     ("wan", wan_write, 0 if wan_write else -1)):
+            label = "code-%s-%d" % (side, code)
+            check(same(label, golden) and results.get(label) == result,
+                  "%s: %r result %s" % (label, decoded(label), results.get(label)))
+        label = "code-wan-nodev-%d" % code
+        check(label not in writes and results.get(label) == -1, "%s sends nothing" % label)
+    for label, (golden, result) in GETS.items():
+        where = "5 337" if "lan" in label else MONITOR
+        got = decoded(label)
+        ok = not got if golden is None else (len(got) == 1 and matches(golden, got[0][2]) and got[0][1] ==
+                                             (where.replace("5 ", "7 ") if isinstance(where, str) else where))
+        check(ok and results.get(label) == result, "%s: %r %s" % (label, got, results.get(label)))
 
     for label, golden in ACCOUNT.items():
         got = decoded(label)
