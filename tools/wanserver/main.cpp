@@ -30,7 +30,8 @@
 // 158, 163, 165, 174, 176, 233 answered as 161, 234) get "Flag" 1 and their
 // "lParam" echoed; 174 also echoes "devid" and "devAlias", 234 echoes "id"
 // and "popedom" with "friendid" 1, and 163 lists one user "friend" with
-// "popedom" 3. --refuse-monitor answers that MainCmd with "Flag" 0 instead.
+// "popedom" 3. --refuse-monitor (which may be given more than once) answers
+// that MainCmd with "Flag" 0 instead.
 // A settings get (237) is answered with the first line of --settings FILE
 // (bencoded dictionaries) whose "SubCmd" is the request's, "To" being the
 // request's "id" (the device). Anything else is sent with `payload`.
@@ -94,7 +95,7 @@ struct Options {
     std::string accountsFile;
     std::string deviceList;  // the text of the 104 answer
     std::vector<std::string> settings;  // answers to 237, one dictionary each
-    int refuseMonitor = 0;               // the MainCmd answered with "Flag" 0
+    std::vector<int> refuseMonitor;      // the MainCmds answered with "Flag" 0
     std::string host = "127.0.0.1";
     u16 port = 0;
     u32 id = 1;
@@ -304,7 +305,8 @@ private:
         bool known = false;
         for (int c : kAccount) known = known || c == command;
         if (!known) return false;
-        int flag = command == m_options.refuseMonitor ? 0 : 1;
+        int flag = 1;
+        for (int refused : m_options.refuseMonitor) flag = refused == command ? 0 : flag;
         answer.SetParam("MainCmd", command == 233 ? 161 : command);
         answer.SetParam("Flag", flag);
         answer.SetParam("lParam", static_cast<std::string>(request.GetParam("lParam")));
@@ -502,7 +504,7 @@ bool Parse(int argc, char** argv, Options& options) {
             for (std::string line; std::getline(in, line);)
                 if (!line.empty()) options.settings.push_back(line);
         } else if (flag == "--refuse-monitor" && hasValue) {
-            options.refuseMonitor = atoi(argv[++i]);
+            options.refuseMonitor.push_back(atoi(argv[++i]));
         } else if (flag == "--transport" && hasValue) {
             std::string kind = argv[++i];
             if (kind != "udp" && kind != "tcp" && kind != "both") return false;
