@@ -42,16 +42,12 @@ namespace {
 
 constexpr size_t kInfoBuffer = 1024;
 
-// A parsed copy of a text; null when it parses in neither form.
+// A parsed copy of a cached text; null when nothing is cached (a text that
+// parses in neither form reads as empty).
 struct Parsed {
     Dict* dict = nullptr;
     explicit Parsed(const std::string& text) {
-        if (text.empty()) return;
-        dict = DictCreate(nullptr, 0);
-        if (dict && !DictAssign(dict, text.data(), text.size())) {
-            DictDestroy(dict);
-            dict = nullptr;
-        }
+        if (!text.empty()) dict = DictCreate(text.data(), text.size());
     }
     ~Parsed() { DictDestroy(dict); }
     Parsed(const Parsed&) = delete;

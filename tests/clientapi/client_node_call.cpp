@@ -40,7 +40,8 @@ const std::map<std::string, Call>& Calls() {
         {"vy_AutoControl", [](Args& a) { auto d = a.S(); int v = a.I(); return vy_AutoControl(d, v, a.I()); }},
         {"vy_LanAutoControl", [](Args& a) { int h = a.I(); int v = a.I(); return vy_LanAutoControl(h, v, a.I()); }},
         {"vy_Preset", [](Args& a) { auto d = a.S(); int t = a.I(); int p = a.I(); return vy_Preset(d, t, p, a.I()); }},
-        {"vy_LanPreset", [](Args& a) { int h = a.I(); int t = a.I(); int p = a.I(); return vy_LanPreset(h, t, p, a.I()); }},
+        {"vy_LanPreset",
+         [](Args& a) { int h = a.I(); int t = a.I(); int p = a.I(); return vy_LanPreset(h, t, p, a.I()); }},
         {"vy_Aperture", [](Args& a) { auto d = a.S(); int v = a.I(); return vy_Aperture(d, v, a.I()); }},
         {"vy_LanAperture", [](Args& a) { int h = a.I(); int v = a.I(); return vy_LanAperture(h, v, a.I()); }},
         {"DoMonLptSpeed", [](Args& a) { auto d = a.S(); int v = a.I(); return DoMonLptSpeed(d, v, a.I()); }},
@@ -52,8 +53,10 @@ const std::map<std::string, Call>& Calls() {
         {"SetLanDevIP", [](Args& a) { int m = a.I(); int h = a.I(); return SetLanDevIP(m, h, a.S()); }},
         {"DoLanGetWifiSid", [](Args& a) { int h = a.I(); auto mac = a.S(); return DoLanGetWifiSid(h, mac, a.I()); }},
         {"SetLanWifi", [](Args& a) { int m = a.I(); int o = a.I(); int h = a.I(); return SetLanWifi(m, o, h, a.S()); }},
-        {"SetLanSysInfo", [](Args& a) { int h = a.I(); int c = a.I(); auto t = a.S(); return SetLanSysInfo(h, c, t, a.I()); }},
-        {"SetWanSysInfo", [](Args& a) { int c = a.I(); auto id = a.S(); auto t = a.S(); return SetWanSysInfo(c, id, t, a.I()); }},
+        {"SetLanSysInfo",
+         [](Args& a) { int h = a.I(); int c = a.I(); auto t = a.S(); return SetLanSysInfo(h, c, t, a.I()); }},
+        {"SetWanSysInfo",
+         [](Args& a) { int c = a.I(); auto id = a.S(); auto t = a.S(); return SetWanSysInfo(c, id, t, a.I()); }},
         {"GetWanSysDevInfo", [](Args&) { return GetWanSysDevInfo(); }},
         {"DoMonRestParam", [](Args& a) { auto d = a.S(); int v = a.I(); return DoMonRestParam(d, v, a.I()); }},
         {"DoLocalMonRestParam",
@@ -77,7 +80,8 @@ const std::map<std::string, Call>& Calls() {
              return DoLocalMonSetAlarmRng(h, d, count, text, sens, res, a.I());
          }},
         {"DoLocalMonFormatSD", [](Args& a) { int h = a.I(); return DoLocalMonFormatSD(h, a.I()); }},
-        {"DoLocalMonSetSdParam", [](Args& a) { int h = a.I(); auto d = a.S(); return DoLocalMonSetSdParam(h, d, a.S()); }},
+        {"DoLocalMonSetSdParam",
+         [](Args& a) { int h = a.I(); auto d = a.S(); return DoLocalMonSetSdParam(h, d, a.S()); }},
     };
     return calls;
 }

@@ -192,14 +192,17 @@ def inside(server_bin, camsim, client_bin, workdir):
 
         # The announced fields, as the client reads them after the next presence.
         # "mac" is the instance tag the camera's LAN node manager announces.
-        info_a = r"INFO 201 0 ip=[0-9.]*;mask=255\.0\.0\.0;wet=10\.0\.0\.1;dns=10\.0\.0\.2;mac=[0-9+]+;flag=2;ver=1;status=0;"
+        # "Ip" is the sender's address, which the broadcast transport writes in.
+        info_a = (r"INFO 201 0 ip=127\.0\.0\.1;mask=255\.0\.0\.0;wet=10\.0\.0\.1;dns=10\.0\.0\.2;mac=[0-9+]+;flag=2;"
+                  r"ver=1;status=0;")
         got = until(client, "info 201 camA", lambda l: re.fullmatch(info_a, l) is not None)
         check(got is not None, "info 201 shows camA's new address: %s" % client.seen[-2:])
         wifi_a = (r"INFO 204 0 open=1;ip=10\.0\.0\.9;mask=255\.0\.0\.0;wet=10\.0\.0\.1;dns=10\.0\.0\.2;mac=[0-9+]+;"
                   r"flag=1;sid=home;satype=wep;keytype=0;entype=none;")
         check(until(client, "info 204 camA", lambda l: re.fullmatch(wifi_a, l) is not None) is not None,
               "info 204 shows camA's new WiFi: %s" % client.seen[-2:])
-        info_b = r"INFO 201 0 ip=[0-9.]*;mask=255\.0\.0\.0;wet=127\.0\.0\.1;dns=127\.0\.0\.1;mac=[0-9+]+;flag=2;ver=1;status=0;"
+        info_b = (r"INFO 201 0 ip=127\.0\.0\.1;mask=255\.0\.0\.0;wet=127\.0\.0\.1;dns=127\.0\.0\.1;mac=[0-9+]+;"
+                  r"flag=2;ver=1;status=0;")
         client.seen = [l for l in client.seen if not l.startswith("INFO ")]
         client.send("info 201 camB")
         got = client.wait_for(lambda l: l.startswith("INFO 201 "), WAIT)

@@ -71,7 +71,8 @@ std::pair<int, std::string> Info(int kind, const char* devid) {
 TEST(GetLanSysInfo, KindsOutsideTheTableAndEmptyCaches) {
     EXPECT_EQ(Info(208, "nobody"), std::make_pair(-1, std::string()));
     EXPECT_EQ(Info(200, "nobody"), std::make_pair(-1, std::string()));
-    for (int kind : {201, 202, 203, 204, 207}) EXPECT_EQ(Info(kind, "nobody"), std::make_pair(-1, std::string())) << kind;
+    for (int kind : {201, 202, 203, 204, 207})
+        EXPECT_EQ(Info(kind, "nobody"), std::make_pair(-1, std::string())) << kind;
     EXPECT_EQ(Info(205, "nobody"), std::make_pair(0, std::string("sens=0;")));
     EXPECT_EQ(Info(206, nullptr), std::make_pair(0, std::string("devtype=0;")));
     EXPECT_EQ(GetLanSysInfo(nullptr, 201, "nobody"), -1);
@@ -96,11 +97,11 @@ TEST(GetLanSysInfo, WiredAddressFlagFromBootproto) {
 }
 
 TEST(GetLanSysInfo, WifiTextEscapesValuesAndPicksTheAddressesByIsopen) {
-    std::string wifi = Pairs()("isopen", "1")("Ip", "192.168.1.9")("netmask", "255.255.255.0")("netwet",
-                                                                                            "192.168.1.1")(
-                           "dns0", "192.168.1.2")("bootproto", "static")("wifisid", "a;b=c")("safetype", "wpa2")(
-                           "keytype", "0")("encrytype", "AES")
-                           .Bencode();
+    Pairs attributes;
+    attributes("isopen", "1")("Ip", "192.168.1.9")("netmask", "255.255.255.0")("netwet", "192.168.1.1");
+    attributes("dns0", "192.168.1.2")("bootproto", "static")("wifisid", "a;b=c")("safetype", "wpa2");
+    attributes("keytype", "0")("encrytype", "AES");
+    std::string wifi = attributes.Bencode();
     Presence("w1", Pairs()("Ip", "10.0.0.5")("netmask", "255.0.0.0")("netwet", "10.0.0.1")("dns0", "10.0.0.2")(
                        "MacIP", "mac1")("allAttribute", wifi));
     EXPECT_EQ(Info(204, "w1"), std::make_pair(0, std::string("open=1;ip=192.168.1.9;mask=255.255.255.0;"
