@@ -48,6 +48,9 @@ std::mutex g_init_mutex;
 
 std::mutex g_login_mutex;  // the login texts and threads below
 std::string aryUsr, aryUserid, aryPsw, aryhost;
+// A requested account password, until the change is answered.
+std::string g_pendingPsw;
+bool g_pending = false;
 
 struct LoginThread {
     std::thread thread;
@@ -105,7 +108,47 @@ void SetLoginId(const std::string& id) {
     aryUsr = id;
 }
 
+void OpenResultGate() {
+    std::lock_guard<std::mutex> lock(client_lock());
+    b_sysCmd = true;
+}
+
+void StartWanOnce() {
+    std::lock_guard<std::mutex> lock(g_init_mutex);
+    if (g_iWAN.load()) return;
+    g_iWAN.store(true);
+    fw_set_session(rsc_session());
+    SysInit(SysReceiveDataBuf);
+}
+
+int ChangeLoginPassword(const char* fresh) {
+    std::string user, old;
+    {
+        std::lock_guard<std::mutex> lock(g_login_mutex);
+        user = aryUserid;
+        old = aryPsw;
+        g_pendingPsw = fresh;
+        g_pending = true;
+    }
+    return DoSysUpdatePasswd(user.c_str(), old.c_str(), fresh);
+}
+
 }  // namespace clientapi_detail
+
+namespace {
+
+// An accepted change makes the requested password the one the next change
+// proves; a refusal drops it.
+void SettlePassword(int code) {
+    if (code != 4 && code != 5) return;
+    std::lock_guard<std::mutex> lock(g_login_mutex);
+    if (!g_pending) return;
+    if (code == 4) aryPsw = g_pendingPsw;
+    g_pendingPsw.clear();
+    g_pending = false;
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -168,11 +211,13 @@ int vy_StartLogin(const char* user, const char* password, const char* host) {
     aryUserid = user;
     aryPsw = password;
     aryhost = host;
+    g_pending = false;
     g_logins.push_back(LoginThread{std::thread(thd_nonblock_login, id, aryPsw, aryhost, done), done});
     return 1;
 }
 
 void SysReceiveDataBuf(int code, char*, int) {
+    SettlePassword(code);
     std::lock_guard<std::mutex> lock(client_lock());
     if (code == 3 || code == 6 || code == 14) return;
     if (!b_sysCmd) return;

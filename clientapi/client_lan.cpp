@@ -251,9 +251,9 @@ void OnReLocalDevInfo(Dict* dict, const char* text, u32) {
 void OnReGetLanInfo(Dict* dict) {
     int sub = DictGetInt(dict, "SubCmd");
     if (sub == 235)
-        OnFtpInfo(dict, 1);
+        OnFtpInfo(dict, 0);
     else if (sub == 207)
-        OnAlarmEmailInfo(dict, 1);
+        OnAlarmEmailInfo(dict, 0);
 }
 
 void GetDevType(char* video, char* audio, int type) {

@@ -43,8 +43,10 @@ void OnReLocalDevInfo(Dict* dict, const char* text, u32 peer);
 void OnReGetLanInfo(Dict* dict);
 // Filled in by the SD-card and settings features.
 void OnReLocalMonSDReadData(Dict* dict, const char* text, u32 peer);
-void OnAlarmEmailInfo(Dict* dict, int lan);
-void OnFtpInfo(Dict* dict, int lan);
+// A settings answer (237): mode 0 from the LAN to LanDevCallBack, 1 from
+// the WAN to WanSysCallBack.
+void OnAlarmEmailInfo(Dict* dict, int mode);
+void OnFtpInfo(Dict* dict, int mode);
 
 // Driver-class loaders, each handing its class to `reg`.
 typedef void (*dev_register_fn)(DevClass* cls);
@@ -87,6 +89,15 @@ void SdFileList(Dict* answer);
 std::string LoginId();
 // Replaces the login id, for tests that need fixed request texts.
 void SetLoginId(const std::string& id);
+
+// Lets framework results through to the GUI again, as a login does.
+void OpenResultGate();
+// Starts the framework's WAN side unless this process already did.
+void StartWanOnce();
+// Asks the account service to change the login password to `fresh`, which
+// becomes the login password once the change is answered with code 4.
+// The send result.
+int ChangeLoginPassword(const char* fresh);
 
 // Control permission: 0 allows the WAN PTZ and flip commands, 6 withdraws
 // them. Reset by every WAN video invite.

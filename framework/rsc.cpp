@@ -55,7 +55,8 @@ int lansend(u32 destination, u32 code, const char* data, u32 length, const _VYPa
     if (info.nPacketType != VYTP_RTP && hooks.is_low_version && hooks.is_low_version(destination)) {
         Dict* dict = DictCreate(nullptr, 0);
         if (!dict || !DictAssign(dict, data, text_length)) {
-            FW_LOG(LOG_LEVEL_ERROR, "DictCreate: %.*s", static_cast<int>(text_length), data);
+            // Not the text: settings messages carry passwords in the clear.
+            FW_LOG(LOG_LEVEL_ERROR, "DictCreate: a text of %u bytes", text_length);
             DictDestroy(dict);
             return -1;
         }
@@ -63,7 +64,7 @@ int lansend(u32 destination, u32 code, const char* data, u32 length, const _VYPa
         int n = DictEncodeOld(compact, sizeof compact, dict);
         DictDestroy(dict);
         if (n <= 0) {
-            FW_LOG(LOG_LEVEL_ERROR, "DictEncodeOld: %.*s", static_cast<int>(text_length), data);
+            FW_LOG(LOG_LEVEL_ERROR, "DictEncodeOld: a text of %u bytes", text_length);
             return -1;
         }
         return fwnet()->LANNetWrite(static_cast<u16>(destination), &info, compact, static_cast<u16>(n));

@@ -37,6 +37,10 @@
 //   call <function> <args...>     a camera command by name ("null" for a null
 //                                  text): RESULT call <function> <result>
 //   info <kind> <devid>            INFO <kind> <result> <GetLanSysInfo's text>
+//   acct <function> <args...>      an account, e-mail/FTP or command-code
+//                                  request by name: RESULT acct <function> <result>
+// Settings texts and answers are printed with their passwords as
+// "md5:<hex of the value>".
 // With --save DIR the payloads are kept: each call's video (fragments
 // joined) in DIR/<callid>.video, camera audio in DIR/audio-<instance>.
 //   quit                           (end of input does the same)
@@ -66,14 +70,19 @@
 #include "framework/init.h"
 #include "support/say.h"
 
+std::string SecretsHidden(const char* text);  // client_node_account.cpp
+
 namespace {
 
 const char* S(const char* text) { return text ? text : "(null)"; }
 
 void Lan(void*, const char* devid, const char* video, int handle, int count, int status, const char* audio) {
-    Say("LANDEV %s %s %d %d %d %s", S(devid), S(video), handle, count, status, S(audio));
+    Say("LANDEV %s %s %d %d %d %s", S(devid), S(video), handle, count, status,
+        audio ? SecretsHidden(audio).c_str() : "(null)");
 }
-void Wan(void*, int code, char* text, int length) { Say("WAN %d %s %d", code, S(text), length); }
+void Wan(void*, int code, char* text, int length) {
+    Say("WAN %d %s %d", code, text ? SecretsHidden(text).c_str() : "(null)", length);
+}
 void Wifi(void*, const char* list, int count) { Say("WIFI %s %d", S(list), count); }
 void Alarm(void*, int code, const char* devid, int a, int b) { Say("ALARM %d %s %d %d", code, S(devid), a, b); }
 
@@ -87,7 +96,7 @@ int Presence(u32 peer, u32 code, char* data, u32 length) {
         if (code == 0 && DictGetStr(dict, "devid"))
             Say("PRESENCE %s %d", DictGetStr(dict, "devid"), DictGetInt(dict, "status"));
     } else {
-        Say("MSG %u %u %s", peer, code, Line(data, length).c_str());
+        Say("MSG %u %u %s", peer, code, SecretsHidden(Line(data, length).c_str()).c_str());
     }
     DictDestroy(dict);
     return 0;
@@ -254,6 +263,7 @@ int WifiScan(const std::string& mac, u32 handle) {
 }  // namespace
 
 bool CameraCommand(const std::string& command, std::istringstream& words);  // client_node_call.cpp
+bool AccountCommand(const std::string& command, std::istringstream& words);  // client_node_account.cpp
 
 int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2)
@@ -302,7 +312,7 @@ int main(int argc, char** argv) {
             Say("CALL wan %s %d", callid, result);
         } else if (command == "wan-close") {
             Say("RESULT wan-close %d", vy_DoMonCloseDialog(wanDevice.c_str(), wanCall.c_str()));
-        } else if (!CameraCommand(command, words)) {
+        } else if (!CameraCommand(command, words) && !AccountCommand(command, words)) {
             CallCommand(command, words);
         }
     }

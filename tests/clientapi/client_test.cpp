@@ -297,9 +297,13 @@ TEST(Events, AlarmAndDescription) {
     std::string trace = testing::internal::GetCapturedStderr();
     EXPECT_EQ(trace.find("hidden"), std::string::npos) << trace;
     EXPECT_NE(trace.find("bob"), std::string::npos) << trace;
-    Lan(4, "MainCmd=237;SubCmd=207;");
     Lan(4, "MainCmd=124;");
     EXPECT_TRUE(rec::Take().empty());
+    // A LAN settings answer goes to the LAN callback, never the WAN one.
+    Lan(4, "MainCmd=237;SubCmd=207;");
+    EXPECT_EQ(rec::Take(), std::vector<std::string>{"LANDEV 305  0 0 0 senc=0;port=0;count=0;ioin=0;sderror=0;"
+                                                    "sdmove=0;entype=0;sedemail=;reemail=;smtpser=;user=;pwd=;"
+                                                    "emailinfo=;devid="});
 }
 
 TEST(Codecs, WanDeviceTypes) {

@@ -63,6 +63,8 @@
 //   ASENT <instance> <bytes>  the listen source served the whole file
 //   TALK <instance> <bytes>   the talk sink's total so far
 //   COMMAND <peer> <code> <text>  any message taken in at code 100 or 337
+//   MAILFTP SET <SubCmd>  /  MAILFTP GET <SubCmd> <result>  the alarm e-mail
+//                             (207) or FTP (235) settings stored or answered
 //   NETCHANGED <MainCmd>  /  REBOOT  /  IGNORED <MainCmd>  a network command
 //                             naming this camera, or another one
 // Standard input: "hangup <sid>", "alarm" (a motion alarm to every client
@@ -96,6 +98,7 @@ extern "C" {
 #include "framework/fwnet.h"
 #include "framework/init.h"
 #include "framework/rsc.h"
+#include "mailftp.h"
 #include "netconfig.h"
 #include "support/say.h"
 
@@ -469,6 +472,7 @@ void AnnounceSoon();
 int WatchCommands(u32 peer, u32 code, char* data, u32 length) {
     if (!data || length == 0) return 0;
     if (code == AS_RSC || code == AS_CLIENT) Say("COMMAND %u %u %s", peer, code, Line(data, length).c_str());
+    if (code == AS_CLIENT && peer != 0) camsim::MailFtpCommand(peer, data, length, g_opt.devid);
     if (code != AS_RSC) return 0;
     if (peer != 0) SeeClient(peer);
     Dict* dict = DictCreate(data, strnlen(data, length));

@@ -8,7 +8,8 @@
 //
 //   vy_wanserver [--host H] [--port P] [--id N] [--first-id N] [--refuse]
 //                [--transport udp|tcp|both] [--service TYPE:CODE:NAME]...
-//                [--accounts FILE] [--device-list FILE]
+//                [--accounts FILE] [--device-list FILE] [--settings FILE]
+//                [--refuse-monitor MAINCMD]
 //
 // --transport chooses what listens: the WAN UDP transport (the default),
 // the TCP server, or both on the same port number. --service sets the
@@ -25,8 +26,15 @@
 // registration (101) with "Flag" 1, the device list (104) with the bencoded
 // answer in --device-list FILE ("Count" and "ValueN<i>"; "Count" 0 without
 // one), a call (140) with a 141 that grants it ("authstatus" 2, "popedom" 3,
-// no sessions) and echoes the call's keys. Anything else is sent with
-// `payload`.
+// no sessions) and echoes the call's keys. The account requests (108, 156,
+// 158, 163, 165, 174, 176, 233 answered as 161, 234) get "Flag" 1 and their
+// "lParam" echoed; 174 also echoes "devid" and "devAlias", 234 echoes "id"
+// and "popedom" with "friendid" 1, and 163 lists one user "friend" with
+// "popedom" 3. --refuse-monitor (which may be given more than once) answers
+// that MainCmd with "Flag" 0 instead.
+// A settings get (237) is answered with the first line of --settings FILE
+// (bencoded dictionaries) whose "SubCmd" is the request's, "To" being the
+// request's "id" (the device). Anything else is sent with `payload`.
 //
 // Standard output, one line per event (flushed):
 //   PORT <port>                     once listening (UDP's, or TCP's when alone)
@@ -86,6 +94,8 @@ struct Options {
     std::vector<Service> services;
     std::string accountsFile;
     std::string deviceList;  // the text of the 104 answer
+    std::vector<std::string> settings;  // answers to 237, one dictionary each
+    std::vector<int> refuseMonitor;      // the MainCmds answered with "Flag" 0
     std::string host = "127.0.0.1";
     u16 port = 0;
     u32 id = 1;
@@ -280,10 +290,59 @@ private:
                 if (!value.empty()) answer.SetParam(key, value);
             }
             answer.SetParam("sidNum", 0);
-        } else {
+        } else if (command == 237) {
+            answer = Settings(request);
+        } else if (!AccountAnswer(command, request, answer)) {
             return;
         }
         SendPayload(node, code, answer.PacketToString());
+    }
+
+    // Flag 1 (0 for --refuse-monitor) and the request's lParam; false when
+    // the request is not an account request.
+    bool AccountAnswer(int command, const VYCmdPacket& request, VYCmdPacket& answer) {
+        static const int kAccount[] = {108, 156, 158, 163, 165, 174, 176, 233, 234};
+        bool known = false;
+        for (int c : kAccount) known = known || c == command;
+        if (!known) return false;
+        int flag = 1;
+        for (int refused : m_options.refuseMonitor) flag = refused == command ? 0 : flag;
+        answer.SetParam("MainCmd", command == 233 ? 161 : command);
+        answer.SetParam("Flag", flag);
+        answer.SetParam("lParam", static_cast<std::string>(request.GetParam("lParam")));
+        if (command == 174) {
+            for (const char* key : {"devid", "devAlias"}) {
+                std::string value = request.GetParam(key);
+                if (!value.empty()) answer.SetParam(key, value);
+            }
+        } else if (command == 234) {
+            answer.SetParam("friendid", 1);
+            answer.SetParam("id", static_cast<std::string>(request.GetParam("id")));
+            answer.SetParam("popedom", static_cast<std::string>(request.GetParam("popedom")));
+        } else if (command == 163) {
+            VYCmdPacket user;
+            user.SetParam("friendid", "friend");
+            user.SetParam("popedom", 3);
+            answer.SetParam("Count", 1);
+            answer.SetParam("ValueN0", user.PacketToString());
+        }
+        return true;
+    }
+
+    VYCmdPacket Settings(const VYCmdPacket& request) {
+        int sub = request.GetParam("SubCmd");
+        VYCmdPacket answer;
+        for (const std::string& line : m_options.settings) {
+            VYCmdPacket candidate(line);
+            if (static_cast<int>(candidate.GetParam("SubCmd")) == sub) {
+                answer = candidate;
+                break;
+            }
+        }
+        answer.SetParam("MainCmd", 237);
+        answer.SetParam("SubCmd", sub);
+        answer.SetParam("To", static_cast<std::string>(request.GetParam("id")));
+        return answer;
     }
 
     u32 LinkOf(u32 node) {
@@ -439,6 +498,13 @@ bool Parse(int argc, char** argv, Options& options) {
             options.deviceList.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             while (!options.deviceList.empty() && isspace(static_cast<unsigned char>(options.deviceList.back())))
                 options.deviceList.pop_back();
+        } else if (flag == "--settings" && hasValue) {
+            std::ifstream in(argv[++i]);
+            if (!in) return false;
+            for (std::string line; std::getline(in, line);)
+                if (!line.empty()) options.settings.push_back(line);
+        } else if (flag == "--refuse-monitor" && hasValue) {
+            options.refuseMonitor.push_back(atoi(argv[++i]));
         } else if (flag == "--transport" && hasValue) {
             std::string kind = argv[++i];
             if (kind != "udp" && kind != "tcp" && kind != "both") return false;
@@ -459,7 +525,7 @@ int main(int argc, char** argv) {
         fprintf(stderr,
                 "usage: %s [--host H] [--port P] [--id 1..65534] [--first-id N] [--refuse] "
                 "[--transport udp|tcp|both] [--service TYPE:CODE:NAME]... [--accounts FILE] "
-                "[--device-list FILE]\n",
+                "[--device-list FILE] [--settings FILE] [--refuse-monitor MAINCMD]\n",
                 argv[0]);
         return 2;
     }

@@ -1,0 +1,117 @@
+// The "acct" command of client_node: account, e-mail/FTP settings and
+// command-code requests by name, and the form in which settings texts are
+// printed (passwords as digests, so the test sees them arrive but the
+// captured output never holds one).
+#include <string.h>
+
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Utils/cpacket.h"
+#include "Utils/md5.h"
+#include "clientapi/clientapi.h"
+#include "support/say.h"
+
+namespace {
+
+class Args {
+public:
+    explicit Args(std::istringstream& words) {
+        for (std::string w; words >> w;) words_.push_back(w);
+    }
+    int I() { return at_ < words_.size() ? atoi(words_[at_++].c_str()) : 0; }
+    const char* S() {
+        if (at_ >= words_.size()) return nullptr;
+        const std::string& w = words_[at_++];
+        return w == "null" ? nullptr : w.c_str();
+    }
+
+private:
+    std::vector<std::string> words_;
+    size_t at_ = 0;
+};
+
+using Call = std::function<int(Args&)>;
+
+const std::map<std::string, Call>& Calls() {
+    static const std::map<std::string, Call> calls = {
+        {"DoWanAddDev", [](Args& a) { auto d = a.S(); auto n = a.S(); auto p = a.S(); return DoWanAddDev(d, n, p, a.I()); }},
+        {"DoWanAddMyDev", [](Args& a) { auto t = a.S(); return DoWanAddMyDev(t, a.I()); }},
+        {"DoWanDeleteDev", [](Args& a) { auto d = a.S(); return DoWanDeleteDev(d, a.I()); }},
+        {"DoWanUpdateDevName", [](Args& a) { auto d = a.S(); auto n = a.S(); return DoWanUpdateDevName(d, n, a.I()); }},
+        {"DoMonUpdatePasswd", [](Args& a) { auto d = a.S(); auto p = a.S(); return DoMonUpdatePasswd(d, p, a.I()); }},
+        {"DoSetAccessPswd", [](Args& a) { auto d = a.S(); auto p = a.S(); int o = a.I(); return DoSetAccessPswd(d, p, o, a.I()); }},
+        {"DoGetDevShareList", [](Args& a) { auto d = a.S(); return DoGetDevShareList(d, a.I()); }},
+        {"DoDeldevShareUser", [](Args& a) { auto f = a.S(); auto d = a.S(); return DoDeldevShareUser(f, d, a.I()); }},
+        {"DoWanShareDevAny", [](Args& a) { auto d = a.S(); auto u = a.S(); int o = a.I(); return DoWanShareDevAny(d, u, o, a.I()); }},
+        {"DoWanAddDevAny", [](Args& a) { auto d = a.S(); auto p = a.S(); return DoWanAddDevAny(d, p, a.I()); }},
+        {"DoRegistrationUser", [](Args& a) { auto u = a.S(); auto p = a.S(); auto e = a.S(); return DoRegistrationUser(u, p, e, a.S()); }},
+        {"DoFindUserPasswd", [](Args& a) { auto u = a.S(); auto e = a.S(); return DoFindUserPasswd(u, e, a.S()); }},
+        {"SysUpdatePasswd", [](Args& a) { return SysUpdatePasswd(a.S()); }},
+        {"vybSetLANInfo", [](Args& a) {
+             auto d = a.S(); int h = a.I(); int c = a.I(); auto t = a.S(); int v = a.I();
+             return vybSetLANInfo(d, h, c, t, v, a.I());
+         }},
+        {"vybSetWANInfo", [](Args& a) {
+             auto d = a.S(); int c = a.I(); auto t = a.S(); int v = a.I();
+             return vybSetWANInfo(d, c, t, v, a.I());
+         }},
+        {"vybGetLANInfo", [](Args& a) { auto d = a.S(); int h = a.I(); return vybGetLANInfo(d, h, a.I()); }},
+        {"vybGetWANInfo", [](Args& a) { auto d = a.S(); return vybGetWANInfo(d, a.I()); }},
+    };
+    return calls;
+}
+
+std::string Md5(const std::string& value) {
+    char out[33] = {0};
+    VYMakeMD5(value.data(), static_cast<int>(value.size()), out);
+    return std::string("md5:") + out;
+}
+
+}  // namespace
+
+// The password items of a settings text ("pwd", "ftppswd") and the "Psw" of
+// a bencoded answer, each replaced by the MD5 of its value.
+std::string SecretsHidden(const char* text) {
+    std::string out = text;
+    if (!out.empty() && out[0] == 'd') {
+        Dict* dict = DictCreate(out.data(), out.size());
+        if (const char* psw = DictGetStr(dict, "Psw")) {
+            DictSetStr(dict, "Psw", Md5(psw).c_str());
+            char* encoded = nullptr;
+            int n = DictEncodeAlloc(&encoded, dict);
+            if (n > 0) out.assign(encoded, static_cast<size_t>(n));
+            DictEncodeFree(encoded);
+        }
+        DictDestroy(dict);
+        return out;
+    }
+    for (const char* key : {"pwd=", "ftppswd="}) {
+        size_t at = out.find(key);
+        if (at != 0 && at != std::string::npos && out[at - 1] != ';') continue;
+        if (at == std::string::npos) continue;
+        size_t start = at + strlen(key);
+        size_t end = out.find(';', start);
+        if (end == std::string::npos) end = out.size();
+        out.replace(start, end - start, Md5(out.substr(start, end - start)));
+    }
+    return out;
+}
+
+// "acct <function> <args...>" prints "RESULT acct <function> <result>".
+// False for any other command.
+bool AccountCommand(const std::string& command, std::istringstream& words) {
+    if (command != "acct") return false;
+    std::string name;
+    words >> name;
+    Args args(words);
+    auto call = Calls().find(name);
+    if (call == Calls().end())
+        Say("RESULT acct %s unknown", name.c_str());
+    else
+        Say("RESULT acct %s %d", name.c_str(), call->second(args));
+    return true;
+}

@@ -1,0 +1,72 @@
+// The e-mail (SubCmd 207) and FTP (235) settings as the camera keeps them.
+#include "mailftp.h"
+
+#include <string.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Utils/cpacket.h"
+#include "framework/asc.h"
+#include "framework/init.h"
+#include "support/say.h"
+
+namespace camsim {
+
+namespace {
+
+const std::vector<const char*>& Keys(int sub) {
+    static const std::vector<const char*> email = {"isAlertSens", "Prot",       "Count",   "ioin",
+                                                   "sderror",     "sdmove",     "fuction", "alertEmail",
+                                                   "reEmail",     "smtpServer", "smtpUser", "Psw",
+                                                   "encrytype"};
+    static const std::vector<const char*> ftp = {"Prot", "ftpserver", "ftpuser", "Psw", "codeType"};
+    return sub == 207 ? email : ftp;
+}
+
+std::mutex g_mutex;
+std::map<int, std::map<std::string, std::string>> g_stored;  // SubCmd -> key -> value
+
+}  // namespace
+
+bool MailFtpCommand(u32 peer, const char* data, u32 length, const std::string& devid) {
+    Dict* dict = DictCreate(data, strnlen(data, length));
+    int main = DictGetInt(dict, "MainCmd");
+    int sub = DictGetInt(dict, "SubCmd");
+    if ((main != 236 && main != 237) || (sub != 207 && sub != 235)) {
+        DictDestroy(dict);
+        return false;
+    }
+    if (main == 236) {
+        std::map<std::string, std::string> values;
+        for (const char* key : Keys(sub))
+            if (const char* value = DictGetStr(dict, key)) values[key] = value;
+        DictDestroy(dict);
+        {
+            std::lock_guard<std::mutex> lock(g_mutex);
+            g_stored[sub] = values;
+        }
+        Say("MAILFTP SET %d", sub);
+        return true;
+    }
+    DictDestroy(dict);
+    Dict* answer = DictCreate(nullptr, 0);
+    DictSetInt(answer, "MainCmd", 237);
+    DictSetInt(answer, "SubCmd", sub);
+    DictSetStr(answer, "To", devid.c_str());
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        for (const auto& item : g_stored[sub]) DictSetStr(answer, item.first.c_str(), item.second.c_str());
+    }
+    char* text = nullptr;
+    int n = DictEncodeAlloc(&text, answer);
+    DictDestroy(answer);
+    int result = n > 0 ? NetSendLan(peer, AS_CLIENT, text, static_cast<u32>(n)) : -1;
+    DictEncodeFree(text);
+    Say("MAILFTP GET %d %d", sub, result);
+    return true;
+}
+
+}  // namespace camsim
