@@ -90,18 +90,9 @@ int DoGetWanInfo(const void*, const char*) { return -1; }
 int DoGetUserName(char*) { return -1; }
 void DoMonDevResolution(const char*, int, int) {}
 void DoMonStreamCbrOrVbr(const char*, int, int) {}
-int DoLanReadSdData(int, int, int, int) { return -1; }
-int DoLocalMonDeletePhoto(int, int, const char*) { return -1; }
-int DoLanDowSdData(char*, int, const char*, int) { return -1; }
-int DoMonSDReadData(const char*, int, int, int) { return -1; }
-int DoMonDeletePhoto(const char*, int, const char*) { return -1; }
-int DoMonDowSdData(char*, const char*, const char*, int) { return -1; }
 
 // Handlers the LAN and WAN dispatch reach before their features exist.
-void OnReLocalMonSDReadData(Dict*, const char*, u32) {}
 void OnAlarmEmailInfo(Dict*, int) {}
 void OnFtpInfo(Dict*, int) {}
-void CallbackSdDataServer(unsigned, const char*, int, int) {}
-int ISIframe(const char*, int) { return -1; }
 
 }  // extern "C"
