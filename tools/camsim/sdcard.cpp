@@ -178,6 +178,7 @@ void Hangups() {
 
 void ScheduleHangup(const std::string& sid) {
     std::lock_guard<std::mutex> lock(g_hangup_mutex);
+    if (g_hangup_quit) return;  // stopping: the session goes with the framework
     if (!g_hangup_thread.joinable()) g_hangup_thread = std::thread(Hangups);
     g_hangups.emplace_back(Clock::now() + std::chrono::milliseconds(kSettleMs + g_hangup_delay_ms), sid);
     g_hangup_wake.notify_all();
