@@ -320,7 +320,7 @@ void SdCallClosed(const char* callid) {
         if (call.second.callid == callid) call.second.closed = true;
     for (auto& dial : g_sd_dials)
         if (dial.first == callid) dial.second = true;
-    // A close from inside the GUI's own callback waits for no other delivery.
+    // Inside the GUI's callback a close waits for other deliveries, not its own.
     int own = t_sd_delivering ? 1 : 0;
     g_sd_idle.wait(lock, [own] { return g_sd_busy <= own; });
 }
