@@ -106,6 +106,7 @@ int vy_DoLanAudioSayInvite(char* callid, int handle, int, int, int) {
 
 int vy_DoLanClose(const char* callid) {
     if (!callid) return -1;
+    SdCallClosed(callid);  // before the hang-up, so no late end mark slips through
     RSCHangup(AS_CLIENT, callid);
     fprintf(stderr, "Lan Close Callid=%s...\n", callid);
     return 1;

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -158,16 +160,33 @@ int SayClose(int) {
 
 constexpr int kSdBuffer = 409600;
 constexpr int kSdHead = 24;
+constexpr size_t kSdCallsMax = 64;
 
 std::atomic<int> g_sd_counter{1};
 std::atomic<sd_frame_sink> g_sd_sink{nullptr};
 std::atomic<int> g_sd_pause{1000};
+// The parser state of the current transfer; used on the writing thread.
 struct SdTransfer {
     std::vector<char> buffer;  // room for the largest payload with its header
     int held = 0;
     long long received = 0;
-    unsigned id = 0;  // the download's id from the open arguments
 } g_sd;
+
+// Open downloads by instance: the GUI's id for them, their call id, and
+// whether the GUI closed the call. A delivery checks the flag under the lock
+// and counts itself busy while the GUI's callback runs, so that a close can
+// wait for it without a lock held through the callback.
+struct SdCall {
+    std::string callid;
+    unsigned id = 0;
+    bool closed = false;
+};
+std::mutex g_sd_calls_mutex;
+std::condition_variable g_sd_idle;
+std::map<int, SdCall> g_sd_calls;
+std::deque<std::pair<std::string, bool>> g_sd_dials;  // dialled, not yet opened: call id, closed
+int g_sd_busy = 0;
+thread_local bool t_sd_delivering = false;
 
 void ResetSDTrans() {
     ++g_sd_counter;
@@ -175,12 +194,28 @@ void ResetSDTrans() {
     g_sd.received = 0;
 }
 
-void SdDeliver(unsigned id, const char* data, int length, int type) {
+void SdDeliver(int instance, const char* data, int length, int type) {
+    unsigned id;
+    {
+        std::lock_guard<std::mutex> lock(g_sd_calls_mutex);
+        auto it = g_sd_calls.find(instance);
+        if (it == g_sd_calls.end() || it->second.closed) return;
+        id = it->second.id;
+        ++g_sd_busy;
+    }
+    bool nested = t_sd_delivering;
+    t_sd_delivering = true;
     sd_frame_sink sink = g_sd_sink.load();
     if (sink)
         sink(id, data, length, type);
     else
         CallbackSdDataServer(id, data, length, type);
+    t_sd_delivering = nested;
+    {
+        std::lock_guard<std::mutex> lock(g_sd_calls_mutex);
+        --g_sd_busy;
+    }
+    g_sd_idle.notify_all();
 }
 
 u32 Le32(const char* p) {
@@ -192,13 +227,27 @@ bool isFrame(const char* p) { return p[0] == 0 && p[1] == 0 && p[2] == 1; }
 
 int SdOpen(const char*, const char* args, int* threading) {
     ResetSDTrans();
-    g_sd.id = 0;
+    int instance = g_sd_counter.load();
+    SdCall call;
     if (args) {
         Dict* dict = DictCreate(args, strlen(args));
-        if (dict) g_sd.id = static_cast<unsigned>(DictGetInt(dict, "lParam"));
+        if (dict) {
+            call.id = static_cast<unsigned>(DictGetInt(dict, "lParam"));
+            call.callid = DictGetStrEx(dict, "Callid", "");
+        }
         DictDestroy(dict);
     }
-    int instance = g_sd_counter.load();
+    {
+        std::lock_guard<std::mutex> lock(g_sd_calls_mutex);
+        for (auto it = g_sd_dials.begin(); !call.callid.empty() && it != g_sd_dials.end(); ++it) {
+            if (it->first != call.callid) continue;
+            call.closed = it->second;  // closed before its sink opened
+            g_sd_dials.erase(it);
+            break;
+        }
+        g_sd_calls[instance] = call;
+        while (g_sd_calls.size() > kSdCallsMax) g_sd_calls.erase(g_sd_calls.begin());
+    }
     printf("vyb.sd..data.Open.obj=%d.\n", instance);
     if (threading) *threading = 1;
     return instance;
@@ -210,10 +259,18 @@ int SdWrite(int instance, const char* data, int length, u64) {
     return length;
 }
 
+// The close of an older instance leaves the current transfer alone; each
+// instance still gets its one end mark.
 int SdClose(int instance) {
-    ++g_sd_counter;
-    ResetSDTrans();
-    SdDeliver(g_sd.id, nullptr, ClientCode::SdEnd, 0);
+    if (instance == g_sd_counter.load()) {
+        ++g_sd_counter;
+        ResetSDTrans();
+    }
+    SdDeliver(instance, nullptr, ClientCode::SdEnd, 0);
+    {
+        std::lock_guard<std::mutex> lock(g_sd_calls_mutex);
+        g_sd_calls.erase(instance);
+    }
     printf("Sd Dow Close obj=%d...\n", instance);
     return 0;
 }
@@ -248,6 +305,25 @@ namespace clientapi_detail {
 
 void SetSdFrameSink(sd_frame_sink sink) { g_sd_sink.store(sink); }
 void SetSdFramePause(int microseconds) { g_sd_pause.store(microseconds > 0 ? microseconds : 0); }
+
+void SdDialled(const char* callid) {
+    if (!callid || !*callid) return;
+    std::lock_guard<std::mutex> lock(g_sd_calls_mutex);
+    if (g_sd_dials.size() >= kSdCallsMax) g_sd_dials.pop_front();
+    g_sd_dials.emplace_back(callid, false);
+}
+
+void SdCallClosed(const char* callid) {
+    if (!callid || !*callid) return;
+    std::unique_lock<std::mutex> lock(g_sd_calls_mutex);
+    for (auto& call : g_sd_calls)
+        if (call.second.callid == callid) call.second.closed = true;
+    for (auto& dial : g_sd_dials)
+        if (dial.first == callid) dial.second = true;
+    // Inside the GUI's callback a close waits for other deliveries, not its own.
+    int own = t_sd_delivering ? 1 : 0;
+    g_sd_idle.wait(lock, [own] { return g_sd_busy <= own; });
+}
 
 void TalkRingState(int* slot_size, int* waiting) {
     std::lock_guard<std::mutex> lock(client_lock());
@@ -315,7 +391,7 @@ int TransRecordData(int instance, const char* data, int length) {
             continue;
         }
         if (int pause = g_sd_pause.load()) usleep(static_cast<useconds_t>(pause));
-        SdDeliver(g_sd.id, buf + pos + kSdHead, static_cast<int>(payload), static_cast<int>(type));
+        SdDeliver(instance, buf + pos + kSdHead, static_cast<int>(payload), static_cast<int>(type));
         pos += kSdHead + static_cast<int>(payload);
     }
     if (pos > 0) {

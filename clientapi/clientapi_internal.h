@@ -123,6 +123,14 @@ void SetSdFrameSink(sd_frame_sink sink);
 // The pause before each SD frame is handed on (1000 us); the fuzzer sets 0.
 void SetSdFramePause(int microseconds);
 
+// The chain an SD download dials; "" when it cannot be written.
+std::string LanSdChain(int handle, const char* sid, const char* file, int lParam);
+// A download dialled under this call id, remembered until its sink opens.
+void SdDialled(const char* callid);
+// The GUI ends a call: nothing of that download reaches the GUI from now
+// on. Returns once a delivery in progress has returned.
+void SdCallClosed(const char* callid);
+
 // The talk ring's state, for tests: (chunk size, chunks waiting).
 void TalkRingState(int* slot_size, int* waiting);
 

@@ -41,12 +41,22 @@
 //                                  request by name: RESULT acct <function> <result>
 // Settings texts and answers are printed with their passwords as
 // "md5:<hex of the value>".
+//   sd-list <handle> [page]        one page of 10 SD-card files; the later
+//                                  sd commands go to this handle
+//   sd-get <file> <id>             downloads the file with <id> as its lParam
+//   sd-close <id>                  vy_DoLanClose of that download
+//   sd-del <file>                  / sd-format (MainCmd 121, sent as is)
+//     with the lines SDFILE <code> <entry> <remaining>, CALL sd <callid>
+//     <result>, SDFRAME <id> <length> <resolution> <codec> <bits> <kind>
+//     and SDEND <id>
 // With --save DIR the payloads are kept: each call's video (fragments
-// joined) in DIR/<callid>.video, camera audio in DIR/audio-<instance>.
+// joined) in DIR/<callid>.video, camera audio in DIR/audio-<instance>, SD
+// frames in DIR/sd-<id>.
 //   quit                           (end of input does the same)
 #include <ctype.h>
 #include <stdarg.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <atomic>
@@ -248,6 +258,68 @@ bool CallCommand(const std::string& command, std::istringstream& words) {
     return true;
 }
 
+// ---- SD card ----
+
+int g_sd_handle = 0;
+std::mutex g_sd_mutex;
+std::map<std::string, std::string> g_sd_calls;  // download id to call id
+
+void SdFile(void*, int code, char* entry, int remaining) { Say("SDFILE %d %s %d", code, S(entry), remaining); }
+
+void SdData(void*, unsigned id, char* data, int length, short resolution, short codec, short bits, short kind) {
+    if (length == ClientCode::SdEnd && !data) {
+        Say("SDEND %u", id);
+        return;
+    }
+    Say("SDFRAME %u %d %d %d %d %d", id, length, resolution, codec, bits, kind);
+    g_payloads.Append("sd-" + std::to_string(id), data, length);
+}
+
+int SdFormat(int handle) {
+    Dict* dict = DictCreate(nullptr, 0);
+    DictSetInt(dict, "MainCmd", 121);
+    char text[64];
+    int n = DictEncode(text, sizeof text, dict);
+    DictDestroy(dict);
+    return n > 0 ? NetSendLan(static_cast<u32>(handle), AS_CLIENT, text, static_cast<u32>(n)) : -1;
+}
+
+// Runs one SD command; false when the command is not one of them.
+bool SdCommand(const std::string& command, std::istringstream& words) {
+    if (command == "sd-list") {
+        int page = 1;
+        words >> g_sd_handle >> page;
+        Say("RESULT sd-list %d", DoLanReadSdData(g_sd_handle, page, 10, 0));
+    } else if (command == "sd-get") {
+        std::string file, id;
+        words >> file >> id;
+        char callid[40] = {0};
+        int r = DoLanDowSdData(callid, g_sd_handle, file.c_str(), atoi(id.c_str()));
+        {
+            std::lock_guard<std::mutex> lock(g_sd_mutex);
+            g_sd_calls[id] = callid;
+        }
+        Say("CALL sd %s %d", callid, r);
+    } else if (command == "sd-close") {
+        std::string id, callid;
+        words >> id;
+        {
+            std::lock_guard<std::mutex> lock(g_sd_mutex);
+            callid = g_sd_calls[id];
+        }
+        Say("RESULT sd-close %d", vy_DoLanClose(callid.c_str()));
+    } else if (command == "sd-del") {
+        std::string file;
+        words >> file;
+        Say("RESULT sd-del %d", DoLocalMonDeletePhoto(g_sd_handle, 0, file.c_str()));
+    } else if (command == "sd-format") {
+        Say("RESULT sd-format %d", SdFormat(g_sd_handle));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // The scan request as the settings feature will send it.
 int WifiScan(const std::string& mac, u32 handle) {
     Dict* dict = DictCreate(nullptr, 0);
@@ -275,6 +347,8 @@ int main(int argc, char** argv) {
     vy_InitWAN(nullptr, Wan);
     InitGetWifiSid(nullptr, Wifi);
     InitAlarmInfo(nullptr, Alarm);
+    InitSdFile(nullptr, SdFile);
+    vy_InitSdData(nullptr, SdData);
     // An any-code handler sees every message; a code of its own keeps it
     // apart from the client's handler of 337.
     SysRegistASLan_0(kPresenceWatch, nullptr, Presence);
@@ -312,7 +386,8 @@ int main(int argc, char** argv) {
             Say("CALL wan %s %d", callid, result);
         } else if (command == "wan-close") {
             Say("RESULT wan-close %d", vy_DoMonCloseDialog(wanDevice.c_str(), wanCall.c_str()));
-        } else if (!CameraCommand(command, words) && !AccountCommand(command, words)) {
+        } else if (!CameraCommand(command, words) && !AccountCommand(command, words) &&
+                   !SdCommand(command, words)) {
             CallCommand(command, words);
         }
     }

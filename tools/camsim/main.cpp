@@ -11,7 +11,8 @@
 //             [--user-type N] [--version N] [--fps N] [--repeat N]
 //             [--check-ms N] [--wait-starts N] [--wifi FILE]
 //             [--announce-ms N] [--audio FILE] [--talk-out FILE]
-//             [--wan SERVER PORT] [--mac MAC] [--log]
+//             [--wan SERVER PORT] [--mac MAC] [--sd FILE...] [--sd-hangup-delay MS]
+//             [--sd-hold] [--log]
 //
 // --fps 0 serves the frames as fast as the pipe takes them; --repeat serves
 // the file that many times over.
@@ -40,6 +41,9 @@
 // "eventInbandDesc") once.
 //
 // --log prints the lower layers' warnings and errors as "LOG" lines.
+//
+// --sd gives the SD card its recordings (see sdcard.cpp for them, the list,
+// delete and format answers, the source "File.SDStorage.out" and its lines).
 //
 // --check-ms shortens the check that destroys an unstarted session;
 // --wait-starts holds the first frame until that many sessions started
@@ -100,6 +104,7 @@ extern "C" {
 #include "framework/rsc.h"
 #include "mailftp.h"
 #include "netconfig.h"
+#include "sdcard.h"
 #include "support/say.h"
 
 namespace {
@@ -549,6 +554,7 @@ int Watch(u32 peer, u32 code, char* data, u32 length) {
     }
     Say("MSG %u %u %s", peer, code, text.c_str());
     SeeClient(peer);
+    if (code == AS_CLIENT) SdAnswer(peer, data, length);
     return 0;
 }
 
@@ -589,6 +595,10 @@ bool ParseArgs(int argc, char** argv) {
             SayLogs();
             continue;
         }
+        if (int sd = SdOption(argc, argv, &i)) {
+            if (sd < 0) return false;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         std::string v = argv[++i];
         if (a == "--wan") {
@@ -621,7 +631,8 @@ int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv)) {
         fprintf(stderr, "usage: vy_camsim --video FILE [--codec h264|mpeg4|mjpeg] [--devid ID] [--user-type N] "
                         "[--version N] [--fps N] [--repeat N] [--check-ms N] [--wait-starts N] [--wifi FILE] "
-                        "[--announce-ms N] [--audio FILE] [--talk-out FILE] [--wan SERVER PORT] [--mac MAC] [--log]\n");
+                        "[--announce-ms N] [--audio FILE] [--talk-out FILE] [--wan SERVER PORT] [--mac MAC] "
+                        "[--sd FILE...] [--sd-hangup-delay MS] [--sd-hold] [--log]\n");
         return 2;
     }
     camsim::NetInit(g_opt.mac);
@@ -630,6 +641,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "vy_camsim: %s: no %s frames\n", g_opt.video.c_str(), g_opt.codec.c_str());
         return 1;
     }
+    if (!SdLoad()) return 1;
     if (!g_opt.audio.empty() && !LoadAudio(g_opt.audio)) {
         fprintf(stderr, "vy_camsim: %s: shorter than one audio write\n", g_opt.audio.c_str());
         return 1;
@@ -637,6 +649,7 @@ int main(int argc, char** argv) {
     fw_set_session(rsc_session());
     g_net = *fwnet();
     g_net.InitWAN = InitWanWatched;
+    SdWrapLan(&g_net);
     fwnet_set(&g_net);
     if (SysInit(WanReport) != 0) return 1;
     if (g_opt.checkMs > 0) rsc_set_check_delays(g_opt.checkMs, 0);
@@ -662,6 +675,7 @@ int main(int argc, char** argv) {
     g_talk.Write = WriteTalk;
     g_talk.Read = ReadNothing;
     SysRegisterDev(&g_talk);
+    SdRegister();
     SysRegistASLan_0(AS_CLIENT, nullptr, Watch);
     // An any-code handler sees every code; its own code keeps it apart from
     // session control's handler of 100.
@@ -691,6 +705,7 @@ int main(int argc, char** argv) {
         std::string command, arg;
         words >> command >> arg;
         if (command == "quit") break;
+        if (command == "sd-go") SdGo();
         if (command == "hangup") Say("HANGUP %s %d", arg.c_str(), RSCHangup(0, arg.c_str()));
         if (command == "alarm") {
             std::lock_guard<std::mutex> lock(g_clients_mutex);
@@ -712,6 +727,7 @@ int main(int argc, char** argv) {
         g_announce_wake.notify_all();
     }
     announcer.join();
+    SdStop();
     if (!g_opt.wanServer.empty()) SysLogout();
     SysExit();
     Say("BYE");
