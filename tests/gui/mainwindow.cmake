@@ -69,3 +69,10 @@ if(TARGET gui_secretstore_test)
   set_property(TEST gui_secretstore_test APPEND PROPERTY ENVIRONMENT
     "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/camtrove-test-bus")
 endif()
+
+# PTZ, camera maintenance and dialog openers, context menus: the window's
+# commands against the recording fake.
+vy_qtest(gui_mainwindow_ptz_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_ptz_test.cpp DEPS gui_mainwindow)
+if(TARGET gui_mainwindow_ptz_test)
+  set_target_properties(gui_mainwindow_ptz_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+endif()
