@@ -76,3 +76,7 @@ vy_qtest(gui_mainwindow_ptz_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_pt
 if(TARGET gui_mainwindow_ptz_test)
   set_target_properties(gui_mainwindow_ptz_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
 endif()
+vy_qtest(gui_mainwindow_openers_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_openers_test.cpp DEPS gui_mainwindow)
+if(TARGET gui_mainwindow_openers_test)
+  set_target_properties(gui_mainwindow_openers_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+endif()
