@@ -80,3 +80,7 @@ vy_qtest(gui_mainwindow_openers_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindo
 if(TARGET gui_mainwindow_openers_test)
   set_target_properties(gui_mainwindow_openers_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
 endif()
+vy_qtest(gui_mainwindow_menus_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_menus_test.cpp DEPS gui_mainwindow)
+if(TARGET gui_mainwindow_menus_test)
+  set_target_properties(gui_mainwindow_menus_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+endif()
