@@ -18,8 +18,6 @@ vy_library(gui_mainwindow
     ${CMAKE_CURRENT_LIST_DIR}/Widget_openers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_window.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/VYSettingsAnswer.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/VYSettingsAnswer.h
     ${CMAKE_CURRENT_LIST_DIR}/WidgetRecord.h
     ${CMAKE_CURRENT_LIST_DIR}/RepletQIODevice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WidgetItemData.h
