@@ -76,9 +76,15 @@ vy_qtest(gui_mainwindow_ptz_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_pt
 if(TARGET gui_mainwindow_ptz_test)
   set_target_properties(gui_mainwindow_ptz_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
 endif()
-vy_qtest(gui_mainwindow_openers_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_openers_test.cpp DEPS gui_mainwindow)
+# Settings answers arrive on the client's thread: also run under TSan.
+vy_qtest(gui_mainwindow_openers_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_openers_test.cpp DEPS gui_mainwindow
+         TSAN)
 if(TARGET gui_mainwindow_openers_test)
   set_target_properties(gui_mainwindow_openers_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+endif()
+if(VY_SANITIZE STREQUAL "thread" AND TEST gui_mainwindow_openers_test)
+  set_property(TEST gui_mainwindow_openers_test APPEND PROPERTY ENVIRONMENT
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
 endif()
 vy_qtest(gui_mainwindow_menus_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_menus_test.cpp DEPS gui_mainwindow)
 if(TARGET gui_mainwindow_menus_test)

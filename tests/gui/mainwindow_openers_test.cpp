@@ -238,6 +238,47 @@ private slots:
         QCOMPARE(runner.unanswered, 0);
     }
 
+    // The answers come from the client's thread through the callback bridge.
+    void answersThroughTheBridge()
+    {
+        FakeSecretStore store;
+        ScriptedModalRunner runner;
+        Window win(runner);
+        QStandardItem* lan = win.add(Camera{kLanId});
+        Camera wanCam{kWanId};
+        wanCam.local = false;
+        wanCam.handle = -1;
+        QStandardItem* wan = win.add(wanCam);
+        QList<Opened> opened;
+        for (int n = 0; n < 2; ++n)
+            runner.answer([&opened](QDialog* d) {
+                opened << (qobject_cast<AlarmConfig*>(d) ? openedAlarm(d) : openedFtp(d));
+                return 1;
+            });
+
+        // Unasked first: dropped.
+        const QByteArray lanText = alarmText(kLanId).toLatin1();
+        const QByteArray wanText = ftpText(kWanId).toLatin1();
+        clientapi_fake::FireLanDev("305", kLanId.toLatin1().constData(), 7, 1, 1, lanText.constData());
+        clientapi_fake::FireWanSys(306, wanText.constData(), wanText.size() + 1);
+        QVERIFY(clientapi_fake::Drain(std::chrono::seconds(30)));
+        QTest::qWait(0);
+        QCOMPARE(runner.records.size(), 0);
+
+        win.press(lan);
+        win.w.slotAlarmSettings();
+        win.press(wan);
+        win.w.slotSDCardSet();
+        clientapi_fake::FireLanDev("305", kLanId.toLatin1().constData(), 7, 1, 1, lanText.constData());
+        clientapi_fake::FireWanSys(306, wanText.constData(), wanText.size() + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 2, 30000);
+        QCOMPARE(opened[0].className, QString("AlarmConfig"));
+        QCOMPARE(opened[0].text, alarmText(kLanId));
+        QCOMPARE(opened[1].className, QString("SDCardConfigure"));
+        QCOMPARE(opened[1].devid, kWanId);
+        QCOMPARE(opened[1].text, ftpText(kWanId).left(ftpText(kWanId).lastIndexOf(';') + 1));
+    }
+
     void sdSettingsNeedTheCapability()
     {
         FakeSecretStore store;
