@@ -38,7 +38,6 @@ struct Camera {
     QString id;
     bool local = true;
     int handle = 7;
-    int channel = 0;
     int permission = 3;
     const char* video = "H264";
     int admin = 1;

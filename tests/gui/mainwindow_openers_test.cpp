@@ -103,9 +103,7 @@ private slots:
         FakeSecretStore store;
         ScriptedModalRunner runner;
         Window win(runner);
-        Camera cam{kLanId};
-        cam.channel = 0;
-        win.press(win.add(cam));
+        win.press(win.add(Camera{kLanId}));
         clientapi_fake::ClearCalls();
         runner.clickButton("No");
         win.w.slotRestoreDevice();
