@@ -21,6 +21,7 @@
 #include "Utils/VYThread.h"
 #include "gui/VYAppGlobals.h"
 #include "gui/VYGuiRecords.h"
+#include "gui/VYSettingsAnswer.h"
 
 class QAction;
 class QCloseEvent;
@@ -226,6 +227,7 @@ public:
     QModelIndex pressedIndex;
     QModelIndex wanCallIndex;
     QModelIndex pendingIndex;
+    VYSettingsRequests settingsRequests;  // alarm e-mail and FTP settings asked for
 
 signals:
     void removeDevSuccessed();

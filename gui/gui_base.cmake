@@ -1,5 +1,6 @@
 # The part of the GUI that links no Widgets: the local databases over the
-# SQLite C API and the reader and writer of the client API's settings texts.
+# SQLite C API, the reader and writer of the client API's settings texts and
+# the table of settings requests awaiting their answer.
 find_package(SQLite3 REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core)
 
@@ -12,4 +13,5 @@ vy_library(gui_base
     ${CMAKE_CURRENT_LIST_DIR}/SettingsText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VYCallResult.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VYWanDevText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VYSettingsAnswer.cpp
   DEPS SQLite::SQLite3 Qt5::Core)

@@ -6,7 +6,6 @@ vy_library(gui_mainwindow
     ${CMAKE_CURRENT_LIST_DIR}/Widget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget.ui
     ${CMAKE_CURRENT_LIST_DIR}/Widget_layouts.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Widget_placeholders.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_bridge.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_live.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_trees.cpp
@@ -15,6 +14,10 @@ vy_library(gui_mainwindow
     ${CMAKE_CURRENT_LIST_DIR}/Widget_alias.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_record.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widget_talk.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_ptz.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_openers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_menus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widget_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WidgetRecord.h
     ${CMAKE_CURRENT_LIST_DIR}/RepletQIODevice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WidgetItemData.h

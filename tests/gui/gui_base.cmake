@@ -4,3 +4,5 @@ vy_fuzzer(gui_settingstext_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/settingstext_f
 vy_fuzzer(gui_callresult_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/callresult_fuzz.cpp DEPS gui_base)
 vy_fuzzer(gui_wandevtext_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/wandevtext_fuzz.cpp DEPS gui_base
   SEEDS ${CMAKE_CURRENT_LIST_DIR}/wandevtext_seeds)
+vy_gtest(gui_settingsanswer_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/settingsanswer_test.cpp DEPS gui_base)
+vy_fuzzer(gui_settingsanswer_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/settingsanswer_fuzz.cpp DEPS gui_base)

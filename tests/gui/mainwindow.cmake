@@ -69,3 +69,37 @@ if(TARGET gui_secretstore_test)
   set_property(TEST gui_secretstore_test APPEND PROPERTY ENVIRONMENT
     "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/camtrove-test-bus")
 endif()
+
+# PTZ, camera maintenance and dialog openers, context menus: the window's
+# commands against the recording fake.
+vy_qtest(gui_mainwindow_ptz_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_ptz_test.cpp DEPS gui_mainwindow)
+if(TARGET gui_mainwindow_ptz_test)
+  set_target_properties(gui_mainwindow_ptz_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+endif()
+# Settings answers arrive on the client's thread: also run under TSan.
+vy_qtest(gui_mainwindow_openers_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_openers_test.cpp DEPS gui_mainwindow
+         TSAN)
+if(TARGET gui_mainwindow_openers_test)
+  set_target_properties(gui_mainwindow_openers_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+endif()
+if(VY_SANITIZE STREQUAL "thread" AND TEST gui_mainwindow_openers_test)
+  set_property(TEST gui_mainwindow_openers_test APPEND PROPERTY ENVIRONMENT
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
+endif()
+vy_qtest(gui_mainwindow_menus_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_menus_test.cpp DEPS gui_mainwindow)
+if(TARGET gui_mainwindow_menus_test)
+  set_target_properties(gui_mainwindow_menus_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+endif()
+
+# The window's own behaviour needs a window system: run under Xvfb only.
+vy_qtest(gui_mainwindow_window_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow_window_test.cpp DEPS gui_mainwindow
+         LABELS xvfb)
+if(TEST gui_mainwindow_window_test)
+  set_target_properties(gui_mainwindow_window_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
+  find_program(VY_XVFB_RUN_WINDOW xvfb-run REQUIRED)
+  add_test(NAME gui_mainwindow_window_test_x COMMAND ${VY_XVFB_RUN_WINDOW} -a -s "-screen 0 1280x1024x24"
+           $<TARGET_FILE:gui_mainwindow_window_test>)
+  set_tests_properties(gui_mainwindow_window_test_x PROPERTIES TIMEOUT 300 LABELS "gui;xvfb"
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan.supp;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_strndup=0")
+  set_tests_properties(gui_mainwindow_window_test PROPERTIES DISABLED TRUE)
+endif()

@@ -28,6 +28,12 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("CAMTROVE_FAKEAPI_CLOSE"), QStringLiteral("1"));
 
+        // Closing asks for confirmation unless the user chose to exit.
+        {
+            QSettings conf(home.path() + QStringLiteral("/config/vy/camtrove.conf"), QSettings::IniFormat);
+            conf.setValue(QStringLiteral("closeMainWindow"), 2);
+        }
+
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(VY_FAKEAPI_PROGRAM), QStringList());
