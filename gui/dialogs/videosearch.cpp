@@ -96,6 +96,12 @@ VideoSearch::VideoSearch(QWidget* parent) : QDialog(parent), ui(new Ui::VideoSea
     for (QTimeEdit* edit : {ui->timeEdit_start, ui->timeEdit_start_2, ui->timeEdit_end, ui->timeEdit_end_2})
         edit->setTime(now);
 
+    // A dialog has one default button: Return searches the tab shown.
+    ui->pushButton_search->setDefault(true);
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, [this](int index) {
+        (index == 0 ? ui->pushButton_search : ui->pushButton_search_2)->setDefault(true);
+    });
+
     ui->tableWidget->setColumnWidth(1, 160);
     ui->tableWidget->setColumnWidth(2, 160);
     ui->tableWidget->setColumnWidth(3, 90);

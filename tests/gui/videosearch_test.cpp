@@ -114,6 +114,7 @@ private slots:
     {
         QFile::remove(recordsDb());
         QFile::remove(downloadsDb());
+        QDir().mkpath(userInfoDir);
         m_files.reset(new QTemporaryDir);
         QVERIFY(m_files->isValid());
     }
@@ -353,6 +354,37 @@ private slots:
         QVERIFY(!clear->isEnabled());
         QVERIFY(d.isEnabled());
         QCOMPARE(child<QTableWidget>(d, "tableWidget")->rowCount(), 1);
+    }
+
+    void returnSearchesTheVisibleTab()
+    {
+        VideoSearch d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d, 30000));
+        sqliteCli(recordsDb(), QLatin1String(kCreateRecords) + record("A", "01/01/2024 00:00:00", 1));
+        sqliteCli(downloadsDb(), QLatin1String(kCreateDownloads) + download("B", "20240101000000", 1, 1));
+        child<QTabWidget>(d, "tabWidget")->setCurrentIndex(1);
+        QTest::keyClick(child<QLineEdit>(d, "lineEdit_devid_2"), Qt::Key_Return);
+        QCOMPARE(child<QTableWidget>(d, "tableWidget_2")->rowCount(), 1);
+        QCOMPARE(child<QTableWidget>(d, "tableWidget")->rowCount(), 0);
+        child<QTabWidget>(d, "tabWidget")->setCurrentIndex(0);
+        QTest::keyClick(child<QLineEdit>(d, "lineEdit_devid"), Qt::Key_Return);
+        QCOMPARE(child<QTableWidget>(d, "tableWidget")->rowCount(), 1);
+    }
+
+    void unopenableDatabaseLeavesTheTabEmpty()
+    {
+        sqliteCli(downloadsDb(), QLatin1String(kCreateDownloads) + download("B", "20240101000000", 1, 1));
+        QVERIFY(QDir().mkpath(recordsDb()));  // a folder where the file should be
+        {
+            VideoSearch d;
+            child<QPushButton>(d, "pushButton_search")->click();
+            QCOMPARE(child<QTableWidget>(d, "tableWidget")->rowCount(), 0);
+            QCOMPARE(child<QLabel>(d, "label_totalSpace")->text(), QStringLiteral("0 MB"));
+            QVERIFY(!child<QPushButton>(d, "pushButton_clear")->isEnabled());
+            QCOMPARE(child<QTableWidget>(d, "tableWidget_2")->rowCount(), 1);
+        }
+        QVERIFY(QDir(recordsDb()).removeRecursively());
     }
 
     // Another process holding the write lock for 500 ms does not cut a listing.
