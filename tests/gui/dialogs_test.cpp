@@ -115,9 +115,11 @@ private slots:
             preferences prefs;
             prefs.setCurrentInterface(7);
             QCOMPARE(prefs.m_iCurrentPage, 0);
-            prefs.setCurrentInterface(2);
+            prefs.setCurrentInterface(2);  // a page without a list row
+            QCOMPARE(prefs.m_iCurrentPage, 0);
+            prefs.setCurrentInterface(1);
         }
-        QVERIFY(GuiTestFolders::current()->settingsText().contains(QLatin1String("LastSettingIndex=2")));
+        QVERIFY(GuiTestFolders::current()->settingsText().contains(QLatin1String("LastSettingIndex=1")));
     }
 };
 

@@ -258,8 +258,8 @@ private slots:
         QPushButton* setting = child<QPushButton>(w, "pB_setting");
         setting->click();
         setting->click();
-        w.initPreference(2);
-        const QList<QList<int>> once = {{1, 1, 1, 1, 0}, {1, 1, 1, 1, 0}, {1, 1, 1, 1, 2}};
+        w.initPreference(1);
+        const QList<QList<int>> once = {{1, 1, 1, 1, 0}, {1, 1, 1, 1, 0}, {1, 1, 1, 1, 1}};
         QCOMPARE(seen, once);
         QVERIFY(w.pPreferences == nullptr);
     }

@@ -1,0 +1,30 @@
+#pragma once
+// The sqlite3 command-line tool, for seeding and checking the databases the
+// dialogs read from outside the program.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QtTest/QtTest>
+
+// What sqlite3 prints for the statements (one row per line, "|" between
+// columns); fails the running test when the tool fails.
+inline QString sqliteCli(const QString& db, const QString& sql)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {db, sql});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        QTest::qFail(qPrintable(QStringLiteral("sqlite3 failed: ") + QString::fromUtf8(p.readAllStandardError())),
+                     __FILE__, __LINE__);
+        return QString();
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A text as an SQL literal.
+inline QString sqlText(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + out + QLatin1Char('\'');
+}
