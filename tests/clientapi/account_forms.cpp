@@ -16,38 +16,15 @@
 #include "clientapi/clientapi_internal.h"
 #include "framework/fake_net.h"
 #include "framework/init.h"
+#include "forms_support.h"
 
 namespace {
 
+using forms::Bencode;
+using forms::Hex;
+using forms::Wait;
+
 const char* S(const char* text) { return text ? text : "(null)"; }
-
-std::string Hex(const std::string& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
-std::string Bencode(Dict* dict) {
-    char* text = nullptr;
-    int n = DictEncodeAlloc(&text, dict);
-    std::string out(text ? text : "", n > 0 ? static_cast<size_t>(n) : 0);
-    DictEncodeFree(text);
-    DictDestroy(dict);
-    return out;
-}
-
-bool Wait(bool (*ready)()) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 // Everything written since the last call, then the call's result.
 void Flush(const std::string& label, int result) {

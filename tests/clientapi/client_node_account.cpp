@@ -13,26 +13,12 @@
 #include "Utils/cpacket.h"
 #include "Utils/md5.h"
 #include "clientapi/clientapi.h"
+#include "node_args.h"
 #include "support/say.h"
 
 namespace {
 
-class Args {
-public:
-    explicit Args(std::istringstream& words) {
-        for (std::string w; words >> w;) words_.push_back(w);
-    }
-    int I() { return at_ < words_.size() ? atoi(words_[at_++].c_str()) : 0; }
-    const char* S() {
-        if (at_ >= words_.size()) return nullptr;
-        const std::string& w = words_[at_++];
-        return w == "null" ? nullptr : w.c_str();
-    }
-
-private:
-    std::vector<std::string> words_;
-    size_t at_ = 0;
-};
+using node::Args;
 
 using Call = std::function<int(Args&)>;
 

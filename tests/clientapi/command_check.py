@@ -161,8 +161,15 @@ def inside(server_bin, camsim, client_bin, workdir):
 
         # Commands to camA's handle: at camA as their golden texts, never at camB.
         sent = []
-        for label, line in LAN_WAN.items():
-            check(call(client, line.format(h=handles["camA"])), "%s is sent" % label)
+        # The LAN link to a camera found a moment ago may not take a send yet;
+        # a refused send writes nothing, so the first command is tried again.
+        for i, (label, line) in enumerate(LAN_WAN.items()):
+            text = line.format(h=handles["camA"])
+            deadline = time.monotonic() + (WAIT if i == 0 else 0)
+            while not call(client, text):
+                if time.monotonic() >= deadline:
+                    check(False, "%s is sent" % label)
+                time.sleep(0.5)
             code = EXPECTED[label][0][2] if label in EXPECTED else 100
             want = golden(label)
             got = a.wait_for(lambda l: l.startswith("COMMAND ") and l.split(" ", 3)[2:] == [str(code), want], WAIT)

@@ -4,8 +4,12 @@ maintenance), decoded here by a bencode reader of our own and compared key
 by key, in order, with the table below: where each went (LAN handle or
 monitor service, and the service code), and that refused calls send nothing.
 Usage: command_golden.py <command_forms program>"""
+import os
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from monitor_golden import whole  # noqa: E402
 
 LOGIN = "123456$bob"
 NODE = ("ftN", "video.vbVideo.MPEG4")
@@ -15,35 +19,6 @@ MONITOR = ("wan", 0, 4001)
 
 def lan(handle=7, code=100):
     return ("lan", handle, code)
-
-
-def decode(data, i=0):
-    """One bencode value at i: (value, next index). Dicts keep their order."""
-    c = data[i:i + 1]
-    if c == b"d":
-        i += 1
-        items = []
-        while data[i:i + 1] != b"e":
-            key, i = decode(data, i)
-            value, i = decode(data, i)
-            items.append((key, value))
-        return items, i + 1
-    if c == b"i":
-        end = data.index(b"e", i)
-        return int(data[i + 1:end]), end + 1
-    colon = data.index(b":", i)
-    n = int(data[i:colon])
-    start = colon + 1
-    if start + n > len(data):
-        raise ValueError("string runs past the text")
-    return data[start:start + n].decode(), start + n
-
-
-def whole(data):
-    value, end = decode(data)
-    if end != len(data):
-        raise ValueError("bytes after the dictionary")
-    return value
 
 
 def pairs(*items):
@@ -185,7 +160,7 @@ def main():
             continue
         check(got_where == where, "%s: sent to %s, not %s" % (label, got_where, where))
         try:
-            value = whole(data)
+            value = whole(data.hex())
         except (ValueError, IndexError) as e:
             failures.append("%s: %s" % (label, e))
             continue

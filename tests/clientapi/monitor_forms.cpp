@@ -12,41 +12,18 @@
 #include "clientapi/clientapi_internal.h"
 #include "framework/fake_net.h"
 #include "framework/init.h"
+#include "forms_support.h"
 
 namespace {
 
-std::string Hex(const std::string& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
+using forms::Bencode;
+using forms::Hex;
+using forms::Wait;
 
 std::string Unhex(const char* hex) {
     std::string out;
     for (size_t i = 0; hex[i] && hex[i + 1]; i += 2) out += static_cast<char>(std::stoi(std::string(hex + i, 2), nullptr, 16));
     return out;
-}
-
-std::string Bencode(Dict* dict) {
-    char* text = nullptr;
-    int n = DictEncodeAlloc(&text, dict);
-    std::string out(text ? text : "", n > 0 ? static_cast<size_t>(n) : 0);
-    DictEncodeFree(text);
-    DictDestroy(dict);
-    return out;
-}
-
-bool Wait(bool (*ready)()) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
 }
 
 // The monitor's code as the login answer names it.
