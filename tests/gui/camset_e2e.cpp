@@ -66,15 +66,18 @@ void say(const char* format, const std::string& what = std::string())
     std::exit(1);
 }
 
-// Waits until ready() holds under the lock, calling poke() now and then.
+// Waits until ready() holds under the lock, calling poke() once a second.
 bool waitFor(const std::function<bool()>& ready, const std::function<void()>& poke = {})
 {
     const auto end = std::chrono::steady_clock::now() + kDeadline;
+    auto nextPoke = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(g_mutex);
     while (!ready()) {
-        if (std::chrono::steady_clock::now() >= end)
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end)
             return false;
-        if (poke) {
+        if (poke && now >= nextPoke) {
+            nextPoke = now + std::chrono::seconds(1);
             lock.unlock();
             poke();
             lock.lock();
@@ -153,8 +156,9 @@ int main(int argc, char** argv)
         fail("camera not found");
     say("HANDLE %s", std::to_string(g_handle));
     char info[1024];
+    // The camera describes itself to the clients that have talked to it.
     if (!waitFor([&] { return GetLanSysInfo(info, LanInfoKind::VideoParam, g_devid.c_str()) >= 0; },
-                 [] { vy_LanRefresh(); }))
+                 [] { vybGetLANInfo(g_devid.c_str(), g_handle, CommandCode::AlarmEmail, 0, 0); }))
         fail("no description");
 
     // Video parameters: a new brightness, shown again on reopening.
