@@ -11,3 +11,9 @@ if(TARGET clientapi AND TARGET vy_camsim AND NOT VY_SANITIZE STREQUAL "thread")
   set_tests_properties(gui_camset_e2e PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 LABELS gui
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan.supp")
 endif()
+vy_fuzzer(gui_camset_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/camset_fuzz.cpp DEPS gui clientapi_fake
+  SEEDS ${CMAKE_CURRENT_LIST_DIR}/camset_seeds)
+if(TEST gui_camset_fuzz)
+  set_property(TEST gui_camset_fuzz APPEND PROPERTY ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+endif()
