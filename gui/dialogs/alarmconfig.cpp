@@ -33,6 +33,8 @@ AlarmConfig::AlarmConfig(QWidget* parent) : QDialog(parent), ui(new Ui::AlarmCon
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ui->lineEdit_port->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("Ok"));
+    ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
 }
 
