@@ -463,6 +463,19 @@ private slots:
             child<QPushButton>(&d, "pushButton_format")->click();
             QCOMPARE(recorded(), QStringList{"DoLocalMonFormatSD(7,0)"});
         }
+        {
+            // A stream choice the combo cannot show is kept and sent back.
+            clientapi_fake::SetLanSysInfo(LanInfoKind::SDInfo, kDev,
+                                          QString(kSdText).replace("stream=1", "stream=5").toStdString());
+            SDCardConfigure d(id, 7);
+            d.setFTPInfo(kFtpText, true);
+            QCOMPARE(child<QComboBox>(&d, "comboBox_videoStream")->currentText(), QString("Main stream"));
+            clientapi_fake::ClearCalls();
+            child<QCheckBox>(&d, "checkBox_external")->setChecked(true);
+            child<QPushButton>(&d, "pushButton_apply")->click();
+            QCOMPARE(recorded(), QStringList{"DoLocalMonSetSdParam(7,\"CAM1\",\"SDRecQC=5;OutMoveRec=1;AutoRec=1;"
+                                             "LoopWrite=1;Splite=99;sdAudioMux=0;MoveRec=1;\")"});
+        }
         // An account camera, or a LAN one without a handle: no SD changes,
         // no format; FTP goes through the account.
         for (bool lan : {false, true}) {
