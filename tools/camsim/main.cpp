@@ -38,7 +38,8 @@
 // It answers every WiFi scan (MainCmd 703) naming it with its networks: one a line of
 // --wifi FILE ("ssid encryption security"), else two built-in ones. Each
 // client whose presence it sees gets the camera's description (MainCmd 17
-// "eventInbandDesc") once.
+// "eventInbandDesc") once; --describe adds "key=value;" items (video
+// parameters such as "brightness=20;") to that description.
 //
 // --log prints the lower layers' warnings and errors as "LOG" lines.
 //
@@ -137,6 +138,7 @@ struct Options {
     std::string wanServer;
     int wanPort = 0;
     std::string mac = "00:11:22:33:44:55";
+    std::string describe;
 } g_opt;
 
 struct Unit {
@@ -455,7 +457,8 @@ std::string WifiAnswer() {
 
 int SendEvent(u32 peer, const char* event) {
     std::string text = std::string("MainCmd=17;event=") + event + ";id=" + g_opt.devid + ";";
-    if (strcmp(event, "eventInbandDesc") == 0) text += "resolution=1;framerate=" + std::to_string(g_opt.fps) + ";";
+    if (strcmp(event, "eventInbandDesc") == 0)
+        text += "resolution=1;framerate=" + std::to_string(g_opt.fps) + ";" + g_opt.describe;
     return NetSendLan(peer, AS_CLIENT, text.c_str(), static_cast<u32>(text.size()));
 }
 
@@ -620,6 +623,7 @@ bool ParseArgs(int argc, char** argv) {
         else if (a == "--audio") g_opt.audio = v;
         else if (a == "--talk-out") g_opt.talkOut = v;
         else if (a == "--mac") g_opt.mac = v;
+        else if (a == "--describe") g_opt.describe = v;
         else return false;
     }
     return !g_opt.video.empty() && g_opt.repeat >= 1;
@@ -632,6 +636,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage: vy_camsim --video FILE [--codec h264|mpeg4|mjpeg] [--devid ID] [--user-type N] "
                         "[--version N] [--fps N] [--repeat N] [--check-ms N] [--wait-starts N] [--wifi FILE] "
                         "[--announce-ms N] [--audio FILE] [--talk-out FILE] [--wan SERVER PORT] [--mac MAC] "
+                        "[--describe ITEMS] "
                         "[--sd FILE...] [--sd-hangup-delay MS] [--sd-hold] [--log]\n");
         return 2;
     }
