@@ -398,7 +398,10 @@ private slots:
         d.setDevWifiInfo(info.data());
         part<QComboBox>(&d, "comboBox_type")->setCurrentIndex(3);
         QVERIFY(!part<QLineEdit>(&d, "lineEdit_pwd")->isEnabled());
+        // A wired edit is not applied from the WiFi tab.
+        part<MyIPLineEdit>(&d, "lineEdit_IP")->setText(QStringLiteral("192.168.9.9"));
         pressOk(d);
+        QCOMPARE(clientapi_fake::CallText().find("SetLanDevIP"), std::string::npos);
         CHECK_CALL(
                  std::string("SetLanWifi(2,1,5,\"entype=AES;sid=a^scolonb;stype=;option=;keytype=1;pswd=;"
                              "mac=00:11:22:33:44:66;ip=10.0.0.5;netmask=255.255.255.0;netwet=10.0.0.1;"
