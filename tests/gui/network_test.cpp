@@ -119,7 +119,8 @@ QString lastAreaText()
 // What the client API caches from a send and hands out as kind 207.
 void cacheAreas(const QString& call)
 {
-    static const QRegularExpression re(QStringLiteral("^DoLocalMonSetAlarmRng\\((-?\\d+),\"([^\"]*)\",(-?\\d+),\"([^\"]*)\",(-?\\d+),"));
+    static const QRegularExpression re(
+        QStringLiteral("^DoLocalMonSetAlarmRng\\((-?\\d+),\"([^\"]*)\",(-?\\d+),\"([^\"]*)\",(-?\\d+),"));
     const auto m = re.match(call);
     QVERIFY(m.hasMatch());
     const int count = m.captured(3).toInt();
@@ -607,7 +608,8 @@ private slots:
             part<QPushButton>(&d, "pushButton_apply")->click();
         }
         const QString first = lastAreaText();
-        QVERIFY(first.contains(QStringLiteral("pointX0=%1;pointY0=%2;").arg(VYMakeTokenID(100, 50)).arg(VYMakeTokenID(300, 200))));
+        QVERIFY(first.contains(
+            QStringLiteral("pointX0=%1;pointY0=%2;").arg(VYMakeTokenID(100, 50)).arg(VYMakeTokenID(300, 200))));
         for (int round = 0; round < 5; ++round) {
             cacheAreas(lastAreaText());
             MotionDetection d(7, QStringLiteral("CAM1"), 9, nullptr, picture(1280, 720));
