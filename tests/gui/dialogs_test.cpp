@@ -31,7 +31,7 @@ private slots:
         QVERIFY(connect(&prefs, SIGNAL(signalClearLoginInfo()), this, SIGNAL(any())));
         QVERIFY(connect(&prefs, SIGNAL(signalSetTrayIcon(bool)), this, SIGNAL(any())));
         QVERIFY(connect(&video, SIGNAL(signalResolutionChanged(int)), this, SIGNAL(any())));
-        QSignalSpy count(&network, &ConfigureNetwork::signalSsidCount);
+        QSignalSpy count(&network, &ConfigureNetwork::signalUpdateSsidNum);
         QByteArray list("ssid=a;");
         network.addSsidInfo(list.data(), 1);
         QCOMPARE(count.count(), 1);

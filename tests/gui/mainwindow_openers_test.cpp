@@ -2,12 +2,16 @@
 // recording client API: restore and reboot, the alarm e-mail and FTP
 // answers (only one asked for opens its dialog), the network, motion-area,
 // video-parameter, password, camera-management and help openers.
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTreeView>
 #include <QtTest/QtTest>
 
@@ -296,7 +300,9 @@ private slots:
         Window win(runner);
         QStandardItem* item = win.add(Camera{kLanId});
         clientapi_fake::SetLanSysInfo(201, kLanId.toStdString(), kNetworkText);
-        clientapi_fake::SetLanSysInfo(204, kLanId.toStdString(), "wifi=1;");
+        clientapi_fake::SetLanSysInfo(204, kLanId.toStdString(),
+                                      "open=1;ip=;mask=;wet=;dns=;mac=00:11:22:33:44:66;flag=1;sid=home;satype=none;"
+                                      "keytype=0;entype=AES;");
 
         // No current item in the LAN tree: nothing opens.
         win.w.ui->pB_trackRoutes->click();
@@ -310,19 +316,24 @@ private slots:
                 auto* c = qobject_cast<ConfigureNetwork*>(d);
                 if (!c)
                     return 0;
-                tabs << c->m_iCurrentTab;
-                texts << c->m_strIPInfo + "|" + c->m_strWifiInfo + "|" + c->m_strDevid;
-                c->m_bWifiConfigure = n == 1;
-                return 1;
+                tabs << c->findChild<QTabWidget*>("tabWidget")->currentIndex();
+                texts << c->windowTitle() + "|" + c->findChild<QComboBox*>("comboBox_name")->currentText();
+                // The first run (WiFi tab) ends with a WiFi change.
+                if (n == 0) {
+                    c->findChild<QLineEdit*>("lineEdit_pwd")->setText("x");  // an edit enables OK
+                    c->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+                }
+                return c->result();
             });
+            if (n == 0)
+                runner.answer([](QDialog*) { return 0; });  // the WiFi message box
         }
         win.w.ui->pB_trackRoutes->click();
         win.w.ui->pB_lanSetting->click();
         QCOMPARE(tabs, QList<int>({1, 0}));
-        QCOMPARE(texts[0], QString(kNetworkText) + "|wifi=1;|" + kLanId);
-        // The second run ended with a WiFi change.
+        QCOMPARE(texts[0], "Configure Network " + kLanId + " (V2.0.80)|home");
         QCOMPARE(runner.records.size(), 3);
-        QCOMPARE(runner.records[2].informativeText,
+        QCOMPARE(runner.records[1].informativeText,
                  QString("WiFi configuration success, please unplug the network cable."));
         QVERIFY(!win.w.pConfigureNetwork);
     }
