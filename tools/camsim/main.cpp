@@ -11,7 +11,7 @@
 //             [--user-type N] [--version N] [--fps N] [--repeat N]
 //             [--check-ms N] [--wait-starts N] [--wifi FILE]
 //             [--announce-ms N] [--audio FILE] [--talk-out FILE]
-//             [--wan SERVER PORT] [--mac MAC] [--sd FILE...] [--sd-hangup-delay MS]
+//             [--wan SERVER PORT] [--mac MAC] [--sd FILE...] [--sd-names FILE] [--sd-hangup-delay MS]
 //             [--sd-hold] [--log]
 //
 // --fps 0 serves the frames as fast as the pipe takes them; --repeat serves
@@ -632,7 +632,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage: vy_camsim --video FILE [--codec h264|mpeg4|mjpeg] [--devid ID] [--user-type N] "
                         "[--version N] [--fps N] [--repeat N] [--check-ms N] [--wait-starts N] [--wifi FILE] "
                         "[--announce-ms N] [--audio FILE] [--talk-out FILE] [--wan SERVER PORT] [--mac MAC] "
-                        "[--sd FILE...] [--sd-hangup-delay MS] [--sd-hold] [--log]\n");
+                        "[--sd FILE...] [--sd-names FILE] [--sd-hangup-delay MS] [--sd-hold] [--log]\n");
         return 2;
     }
     camsim::NetInit(g_opt.mac);
