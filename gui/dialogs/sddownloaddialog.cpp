@@ -17,7 +17,6 @@
 
 #include "aviio/aviio.h"
 #include "clientapi/clientapi.h"
-#include "gui/SettingsText.h"
 #include "gui/VYAppGlobals.h"
 #include "gui/VYGuiHelpers.h"
 #include "gui/VYModalRunner.h"
@@ -171,17 +170,10 @@ void SDDownloadDialog::vyCallbackSDFile(int code, const QByteArray* entry, int r
     setCursor(Qt::ArrowCursor);
     if (!entry)
         return;
-    SettingsText text(QString::fromUtf8(*entry));
-    if (text.count() < 4)
-        return;
     _SDFileInfo info;
-    info.name = text.value(0);
-    info.nid = text.number(1);
-    bool ok = false;
-    info.size = text.value(2).toLongLong(&ok);
-    if (!ok)
-        info.size = 0;
-    const int count = qMax(0, text.number(3));
+    int count = 0;
+    if (!readSdFileEntry(QString::fromUtf8(*entry), &info, &count))
+        return;
     if (m_dao)
         info.downloaded = m_dao->getFileFlag(beginOf(info.name).toUtf8().constData(),
                                              m_strDevid.toUtf8().constData()) != 0;

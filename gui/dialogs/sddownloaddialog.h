@@ -12,6 +12,8 @@
 #include <atomic>
 #include <memory>
 
+#include "gui/dialogs/sdfileentry.h"
+
 class QPoint;
 class QTableWidgetItem;
 class VYSDDownloadRecordDao;
@@ -20,17 +22,6 @@ struct avi_handle;
 namespace Ui {
 class SDDownloadDialog;
 }
-
-// One file of the shown page.
-struct _SDFileInfo {
-    QString name;
-    qint64 size = 0;
-    int nid = -1;
-    int row = -1;
-    bool downloaded = false;
-    bool downloading = false;
-    char callid[40] = {};
-};
 
 class SDDownloadDialog : public QDialog {
     Q_OBJECT

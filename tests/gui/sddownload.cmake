@@ -5,6 +5,8 @@ if(VY_SANITIZE STREQUAL "thread" AND TEST gui_sddownload_test)
   set_property(TEST gui_sddownload_test APPEND PROPERTY ENVIRONMENT
     "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
 endif()
+vy_fuzzer(gui_sdfileentry_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/sdfileentry_fuzz.cpp DEPS gui_base
+  SEEDS ${CMAKE_CURRENT_LIST_DIR}/sdfileentry_seeds)
 
 # The dialog over the real client API against the simulated camera's SD card,
 # in a private network namespace (skipped where none can be made).
