@@ -13,7 +13,6 @@
 #include <QSettings>
 
 #include <cstring>
-#include <memory>
 
 #include "aviio/aviio.h"
 #include "clientapi/clientapi.h"
@@ -111,17 +110,16 @@ SDDownloadDialog::~SDDownloadDialog()
 
 // ---- hand-over from the client API's threads ---------------------------------
 
+// Both hand-overs go through queued invocations whose arguments Qt copies
+// and owns until the GUI thread runs them.
 void SDDownloadDialog::VYcallbacksdfile(void* user, int code, char* entry, int remaining)
 {
     if (!user)
         return;
     auto* dialog = static_cast<SDDownloadDialog*>(user);
-    std::shared_ptr<QByteArray> copy;
-    if (entry)
-        copy = std::make_shared<QByteArray>(entry, static_cast<int>(strnlen(entry, kEntryLimit)));
-    QMetaObject::invokeMethod(
-        dialog, [dialog, code, copy, remaining] { dialog->vyCallbackSDFile(code, copy.get(), remaining); },
-        Qt::QueuedConnection);
+    const QByteArray copy = entry ? QByteArray(entry, static_cast<int>(strnlen(entry, kEntryLimit))) : QByteArray();
+    QMetaObject::invokeMethod(dialog, "vyCallbackSDFile", Qt::QueuedConnection, Q_ARG(int, code),
+                              Q_ARG(QByteArray, copy), Q_ARG(bool, entry != nullptr), Q_ARG(int, remaining));
 }
 
 void SDDownloadDialog::VYMediaSDCallBack(void* user, unsigned int id, char* data, int length, short resolution,
@@ -139,12 +137,9 @@ void SDDownloadDialog::VYMediaSDCallBack(void* user, unsigned int id, char* data
             return;
         copy = QByteArray(data, length);
     }
-    QMetaObject::invokeMethod(
-        dialog,
-        [dialog, id, copy, length, resolution, codec, bits, kind] {
-            dialog->vyMediaSDCallback(id, copy, length, resolution, codec, bits, kind);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(dialog, "vyMediaSDCallback", Qt::QueuedConnection, Q_ARG(uint, id),
+                              Q_ARG(QByteArray, copy), Q_ARG(int, length), Q_ARG(short, resolution),
+                              Q_ARG(short, codec), Q_ARG(short, bits), Q_ARG(short, kind));
 }
 
 // ---- the card's file list ------------------------------------------------------
@@ -159,7 +154,7 @@ void SDDownloadDialog::getFilesByPage(int page)
     DoLanReadSdData(m_iHandle, page, m_iPageSize, 0);
 }
 
-void SDDownloadDialog::vyCallbackSDFile(int code, const QByteArray* entry, int remaining)
+void SDDownloadDialog::vyCallbackSDFile(int code, QByteArray entry, bool hasEntry, int remaining)
 {
     Q_UNUSED(code);
     if (m_bClosing) {
@@ -168,11 +163,11 @@ void SDDownloadDialog::vyCallbackSDFile(int code, const QByteArray* entry, int r
     }
     setEnabled(true);
     setCursor(Qt::ArrowCursor);
-    if (!entry)
+    if (!hasEntry)
         return;
     _SDFileInfo info;
     int count = 0;
-    if (!readSdFileEntry(QString::fromUtf8(*entry), &info, &count))
+    if (!readSdFileEntry(QString::fromUtf8(entry), &info, &count))
         return;
     if (m_dao)
         info.downloaded = m_dao->getFileFlag(beginOf(info.name).toUtf8().constData(),
@@ -572,8 +567,8 @@ void SDDownloadDialog::resolutionFromType(short type, int& width, int& height)
     qWarning("Unknown resolution type.\n");
 }
 
-void SDDownloadDialog::vyMediaSDCallback(unsigned int id, const QByteArray& data, int length, short resolution,
-                                         short codec, short bits, short kind)
+void SDDownloadDialog::vyMediaSDCallback(uint id, QByteArray data, int length, short resolution, short codec,
+                                         short bits, short kind)
 {
     if (m_bClosing) {
         qDebug() << "is destruct.......";

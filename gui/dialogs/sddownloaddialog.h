@@ -58,6 +58,10 @@ public slots:
     void slotDeleteFiles();
 
 private slots:
+    // The callbacks' copies, delivered on the GUI thread.
+    void vyCallbackSDFile(int code, QByteArray entry, bool hasEntry, int remaining);
+    void vyMediaSDCallback(uint id, QByteArray data, int length, short resolution, short codec, short bits,
+                           short kind);
     void slotTotalFilesChanged(int maxPage);
     void slotFileHashUpdate();
     void slotUpdateDownloadProgress(int addSize);
@@ -81,9 +85,6 @@ protected:
 private:
     // Not a slot: the line edit's focus-out reaches it through the filter.
     void on_lineEdit_lostFocus();
-    void vyCallbackSDFile(int code, const QByteArray* entry, int remaining);
-    void vyMediaSDCallback(unsigned int id, const QByteArray& data, int length, short resolution, short codec,
-                           short bits, short kind);
     void setRowState(int row, const QString& text);
     QString progressText(const QString& state) const;
     QString outputPath(const QString& folder, const QString& begin) const;
