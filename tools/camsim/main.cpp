@@ -11,7 +11,7 @@
 //             [--user-type N] [--version N] [--fps N] [--repeat N]
 //             [--check-ms N] [--wait-starts N] [--wifi FILE]
 //             [--announce-ms N] [--audio FILE] [--talk-out FILE]
-//             [--wan SERVER PORT] [--mac MAC] [--sd FILE...] [--sd-hangup-delay MS]
+//             [--wan SERVER PORT] [--mac MAC] [--sd FILE...] [--sd-names FILE] [--sd-hangup-delay MS]
 //             [--sd-hold] [--log]
 //
 // --fps 0 serves the frames as fast as the pipe takes them; --repeat serves
@@ -637,7 +637,7 @@ int main(int argc, char** argv) {
                         "[--version N] [--fps N] [--repeat N] [--check-ms N] [--wait-starts N] [--wifi FILE] "
                         "[--announce-ms N] [--audio FILE] [--talk-out FILE] [--wan SERVER PORT] [--mac MAC] "
                         "[--describe ITEMS] "
-                        "[--sd FILE...] [--sd-hangup-delay MS] [--sd-hold] [--log]\n");
+                        "[--sd FILE...] [--sd-names FILE] [--sd-hangup-delay MS] [--sd-hold] [--log]\n");
         return 2;
     }
     camsim::NetInit(g_opt.mac);

@@ -1,10 +1,19 @@
-// The simulated camera's SD card. Each --sd FILE (raw H.264) becomes at
+// The simulated camera's SD card. Each --sd FILE (raw H.264; MPEG-4 part 2
+// when it ends in ".m4v", Motion-JPEG when it ends in ".mjpeg") becomes at
 // start one recording in the SD record stream: per access unit a 24-byte
 // header (00 00 01, type u32 LE at 4, 9 on key frames and 1 otherwise, the
-// payload length u32 LE at 12) and the payload, the MediaHeader followed by
-// the access unit (a unit too long for one record is split into fragments).
+// payload length u32 LE at 12) and the payload, the MediaHeader (codec 4, 1
+// or 2, the picture size's resolution index) followed by the access unit (a
+// unit too long for one record is split into fragments).
 // A recording is listed by its file name without extension, ids from 1, and
 // its size is that of its stream.
+//
+// --sd-names FILE lists the file's entries in place of the recordings, so
+// odd names and malformed items reach the client: one entry a line, up to
+// three tab-separated fields recName, recID and maxfilesize, each sent as
+// the text given and left out when missing; a line "count TEXT" sends TEXT
+// as listCount (else the number of entries). A download still finds a
+// recording by its own name.
 //
 // The source "File.SDStorage.out" streams the recording named by "recFile"
 // of its open arguments (listed name, with or without ".vyv") in pieces of
@@ -65,6 +74,7 @@ constexpr int kMaxPageSize = 100;
 constexpr int kSettleMs = 1000;
 
 std::vector<std::string> g_paths;
+std::string g_names_path;
 int g_hangup_delay_ms = 0;
 bool g_hold = false;
 
@@ -76,12 +86,57 @@ struct Recording {
 std::mutex g_card_mutex;
 std::vector<Recording> g_card;
 
+// The entries of --sd-names, listed in place of the card's.
+struct Listed {
+    std::vector<std::string> fields;
+};
+std::vector<Listed> g_names;
+bool g_names_given = false;
+std::string g_names_count;
+
 void PutLe32(std::string& out, u32 v) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
 }
 
-void AddRecord(std::string& stream, const uint8_t* unit, size_t size, bool key, unsigned fragment, u32 number) {
-    unsigned h = (4u << 8) | (key ? 2u << 14 : 0u) | fragment;  // H.264
+struct Kind {
+    AVCodecID id;
+    unsigned codec;  // the MediaHeader's codec value
+};
+
+Kind KindOf(const std::string& path) {
+    auto ends = [&](const char* tail) {
+        size_t n = strlen(tail);
+        return path.size() >= n && path.compare(path.size() - n, n, tail) == 0;
+    };
+    if (ends(".m4v")) return {AV_CODEC_ID_MPEG4, 1};
+    if (ends(".mjpeg")) return {AV_CODEC_ID_MJPEG, 2};
+    return {AV_CODEC_ID_H264, 4};
+}
+
+// The resolution index of a picture size; 0 for a size without one.
+unsigned ResolutionIndex(int width, int height) {
+    static const int sizes[10][2] = {{320, 180}, {352, 288}, {320, 240}, {640, 360},  {640, 480},
+                                     {704, 480}, {704, 576}, {1024, 768}, {1280, 720}, {1280, 1024}};
+    for (unsigned i = 0; i < 10; ++i)
+        if (sizes[i][0] == width && sizes[i][1] == height) return i + 1;
+    return 0;
+}
+
+// The picture size of a JPEG from its frame header (SOF0..SOF2).
+bool JpegSize(const uint8_t* p, size_t n, int* width, int* height) {
+    for (size_t i = 0; i + 9 <= n; ++i) {
+        if (p[i] == 0xff && p[i + 1] >= 0xc0 && p[i + 1] <= 0xc2) {
+            *height = p[i + 5] << 8 | p[i + 6];
+            *width = p[i + 7] << 8 | p[i + 8];
+            return true;
+        }
+    }
+    return false;
+}
+
+void AddRecord(std::string& stream, const uint8_t* unit, size_t size, bool key, unsigned fragment, u32 number,
+               unsigned codec, unsigned resolution) {
+    unsigned h = (codec << 8) | (resolution << 4) | (key ? 2u << 14 : 0u) | fragment;
     stream += std::string("\x00\x00\x01\x00", 4);
     PutLe32(stream, key ? 9 : 1);
     PutLe32(stream, number);
@@ -99,13 +154,16 @@ bool Wrap(const std::string& path, std::string* stream) {
     std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<uint8_t> padded(file.begin(), file.end());
     padded.resize(file.size() + AV_INPUT_BUFFER_PADDING_SIZE, 0);
-    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
-    AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_H264);
+    const Kind kind = KindOf(path);
+    const AVCodec* codec = avcodec_find_decoder(kind.id);
+    AVCodecParserContext* parser = av_parser_init(kind.id);
     AVCodecContext* context = codec ? avcodec_alloc_context3(codec) : nullptr;
     bool ok = parser && context;
     const uint8_t* at = padded.data();
     int left = static_cast<int>(file.size());
     u32 number = 0;
+    unsigned resolution = 0;
+    bool sized = false;
     while (ok) {
         bool flushing = left <= 0;
         uint8_t* out = nullptr;
@@ -119,13 +177,22 @@ bool Wrap(const std::string& path, std::string* stream) {
         at += used;
         left -= used;
         if (size > 0) {
-            bool key = parser->key_frame == 1 || parser->pict_type == AV_PICTURE_TYPE_I;
+            bool key = kind.id == AV_CODEC_ID_MJPEG || parser->key_frame == 1 ||
+                       parser->pict_type == AV_PICTURE_TYPE_I;
+            if (!sized) {
+                int width = parser->width, height = parser->height;
+                if (kind.id == AV_CODEC_ID_MJPEG) JpegSize(out, static_cast<size_t>(size), &width, &height);
+                if (width > 0 && height > 0) {
+                    resolution = ResolutionIndex(width, height);
+                    sized = true;
+                }
+            }
             const size_t room = kMaxPayload - 2;
             size_t total = static_cast<size_t>(size);
             for (size_t from = 0; from < total; from += room) {
                 size_t n = std::min(room, total - from);
                 unsigned fragment = n == total ? 0 : from == 0 ? 3 : from + n == total ? 1 : 2;
-                AddRecord(*stream, out + from, n, key, fragment, number);
+                AddRecord(*stream, out + from, n, key, fragment, number, kind.codec, resolution);
             }
             ++number;
         } else if (flushing) {
@@ -301,6 +368,24 @@ void AnswerList(u32 peer, Dict* request) {
     DictSetInt(answer, "MainCmd", 124);
     DictSetInt(answer, "lParam", DictGetInt(request, "lParam"));
     int count = 0, total;
+    if (g_names_given) {
+        static const char* const keys[] = {"recName", "recID", "maxfilesize"};
+        total = static_cast<int>(g_names.size());
+        long long first = static_cast<long long>(page - 1) * size;
+        for (long long i = first; i < total && i < first + size; ++i, ++count) {
+            const Listed& l = g_names[static_cast<size_t>(i)];
+            for (size_t f = 0; f < l.fields.size() && f < 3; ++f)
+                DictSetStr(answer, (keys[f] + std::to_string(count)).c_str(), l.fields[f].c_str());
+        }
+        DictSetInt(answer, "Count", count);
+        if (g_names_count.empty())
+            DictSetInt(answer, "listCount", total);
+        else
+            DictSetStr(answer, "listCount", g_names_count.c_str());
+        SendTo(peer, answer);
+        Say("SDLIST %d %d %d", page, count, total);
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(g_card_mutex);
         total = static_cast<int>(g_card.size());
@@ -390,6 +475,11 @@ int SdOption(int argc, char** argv, int* i) {
         g_hold = true;
         return 1;
     }
+    if (a == "--sd-names") {
+        if (*i + 1 >= argc) return -1;
+        g_names_path = argv[++*i];
+        return 1;
+    }
     if (a == "--sd-hangup-delay") {
         if (*i + 1 >= argc) return -1;
         g_hangup_delay_ms = atoi(argv[++*i]);
@@ -408,11 +498,35 @@ bool SdLoad() {
     for (const std::string& path : g_paths) {
         auto stream = std::make_shared<std::string>();
         if (!Wrap(path, stream.get())) {
-            fprintf(stderr, "vy_camsim: %s: no H.264 recording\n", path.c_str());
+            fprintf(stderr, "vy_camsim: %s: no recording\n", path.c_str());
             return false;
         }
         std::lock_guard<std::mutex> lock(g_card_mutex);
         g_card.push_back(Recording{BaseName(path), static_cast<int>(g_card.size()) + 1, std::move(stream)});
+    }
+    if (!g_names_path.empty()) {
+        std::ifstream in(g_names_path);
+        if (!in) {
+            fprintf(stderr, "vy_camsim: %s: cannot read\n", g_names_path.c_str());
+            return false;
+        }
+        g_names_given = true;
+        std::string line;
+        while (std::getline(in, line) && g_names.size() < 10000) {
+            if (line.compare(0, 6, "count ") == 0) {
+                g_names_count = line.substr(6);
+                continue;
+            }
+            Listed l;
+            size_t from = 0;
+            for (;;) {
+                size_t tab = line.find('\t', from);
+                l.fields.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+                if (tab == std::string::npos) break;
+                from = tab + 1;
+            }
+            g_names.push_back(std::move(l));
+        }
     }
     return true;
 }

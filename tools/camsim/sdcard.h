@@ -8,7 +8,7 @@
 #include "Utils/VYTypes.h"
 #include "framework/fwnet.h"
 
-// --sd FILE..., --sd-hangup-delay MS, --sd-hold at argv[*i]: 1 taken (*i on
+// --sd FILE..., --sd-names FILE, --sd-hangup-delay MS, --sd-hold at argv[*i]: 1 taken (*i on
 // its last word), 0 not one of them, -1 malformed.
 int SdOption(int argc, char** argv, int* i);
 // Wraps the recordings; false (with the reason on stderr) when one cannot be.
