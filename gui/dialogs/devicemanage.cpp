@@ -1,33 +1,181 @@
 #include "gui/dialogs/devicemanage.h"
 
-DeviceManage::DeviceManage(QWidget* parent) : QDialog(parent) {}
+#include <QListWidgetItem>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+#include "clientapi/clientapi.h"
+#include "gui/SettingsText.h"
+#include "gui/VYGuiHelpers.h"
+#include "gui/VYModalRunner.h"
+#include "gui/dialogs/accountinput.h"
+#include "gui/dialogs/changedevalias.h"
+#include "gui/dialogs/changempwd.h"
+#include "gui/dialogs/changewpwd.h"
+#include "gui/dialogs/preadddev.h"
+#include "ui_devicemanage.h"
+
+namespace {
+
+// The client API reads the text into a buffer of this size, terminator included.
+constexpr int kAddTextBytes = 1024;
+constexpr int kAliasBytes = 63;
+
+}  // namespace
+
+DeviceManage::DeviceManage(QWidget* parent) : QDialog(parent), ui(new Ui::DeviceManage)
+{
+    ui->setupUi(this);
+    adjustSize();
+    setMinimumSize(size());
+}
+
+DeviceManage::~DeviceManage() { delete ui; }
+
+QListWidgetItem* DeviceManage::findItemByDevid(const QString& devid)
+{
+    for (int row = 0; row < ui->listWidget_devList->count(); ++row) {
+        QListWidgetItem* item = ui->listWidget_devList->item(row);
+        if (item->toolTip() == devid)
+            return item;
+    }
+    return nullptr;
+}
 
 void DeviceManage::addDeviceListItem(const QString& devid, const QString& alias)
 {
-    for (auto& item : m_items) {
-        if (item.first == devid) {
-            item.second = alias;
-            return;
-        }
+    if (QListWidgetItem* item = findItemByDevid(devid)) {
+        item->setText(alias);
+        return;
     }
-    m_items.append(qMakePair(devid, alias));
+    auto* item = new QListWidgetItem(alias);
+    item->setToolTip(devid);
+    ui->listWidget_devList->addItem(item);
 }
 
 int DeviceManage::getDevidAlias(QString& devid, QString& alias)
 {
-    const int sep = m_strPending.indexOf(QLatin1String("&&"));
-    if (m_strPending.isEmpty() || sep < 0)
+    if (m_strPendingId.isEmpty())
         return -1;
-    devid = m_strPending.left(sep);
-    alias = m_strPending.mid(sep + 2);
+    devid = m_strPendingId;
+    alias = m_strPendingAlias;
     return 1;
 }
 
 int DeviceManage::changeItemAlias()
 {
-    QString devid, alias;
-    if (m_iPendingItem < 0 || m_iPendingItem >= m_items.size() || getDevidAlias(devid, alias) < 0)
+    if (m_strPendingId.isEmpty() || m_pendingIndex.row() < 0 || m_pendingIndex.column() < 0 ||
+        !m_pendingIndex.model())
         return -1;
-    m_items[m_iPendingItem].second = alias;
+    QListWidgetItem* item = ui->listWidget_devList->item(m_pendingIndex.row());
+    if (!item)
+        return -1;
+    item->setText(m_strPendingAlias);
     return 1;
+}
+
+int DeviceManage::addMyDevText(const _AddDev& dev, QByteArray* out)
+{
+    if (dev.alias.toUtf8().size() > kAliasBytes)
+        return kTooLong;
+    QString text;
+    // Values are escaped, so a ";" or "=" typed in a field stays in its field.
+    if (!SettingsText::fill(QStringLiteral("devid=%1;pwd=%2;alias=%3;accpwd=%4;popedom=%5;"),
+                            {dev.devid, dev.managePwd, dev.alias, dev.watchPwd, QString::number(dev.permission)},
+                            &text))
+        return kUnsendable;
+    const QByteArray bytes = text.toLatin1();
+    if (bytes.size() >= kAddTextBytes)
+        return kTooLong;
+    *out = bytes;
+    return 0;
+}
+
+void DeviceManage::mousePressEvent(QMouseEvent* event)
+{
+    QDialog::mousePressEvent(event);
+    enableCameraButtons(false);
+}
+
+void DeviceManage::enableCameraButtons(bool on)
+{
+    ui->pushButton_cManPwd->setEnabled(on);
+    ui->pushButton_cWatPwd->setEnabled(on);
+    ui->pushButton_cDevAlias->setEnabled(on);
+    ui->pushButton_restartDev->setEnabled(on);
+}
+
+QListWidgetItem* DeviceManage::currentRow() const { return ui->listWidget_devList->currentItem(); }
+
+void DeviceManage::on_listWidget_devList_itemClicked(QListWidgetItem*) { enableCameraButtons(true); }
+
+void DeviceManage::on_pushButton_addDev_clicked()
+{
+    _AddDev dev;
+    {
+        PreAddDev dialog;
+        if (runDialog(&dialog) != QDialog::Accepted)
+            return;
+        dev = dialog.m_addDev;
+    }
+    if (findItemByDevid(dev.devid)) {
+        accountinput::warn(tr("The Camera %1 already exist!").arg(dev.devid));
+        return;
+    }
+    QByteArray text;
+    const int failed = addMyDevText(dev, &text);
+    if (failed) {
+        accountinput::warn(failed == kTooLong ? tr("The text is too long.")
+                                              : tr("The text contains characters that cannot be sent."));
+        return;
+    }
+    DoWanAddMyDev(text.constData(), 0);
+    // The passwords stood in clear in the text.
+    text.fill('\0');
+}
+
+void DeviceManage::on_pushButton_cManPwd_clicked()
+{
+    QListWidgetItem* item = currentRow();
+    if (!item)
+        return;
+    ChangeMPwd dialog(item->toolTip());
+    runDialog(&dialog);
+}
+
+void DeviceManage::on_pushButton_cWatPwd_clicked()
+{
+    QListWidgetItem* item = currentRow();
+    if (!item)
+        return;
+    ChangeWPwd dialog(item->toolTip());
+    runDialog(&dialog);
+}
+
+void DeviceManage::on_pushButton_cDevAlias_clicked()
+{
+    QListWidgetItem* item = currentRow();
+    if (!item)
+        return;
+    const QString devid = item->toolTip();
+    ChangeDevAlias dialog;
+    dialog.setDevid(devid, item->text(), false);
+    if (runDialog(&dialog) != QDialog::Accepted)
+        return;
+    m_pendingIndex = ui->listWidget_devList->currentIndex();
+    m_strPendingId = devid;
+    m_strPendingAlias = dialog.alias;
+}
+
+void DeviceManage::on_pushButton_restartDev_clicked()
+{
+    QListWidgetItem* item = currentRow();
+    if (!item)
+        return;
+    const QString devid = item->toolTip();
+    if (popMessageBox(QMessageBox::Question, QString(), tr("Are you sure you want to reboot the camera %1?").arg(devid),
+                      2) != 0)
+        return;
+    const QByteArray id = devid.toLocal8Bit();
+    DoMonDevResystem(id.constData(), 0);
 }

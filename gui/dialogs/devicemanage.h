@@ -1,23 +1,54 @@
 #pragma once
-// Stand-in of the account's camera management dialog until the dialog
-// itself is built: its list is kept as (device id, text) pairs.
+// The account's own cameras: add one, set its passwords, rename or reboot it.
+// The main window fills the list and feeds the service's answers into it.
 #include <QDialog>
-#include <QList>
-#include <QPair>
+#include <QModelIndex>
 #include <QString>
+
+class QListWidgetItem;
+class QMouseEvent;
+struct _AddDev;
+
+namespace Ui {
+class DeviceManage;
+}
 
 class DeviceManage : public QDialog {
     Q_OBJECT
 public:
     explicit DeviceManage(QWidget* parent = nullptr);
-    // Renames the item of devid, or appends one.
+    ~DeviceManage() override;
+    // Renames the row of devid, or appends one.
     void addDeviceListItem(const QString& devid, const QString& alias);
-    // Splits the pending rename "devid&&alias"; 1, or -1 leaving the outputs.
+    // The first row whose tool tip is devid; null when none.
+    QListWidgetItem* findItemByDevid(const QString& devid);
+    // The pending rename's id and alias; 1, or -1 leaving the outputs.
     int getDevidAlias(QString& devid, QString& alias);
-    // Gives the remembered item the pending alias; 1, or -1 without one.
+    // Gives the remembered row the pending alias; 1, or -1 without one.
     int changeItemAlias();
+    // The text that asks for a camera as the account's own. 0, or (out
+    // untouched) kTooLong / kUnsendable.
+    enum { kTooLong = 1, kUnsendable = 2 };
+    static int addMyDevText(const _AddDev& dev, QByteArray* out);
 
-    QList<QPair<QString, QString>> m_items;  // device id (tool tip), text
-    QString m_strPending;                    // "devid&&alias" of the last rename
-    int m_iPendingItem = -1;                 // index into m_items
+    Ui::DeviceManage* ui;
+    // The last accepted rename, kept until the dialog closes.
+    QString m_strPendingId;
+    QString m_strPendingAlias;
+    QModelIndex m_pendingIndex;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private slots:
+    void on_pushButton_addDev_clicked();
+    void on_listWidget_devList_itemClicked(QListWidgetItem* item);
+    void on_pushButton_cManPwd_clicked();
+    void on_pushButton_cWatPwd_clicked();
+    void on_pushButton_cDevAlias_clicked();
+    void on_pushButton_restartDev_clicked();
+
+private:
+    void enableCameraButtons(bool on);
+    QListWidgetItem* currentRow() const;
 };

@@ -1,7 +1,11 @@
 #pragma once
-// Stand-in of the retrieve-password dialog until the dialog itself is built.
+// Asks the account server to mail an account's password to its address.
 #include <QDialog>
 #include <QString>
+
+namespace Ui {
+class RetrievePwd;
+}
 
 class RetrievePwd : public QDialog {
     Q_OBJECT
@@ -10,10 +14,17 @@ public:
     ~RetrievePwd() override;
     // A non-empty name goes into the user-name field.
     void setCurrentUser(QString& user);
-    // 1 and both copied when a request was sent; else 0, arguments untouched.
+    // 1 and both copied when both are held; else 0, arguments untouched.
     int getRetrieveInfo(QString& user, QString& email);
 
-    QString m_strUserField;  // the user-name field
-    QString m_strUser;       // kept when OK sent a request
+    Ui::RetrievePwd* ui;
+    QString m_strUser;  // as last accepted by OK
     QString m_strEmail;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void on_buttonBox_accepted();
+    void on_buttonBox_rejected();
 };

@@ -1,6 +1,7 @@
 // The placeholder dialogs: their signals exist under their names, their
 // small operations behave as their openers expect, and a test answers them
 // through the modal runner.
+#include <QListWidgetItem>
 #include <QtTest/QtTest>
 
 #include "gui/VYModalRunner.h"
@@ -59,22 +60,13 @@ private slots:
         dm.addDeviceListItem(QStringLiteral("CAM1"), QStringLiteral("one"));
         dm.addDeviceListItem(QStringLiteral("CAM2"), QStringLiteral("two"));
         dm.addDeviceListItem(QStringLiteral("CAM1"), QStringLiteral("uno"));
-        QCOMPARE(dm.m_items.size(), 2);
-        QCOMPARE(dm.m_items[0].second, QStringLiteral("uno"));
+        QCOMPARE(dm.findItemByDevid(QStringLiteral("CAM1"))->text(), QStringLiteral("uno"));
+        QVERIFY(!dm.findItemByDevid(QStringLiteral("cam1")));
 
         QString devid = QStringLiteral("keep"), alias = QStringLiteral("keep");
         QCOMPARE(dm.getDevidAlias(devid, alias), -1);
-        dm.m_strPending = QStringLiteral("no separator");
-        QCOMPARE(dm.getDevidAlias(devid, alias), -1);
         QCOMPARE(devid, QStringLiteral("keep"));
         QCOMPARE(dm.changeItemAlias(), -1);
-        dm.m_strPending = QStringLiteral("CAM2&&deux");
-        dm.m_iPendingItem = 1;
-        QCOMPARE(dm.getDevidAlias(devid, alias), 1);
-        QCOMPARE(devid, QStringLiteral("CAM2"));
-        QCOMPARE(alias, QStringLiteral("deux"));
-        QCOMPARE(dm.changeItemAlias(), 1);
-        QCOMPARE(dm.m_items[1].second, QStringLiteral("deux"));
     }
 
     void settingsTextsBySeparatorCount()
@@ -109,7 +101,7 @@ private slots:
         QCOMPARE(user, QStringLiteral("u"));
         QString empty;
         retrieve.setCurrentUser(empty);
-        QVERIFY(retrieve.m_strUserField.isEmpty());
+        QCOMPARE(retrieve.getRetrieveInfo(user, email), 0);
 
         {
             preferences prefs;

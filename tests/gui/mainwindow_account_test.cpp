@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QStandardItemModel>
+#include <QListWidget>
 #include <QtTest/QtTest>
 
 #include <algorithm>
@@ -211,9 +212,9 @@ private slots:
         win.w.initCAMT();
         clientapi_fake::FireWanSys(102, kGarden, int(sizeof(kGarden)));
         QTRY_COMPARE_WITH_TIMEOUT(win.w.wanModel->rowCount(), 1, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(manage->m_items.size(), 1, 30000);
-        QCOMPARE(manage->m_items.at(0).first, QStringLiteral("AB1234567"));
-        QCOMPARE(manage->m_items.at(0).second, QStringLiteral("Garden"));
+        QTRY_COMPARE_WITH_TIMEOUT(manage->findChild<QListWidget*>(QStringLiteral("listWidget_devList"))->count(), 1, 30000);
+        QCOMPARE(manage->findChild<QListWidget*>(QStringLiteral("listWidget_devList"))->item(0)->toolTip(), QStringLiteral("AB1234567"));
+        QCOMPARE(manage->findChild<QListWidget*>(QStringLiteral("listWidget_devList"))->item(0)->text(), QStringLiteral("Garden"));
         win.w.pDeviceManage = nullptr;
         delete manage;
     }
@@ -499,17 +500,18 @@ private slots:
         win.addWan(record("B", "B", false, 1));
         auto* manage = new DeviceManage;
         win.w.pDeviceManage = manage;
-        manage->m_items = {qMakePair(QStringLiteral("A"), QStringLiteral("A")),
-                           qMakePair(QStringLiteral("B"), QStringLiteral("B"))};
+        manage->addDeviceListItem(QStringLiteral("A"), QStringLiteral("A"));
+        manage->addDeviceListItem(QStringLiteral("B"), QStringLiteral("B"));
         manage->show();
         manage->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(manage, 30000));
 
         // Started in the dialog: its own pending rename names the camera.
-        manage->m_strPending = QStringLiteral("B&&Back");
-        manage->m_iPendingItem = 1;
+        manage->m_strPendingId = QStringLiteral("B");
+        manage->m_strPendingAlias = QStringLiteral("Back");
+        manage->m_pendingIndex = manage->findChild<QListWidget*>(QStringLiteral("listWidget_devList"))->model()->index(1, 0);
         win.w.slotChangeAlias(true);
-        QCOMPARE(manage->m_items.at(1).second, QStringLiteral("Back"));
+        QCOMPARE(manage->findChild<QListWidget*>(QStringLiteral("listWidget_devList"))->item(1)->text(), QStringLiteral("Back"));
         QVERIFY(win.wan(QStringLiteral("Back\nonline")));
 
         // Started from the tree: the dialog's list follows.
@@ -519,7 +521,7 @@ private slots:
         manage->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(manage, 30000));
         win.w.slotChangeAlias(true);
-        QCOMPARE(manage->m_items.at(0).second, QStringLiteral("Front"));
+        QCOMPARE(manage->findChild<QListWidget*>(QStringLiteral("listWidget_devList"))->item(0)->text(), QStringLiteral("Front"));
         QVERIFY(win.wan(QStringLiteral("Front\nonline")));
         win.w.pDeviceManage = nullptr;
         delete manage;

@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QListWidget>
 #include <QtTest/QtTest>
 
 #include <atomic>
@@ -445,8 +446,12 @@ private slots:
         put("CAMT004ABCDEF", true, 1, 1);   // a LAN camera
         QList<QPair<QString, QString>> rows;
         runner.answer([&rows](QDialog* d) {
-            if (auto* m = qobject_cast<DeviceManage*>(d))
-                rows = m->m_items;
+            if (auto* m = qobject_cast<DeviceManage*>(d)) {
+                for (int r = 0; r < m->findChild<QListWidget*>(QStringLiteral("listWidget_devList"))->count(); ++r) {
+                    const QListWidgetItem* item = m->findChild<QListWidget*>(QStringLiteral("listWidget_devList"))->item(r);
+                    rows << qMakePair(item->toolTip(), item->text());
+                }
+            }
             return 1;
         });
         win.w.on_pB_wanSetting_clicked();
