@@ -16,9 +16,12 @@
 
 namespace {
 
-const char kMacPattern[] = "([A-Fa-f0-9]{2}:){5}[A-Fa-f0-9]{2}";
+// A hardware address, or the instance tag that a camera's LAN node announces
+// as its "MacIP" (two decimal numbers joined by "+").
+const char kMacPattern[] = "([A-Fa-f0-9]{2}:){5}[A-Fa-f0-9]{2}|[0-9]{1,10}\\+[0-9]{1,10}";
 
-// The camera picks the network messages by this address.
+// The camera picks the network messages by this address: an empty or
+// malformed one must never be sent.
 bool knownMac(const QString& mac)
 {
     return QRegExp(QLatin1String(kMacPattern)).exactMatch(mac);

@@ -214,6 +214,35 @@ private slots:
         QCOMPARE(runner.records.size(), 0);
     }
 
+    // A camera on our LAN stack announces its node's instance tag as its
+    // "MacIP"; the dialog names the camera by it. Anything else is refused.
+    void wiredCameraNamedByInstanceTag_data()
+    {
+        QTest::addColumn<QString>("mac");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("tag") << "2718281+31415" << true;
+        QTest::newRow("tag without second number") << "2718281+" << false;
+        QTest::newRow("three numbers") << "1+2+3" << false;
+        QTest::newRow("five pairs") << "00:11:22:33:44" << false;
+    }
+    void wiredCameraNamedByInstanceTag()
+    {
+        QFETCH(QString, mac);
+        QFETCH(bool, sent);
+        ScriptedModalRunner runner;
+        ConfigureNetwork d(QStringLiteral("CAM1"), 3);
+        QByteArray bytes = QByteArray(kWired).replace("00:11:22:33:44:55", mac.toLatin1());
+        d.setDevIPInfo(bytes.data());
+        part<MyIPLineEdit>(&d, "lineEdit_DNS")->setText(QStringLiteral("8.8.8.8"));
+        pressOk(d);
+        if (sent) {
+            CHECK_CALL(std::string("SetLanDevIP(2,3,\"ip=192.168.1.20;netwet=192.168.1.1;netmask=255.255.255.0;"
+                                   "dns=8.8.8.8;mac=") + mac.toStdString() + ";newmac=" + mac.toStdString() + ";\")");
+        } else {
+            QCOMPARE(lastWarning(runner), QStringLiteral("Unknown camera MAC address!"));
+        }
+    }
+
     void wiredRefusals_data()
     {
         QTest::addColumn<QString>("field");
