@@ -6,7 +6,8 @@ if(NOT VY_SANITIZE STREQUAL "thread")
   add_executable(gui_colordrag_test ${CMAKE_CURRENT_LIST_DIR}/colordrag_test.cpp)
   set_target_properties(gui_colordrag_test PROPERTIES AUTOMOC ON)
   target_compile_options(gui_colordrag_test PRIVATE ${VY_WARNINGS})
-  target_link_libraries(gui_colordrag_test PRIVATE gui gui_test_support Qt5::Test)
+  # The gui library's dialogs call the client API: the fake serves them.
+  target_link_libraries(gui_colordrag_test PRIVATE gui gui_test_support Qt5::Test clientapi_fake)
   add_test(NAME gui_colordrag_test COMMAND xvfb-run -a $<TARGET_FILE:gui_colordrag_test>)
   # The X platform plugin's keymap reading (libxkbcommon) trips ASan's strict
   # string checks in strndup; leaks are still checked.
