@@ -2,9 +2,566 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AddDevice</name>
+    <message>
+        <source>Add Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Alias:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Access Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera ID can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text contains characters that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfig</name>
     <message>
         <source>Alarm Settings (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Pictures:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Encryption:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO_SECURITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USE_SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USE_TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO alarm output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text contains characters that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChangeDevAlias</name>
+    <message>
+        <source>Change Camera Alias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Alias:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChangeMPwd</name>
+    <message>
+        <source>Change Management Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the password twice inconsistent!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text contains characters that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChangeWPwd</name>
+    <message>
+        <source>Change Access Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Permission:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow watch and record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow watch, record and operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the password twice inconsistent!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text contains characters that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureNetwork</name>
+    <message>
+        <source>Ethernet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure IPv4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred DNS Servers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(5000~10000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WI-FI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network name (SSID):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless security type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA-PSK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA2-PSK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data encryption(D):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TKIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternate DNS Servers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration successful,the camera will auto reboot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Network %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account or password error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed (Check the Camera network configuration).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid subnet mask!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid gateway address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid DNS server!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown camera MAC address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text contains characters that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSID can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Preferred DNS server!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceManage</name>
+    <message>
+        <source>Camera Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Management Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Access Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Camera Alias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Camera %1 already exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text contains characters that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot the camera %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MotionDetection</name>
+    <message>
+        <source>Alarm sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alarm sensitivity&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0(Close)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1(low)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10(high)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New detection area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;New detection area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Clear all area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera not supported!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12,6 +569,81 @@
     <name>MyIPLineEdit</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreAddDev</name>
+    <message>
+        <source>Add Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera alias:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Access Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Access Password(verify):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Permission:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow watch and record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow watch, record and operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera ID can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Management password can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access password can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the password twice inconsistent!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text contains characters that cannot be sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -27,6 +659,420 @@
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Register</name>
+    <message>
+        <source>Create Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input your name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the password for the two inconsistent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input Email.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text contains characters that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No account server is configured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RetrievePwd</name>
+    <message>
+        <source>Recover Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input user name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input Email.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No account server is configured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SDCardConfigure</name>
+    <message>
+        <source>SD Card Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro SD using the infomation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The total capacity(MB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The used capacity(MB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining capacity(MB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video motion detection alarm recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External input alarm recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start automatic recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording coverage automatically cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video partition size(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Micro SD can not support hot swapping!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color: rgb(255, 0, 0);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format Micro SD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 SD Card Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text contains characters that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm to format Micro SD card ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SDDownloadDialog</name>
+    <message>
+        <source>Set Download Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size (MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Download (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloadable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm to delete these files ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Download Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory %1 is not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePwd</name>
+    <message>
+        <source>Change Login Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Login Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old password is error, update password failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the password for the two inconsistent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text contains characters that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VYAlarmLogDialog</name>
+    <message>
+        <source>Alarm Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm to empty all of the alarm info ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -58,6 +1104,316 @@
     </message>
     <message>
         <source>Capture file %1 could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoParameter</name>
+    <message>
+        <source>Camera Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>320x240</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>640x480</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1280x720</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO(70)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAL(50)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTSC(60)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Rate(KB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(16~2048)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower data rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise data rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Management:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm sensitivity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0(Close)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1(low)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10(high)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio alarm sensitivity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low (&gt;80dB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal (70dB~80dB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High (60dB~70dB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body sensors to detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoSearch</name>
+    <message>
+        <source>Video Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The specified time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Record Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size (MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm to empty all of the video files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm to delete these %1 files?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -625,6 +1981,457 @@
     </message>
     <message>
         <source>The requesting camera audio failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H264/MPEG4 player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View all the camera in this group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close H264/MPEG4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close all the video in this group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the camera alias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the default setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change camera password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter/Exit full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 parameter configuration and camera password will be reset, Are you sure to restore the factory settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot the camera %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera not supported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi configuration success, please unplug the network cable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 (Start position)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 (I/O Alarm position)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>preferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文（简体）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文（繁体）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When close main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need inquiry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software minimized to the status bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically play the last broadcast camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm view setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm view time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(sec)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partition size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(10~300)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record audio and video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record video only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record files will be saved in this folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserve size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(MIN: 10GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Record File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Pictrue File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Login Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captured files will be saved in this folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Alarm Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local alarm record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sec  (Alarm record time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local alarm capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sec  (Alarm capture time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local alarm music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm music file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MM-dd-yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory %1 does not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture File Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm to delete these avi files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm to delete these capture files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Music File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 does not exist!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
