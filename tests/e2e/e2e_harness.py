@@ -12,20 +12,16 @@ Layout of the networks (namespaces made here, removed at the end):
 The LAN broadcast goes to the bridge's broadcast address on one port, so the
 program and the cameras hear each other and nothing reaches the host's network.
 """
-import cmath
 import ctypes
-import math
 import os
-import queue
 import shutil
-import struct
 import subprocess
 import sys
 import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import SKIP, bdecode  # noqa: E402,F401
+from overlay_harness import SKIP  # noqa: E402,F401
 
 WAIT = 60
 SUBNET = "10.77.0"
@@ -215,7 +211,7 @@ class Desktop:
         env.update({"HOME": self.home, "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
                     "XDG_DATA_HOME": os.path.join(self.home, "data"), "XDG_RUNTIME_DIR": self.runtime,
                     "DISPLAY": self.display or "", "QT_QPA_PLATFORM": "xcb",
-                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "NO_AT_BRIDGE": "0", "LANG": "C.UTF-8"})
+                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "C.UTF-8"})
         if self.pulse:
             env["PULSE_SERVER"] = "unix:" + os.path.join(self.runtime, "pulse", "native")
         return env
@@ -261,14 +257,6 @@ class Desktop:
         for args in (["set-default-sink", "e2e_sink"], ["set-default-source", "e2e_sine"]):
             subprocess.run(["pactl"] + args, env=env, stdout=subprocess.DEVNULL)
         return True
-
-    def record_sink(self, path, seconds):
-        """`seconds` of the null sink's monitor as 8 kHz mono 16-bit samples."""
-        proc = subprocess.Popen(["parec", "-d", "e2e_sink.monitor", "--rate=8000", "--channels=1",
-                                 "--format=s16le", "--raw", path], env=self.env())
-        time.sleep(seconds)
-        proc.terminate()
-        proc.wait()
 
     def stop(self):
         if self.pulse:
@@ -324,13 +312,43 @@ class Desktop:
 class Accessible:
     """The program's widgets over AT-SPI, by role and name or text."""
 
-    def __init__(self, app_name, seconds=WAIT, alive=lambda: True):
+    def __init__(self):
+        """The accessibility bus, started by the session bus on the program's
+        request; this client connects only once the program is registered."""
+        if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+            skip("at-spi2-core is not installed")
+        self.address = None
+        self.at = None
+        self.names = set()
+        self.app = None
+
+    def close(self):
+        pass
+
+    def _registered(self):
+        """How many programs the registry lists, asked without a client cache."""
+        if not self.address:
+            self.address = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                                           "/org/a11y/bus", "org.a11y.Bus.GetAddress"], capture_output=True,
+                                          text=True).stdout.strip()
+            if not self.address:
+                return 0
+        out = subprocess.run(["dbus-send", "--bus=" + self.address, "--print-reply", "--dest=org.a11y.atspi.Registry",
+                              "/org/a11y/atspi/accessible/root", "org.freedesktop.DBus.Properties.Get",
+                              "string:org.a11y.atspi.Accessible", "string:ChildCount"],
+                             capture_output=True, text=True).stdout.split()
+        return int(out[-1]) if out and out[-1].isdigit() else 0
+
+    def attach(self, app_name, alive, seconds=WAIT):
+        """Waits for the program (while alive() holds) on the bus. The client
+        connects only then: its cached list of programs would miss it."""
+        if until(lambda: self._registered() > 0 or not alive(), seconds, 0.5) is None:
+            skip("the program does not show on the accessibility bus")
         try:
             import pyatspi
         except ImportError:
             skip("python3-pyatspi is not installed")
         self.at = pyatspi
-        self.names = set()
         self.app = until(lambda: self._find_app(app_name) or (None if alive() else "gone"), seconds, 0.5)
         if self.app == "gone":
             raise Failed("the program ended before it showed")
@@ -340,6 +358,8 @@ class Accessible:
     def _find_app(self, name):
         try:
             desktop = self.at.Registry.getDesktop(0)
+            # The cached list of applications misses a late registration.
+            desktop.clear_cache()
             for i in range(desktop.childCount):
                 child = desktop.getChildAtIndex(i)
                 if child is not None:
@@ -354,6 +374,7 @@ class Accessible:
         """The first showing object of the tree that test(object) accepts."""
         root = root or self.app
         try:
+            root.clear_cache()
             pred = lambda o: o is not None and test(o)  # noqa: E731
             return self.at.utils.findDescendant(root, pred, breadth_first=True)
         except Exception:
@@ -383,58 +404,6 @@ class Accessible:
             if action.getName(i) in ("Press", "press", "click"):
                 return action.doAction(i)
         return False
-
-
-def dominant(samples, rate):
-    """(frequency, decibels of its peak above the strongest bin elsewhere) of
-    the first power-of-two block of samples."""
-    n = 1
-    while n * 2 <= len(samples) and n < 16384:
-        n *= 2
-    if n < 1024:
-        return 0.0, 0.0
-    block = [samples[i] * (0.5 - 0.5 * math.cos(2 * math.pi * i / (n - 1))) for i in range(n)]
-    spectrum = [abs(v) for v in _fft(block)[:n // 2]]
-    spectrum[0] = 0.0
-    peak = max(range(len(spectrum)), key=lambda i: spectrum[i])
-    # The window spreads the tone over a few bins; "the rest" starts beyond them.
-    rest = max([v for i, v in enumerate(spectrum) if abs(i - peak) > 4] or [1e-9])
-    return peak * rate / n, 20 * math.log10(max(spectrum[peak], 1e-9) / max(rest, 1e-9))
-
-
-def _fft(values):
-    n = len(values)
-    data = [complex(v) for v in values]
-    j = 0
-    for i in range(1, n):
-        bit = n >> 1
-        while j & bit:
-            j ^= bit
-            bit >>= 1
-        j |= bit
-        if i < j:
-            data[i], data[j] = data[j], data[i]
-    size = 2
-    while size <= n:
-        step = cmath.exp(-2j * math.pi / size)
-        for start in range(0, n, size):
-            w = 1
-            for k in range(size // 2):
-                a = data[start + k]
-                b = data[start + k + size // 2] * w
-                data[start + k] = a + b
-                data[start + k + size // 2] = a - b
-                w *= step
-        size *= 2
-    return data
-
-
-def pcm16(path, skip_seconds=0.0, rate=8000):
-    with open(path, "rb") as f:
-        data = f.read()
-    data = data[int(skip_seconds * rate) * 2:]
-    count = len(data) // 2
-    return list(struct.unpack("<%dh" % count, data[:count * 2]))
 
 
 def psnr(a, b):

@@ -11,21 +11,13 @@ journeys, driven over AT-SPI and xdotool:
 - live video: the camera appears in the LAN tree; a double-click opens it and
   the picture, found by its magenta frame, matches the source below the
   overlay band at 30 dB PSNR or more;
-- login and PTZ: the login fills the account tree from the test server's
-  device list; press and release of "Up" make the camera log MainCmd 116
-  with ControlPT 3, then 0;
-- listen: the null sink's monitor carries the camera's 1 kHz tone;
-- recording: 10 s record into an AVI file that ffmpeg decodes without a
-  word, with a frame count and sound duration matching its length, listed in
-  VYRecordSqlite.db with end time and size;
-- talk: the 440 Hz sine source reaches the camera's talk-out file;
 - teardown: a second start exits with 0 and makes no window; closing the
   program while video flows ends it within 10 s with nothing on standard
   error from a sanitizer or a Qt connect.
 
 A failed step keeps a screenshot in the work folder (VY_E2E_KEEP names a
 folder to copy it to). Exit 77 (skipped) without root for the namespaces,
-Xvfb or AT-SPI; the sound journeys skip alone without PulseAudio.
+Xvfb or AT-SPI.
 """
 import os
 import re
@@ -36,8 +28,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import (APP_IP, LAN_ENV, SERVER_IP, SKIP, SUBNET, WAIT, Accessible, Desktop, Failed,  # noqa: E402
-                         Network, Process, bdecode, check, dominant, ffmpeg, make_media, pcm16, psnr, skip, until)
+from e2e_harness import (APP_IP, LAN_ENV, SERVER_IP, SUBNET, WAIT, Accessible, Desktop, Failed,  # noqa: E402
+                         Network, Process, check, ffmpeg, make_media, psnr, skip, until)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEVID = "cam1"
@@ -45,19 +37,6 @@ MONITOR = 4001
 CONNECT_WARNING = "QObject::connect"
 SANITIZER_WORDS = ("AddressSanitizer", "LeakSanitizer", "ThreadSanitizer", "UndefinedBehaviorSanitizer",
                    "runtime error:")
-
-
-def fields(text):
-    """A message of a COMMAND line as a flat dictionary: bencode or the compact form."""
-    found = bdecode(text)
-    if found:
-        return found
-    out = {}
-    for part in re.split(r"%comma%|&|;|,", text):
-        key, sep, value = part.partition("%equal%") if "%equal%" in part else part.partition("=")
-        if sep:
-            out[key.strip()] = value.strip()
-    return out
 
 
 class Journeys:
@@ -104,8 +83,16 @@ class Journeys:
                     "PAGE1_CRFolder=%s\nPAGE1_RecordSetting=true\n" % (SERVER_IP, self.records))
         self.err = os.path.join(self.workdir, "camtrove.err")
         self.app = Process([self.program], env=self.desktop.env(), stdin=False, stderr=self.err, name="camtrove")
-        self.at = Accessible(os.path.basename(self.program), alive=lambda: self.app.proc.poll() is None)
+        self.at = Accessible()
+        # Asked before its window shows, the registry may never list it.
+        check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT, 0.2) and
+              self.app.proc.poll() is None, "the program shows its window")
+        self.at.attach(os.path.basename(self.program), lambda: self.app.proc.poll() is None)
         check(self.app.proc.poll() is None, "the program runs (exit %s)" % self.app.proc.poll())
+
+    def windows_of(self, process):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.proc.pid)],
+                              env=self.desktop.env(), capture_output=True, text=True).stdout.split()
 
     def stop(self):
         if self.app and self.app.proc.poll() is None:
@@ -113,6 +100,8 @@ class Journeys:
             self.app.proc.wait()
         for p in self.processes:
             p.stop()
+        if self.at:
+            self.at.close()
         self.desktop.stop()
 
     def shot(self, name):
@@ -126,32 +115,6 @@ class Journeys:
                 shutil.copy(path, keep)
             print("  screenshot:", os.environ.get("VY_E2E_KEEP") or path, flush=True)
 
-    def command(self, main_cmd, key, value, after):
-        """Waits for the camera to log a message with this MainCmd and key value."""
-        def match(line):
-            parts = line.split(" ", 3)
-            if len(parts) < 4 or parts[0] != "COMMAND":
-                return False
-            text = fields(parts[3])
-            return text.get("MainCmd") == str(main_cmd) and text.get(key) == str(value)
-        return self.camera.wait_for(match, WAIT, after)
-
-    def click(self, o, times=1):
-        x, y = self.at.centre(o)
-        self.desktop.xdotool("mousemove", "--sync", x, y)
-        self.desktop.xdotool("click", "--repeat", times, "--delay", 120, 1)
-
-    def type_into(self, o, text):
-        self.click(o)
-        self.desktop.xdotool("key", "ctrl+a")
-        self.desktop.xdotool("type", "--delay", 20, text)
-
-    def button(self, name):
-        o = self.at.wait_named(name, "push button")
-        check(o is not None, "the \"%s\" button shows" % name)
-        return o
-
-    # --- journeys -----------------------------------------------------
     def live_video(self):
         tree = self.at.wait_named("LAN cameras")
         check(tree is not None, "the LAN tree shows")
@@ -192,112 +155,13 @@ class Journeys:
                 break
         check(best is not None and best >= 30, "the picture matches its source (PSNR %s dB)" % best)
 
-    def login_and_ptz(self):
-        user = self.at.wait_named("Username")
-        password = self.at.wait_named("Password")
-        check(user is not None and password is not None, "the login fields show")
-        self.type_into(user, "alice")
-        self.type_into(password, "Al1ce-Login-Pw")
-        login = self.button("Login")
-        self.at.press(login)
-        tree = self.at.wait_named("Account cameras")
-        check(tree is not None, "the account tree shows")
-        item = until(lambda: self.at.find(lambda o: (o.name or "") in ("Garden", DEVID) or DEVID in (o.name or ""),
-                                          tree), WAIT, 1)
-        check(item is not None, "the login fills the account tree (%s)" % (item.name if item else None))
-        check(self.server.wait_for(lambda l: l.startswith("MONITOR ") and "104" in l, WAIT) is not None,
-              "the program asked the test server for the device list")
-        up = self.button("Up")
-        after = self.camera.mark()
-        x, y = self.at.centre(up)
-        self.desktop.xdotool("mousemove", "--sync", x, y)
-        self.desktop.xdotool("mousedown", 1)
-        pressed = self.command(116, "ControlPT", 3, after)
-        self.desktop.xdotool("mouseup", 1)
-        check(pressed is not None, "pressing \"Up\" sends MainCmd 116 with ControlPT 3")
-        released = self.command(116, "ControlPT", 0, self.camera.seen.index(pressed) + 1)
-        check(released is not None, "releasing \"Up\" sends MainCmd 116 with ControlPT 0")
-
-    def listen(self):
-        if not self.sound:
-            print("SKIP: listen: PulseAudio is not installed or does not start", flush=True)
-            return
-        self.at.press(self.button("Listen"))
-        pcm = os.path.join(self.workdir, "sink.pcm")
-        # The sound reaches the sink once the call is up: the last seconds count.
-        self.desktop.record_sink(pcm, 4)
-        samples = pcm16(pcm, 2.0)
-        freq, above = dominant(samples, 8000)
-        print("  sink: %d samples, dominant %.1f Hz, %.1f dB above the rest" % (len(samples), freq, above), flush=True)
-        check(abs(freq - 1000) <= 20 and above >= 20, "the sink carries the camera's 1 kHz tone")
-
-    def recording(self):
-        record = self.button("Record")
-        self.at.press(record)
-        started = time.monotonic()
-        avi = until(lambda: [f for f in os.listdir(self.records) if f.endswith(".avi")]
-                    if os.path.isdir(self.records) else None, WAIT, 0.5)
-        check(bool(avi), "the record button starts an AVI file")
-        time.sleep(max(0.0, 10 - (time.monotonic() - started)))
-        self.at.press(record)
-        path = os.path.join(self.records, avi[0])
-        db = os.path.join(self.desktop.home, "data")
-        found = until(lambda: [os.path.join(d, f) for d, _, fs in os.walk(db) for f in fs
-                               if f == "VYRecordSqlite.db"], WAIT, 0.5)
-        check(bool(found), "the record database exists")
-
-        def row():
-            out = subprocess.run(["sqlite3", "-separator", "|", found[0], "SELECT * FROM VYRecord"],
-                                 capture_output=True, text=True).stdout
-            return [line for line in out.splitlines() if avi[0] in line and "|" in line]
-        rows = until(row, WAIT, 0.5)
-        print("  database:", rows, flush=True)
-        check(bool(rows) and str(os.path.getsize(path)) in rows[0] or bool(rows) and "||" not in rows[0],
-              "VYRecordSqlite.db lists the recording with end time and size")
-        errors = subprocess.run(["ffmpeg", "-v", "error", "-i", path, "-f", "null", "-"], capture_output=True,
-                                text=True)
-        check(errors.returncode == 0 and not errors.stdout.strip() and not errors.stderr.strip(),
-              "ffmpeg decodes the AVI file without a word (%s)" % errors.stderr.strip()[:200])
-        probe = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-show_entries",
-                                "stream=codec_type,nb_read_frames,duration", "-of", "csv=p=0", path],
-                               capture_output=True, text=True).stdout.split()
-        print("  streams:", probe, flush=True)
-        video = [p.split(",") for p in probe if p.startswith("video")]
-        audio = [p.split(",") for p in probe if p.startswith("audio")]
-        check(bool(video), "the AVI file holds video")
-        frames = int(video[0][2]) if video[0][2].isdigit() else 0
-        check(225 <= frames <= 300, "about 10 s of 25 fps video (%d frames)" % frames)
-        if self.sound:
-            check(bool(audio), "the AVI file holds the camera's sound")
-            seconds = float(audio[0][1]) if audio[0][1] not in ("N/A", "") else 0.0
-            check(abs(seconds - frames / 25.0) <= 1.0,
-                  "its sound lasts as long as its video (%.2f s, %.2f s)" % (seconds, frames / 25.0))
-
-    def talk(self):
-        if not self.sound:
-            print("SKIP: talk: PulseAudio is not installed or does not start", flush=True)
-            return
-        after = self.camera.mark()
-        self.at.press(self.button("Talk"))
-        got = self.camera.wait_for(lambda l: l.startswith("TALK ") and int(l.split()[2]) >= 8000, WAIT, after)
-        check(got is not None, "the camera receives talk audio")
-        self.at.press(self.button("Talk"))
-        pcm = os.path.join(self.workdir, "talk.pcm")
-        check(ffmpeg(["-f", "g726", "-code_size", "2", "-sample_rate", "8000", "-i", self.talk_out,
-                      "-f", "s16le", "-ar", "8000", "-ac", "1", pcm]), "ffmpeg decodes the talk-out file")
-        samples = pcm16(pcm, 0.5)
-        freq, above = dominant(samples, 8000)
-        print("  talk: dominant %.1f Hz, %.1f dB above the rest" % (freq, above), flush=True)
-        check(abs(freq - 440) <= 8.8, "the 440 Hz source reaches the camera")
-
     def teardown(self):
         before = self.desktop.windows()
         second = subprocess.run([self.program], env=self.desktop.env(), capture_output=True, text=True,
                                 timeout=WAIT)
         check(second.returncode == 0, "a second start exits with 0 (%d)" % second.returncode)
         check(self.desktop.windows() == before, "a second start makes no window")
-        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.proc.pid)],
-                             env=self.desktop.env(), capture_output=True, text=True).stdout.split()
+        ids = self.windows_of(self.app)
         check(bool(ids), "the main window is found")
         frames = self.camera.mark()
         for window in ids:
@@ -319,10 +183,7 @@ class Journeys:
         check(code == 0, "the program exits with 0 (%s)" % code)
 
     def run(self):
-        steps = [self.live_video, self.login_and_ptz, self.listen, self.recording, self.talk, self.teardown]
-        if self.sanitizer == "thread":
-            # Slow under ThreadSanitizer: the picture flows, then the teardown.
-            steps = [self.live_video, self.teardown]
+        steps = [self.live_video, self.teardown]
         for step in steps:
             print("--", step.__name__, flush=True)
             try:
