@@ -115,6 +115,11 @@ class Journeys:
                 shutil.copy(path, keep)
             print("  screenshot:", os.environ.get("VY_E2E_KEEP") or path, flush=True)
 
+    def click(self, o, times=1):
+        x, y = self.at.centre(o)
+        self.desktop.xdotool("mousemove", "--sync", x, y)
+        self.desktop.xdotool("click", "--repeat", times, "--delay", 120, 1)
+
     def live_video(self):
         tree = self.at.wait_named("LAN cameras")
         check(tree is not None, "the LAN tree shows")
