@@ -203,6 +203,7 @@ class Desktop:
         os.chmod(self.runtime, 0o700)
         self.xvfb = None
         self.pulse = False
+        self.pulse_proc = None
         self.display = None
 
     def env(self):
@@ -242,12 +243,13 @@ class Desktop:
         if not (shutil.which("pulseaudio") and shutil.which("pactl") and shutil.which("parec")):
             return False
         env = self.env()
-        args = ["pulseaudio", "-D", "-n", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
+        args = ["pulseaudio", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
                 "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=e2e_sink",
                 "--load=module-sine-source source_name=e2e_sine frequency=440"]
         if os.geteuid() == 0:
             args.insert(1, "--system=false")
-        subprocess.run(args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # In the foreground: it ends with this process's stop().
+        self.pulse_proc = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.pulse = True
         env = self.env()
         if not until(lambda: subprocess.run(["pactl", "info"], env=env, stdout=subprocess.DEVNULL,
@@ -259,8 +261,9 @@ class Desktop:
         return True
 
     def stop(self):
-        if self.pulse:
-            subprocess.run(["pactl", "exit"], env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if self.pulse_proc:
+            self.pulse_proc.terminate()
+            self.pulse_proc.wait()
         if self.xvfb:
             self.xvfb.terminate()
             self.xvfb.wait()
