@@ -1,0 +1,420 @@
+"""The whole program under Xvfb on the real client API: private networks,
+the desktop session the program runs in (X server, D-Bus session, AT-SPI,
+PulseAudio), the program, the test server and the cameras, the accessibility
+driver, screenshots and the signal checks of the journeys.
+
+Layout of the networks (namespaces made here, removed at the end):
+
+    app  10.77.0.2 --+
+    srv  10.77.0.3 --+-- bridge in "hub" (broadcast 10.77.0.255)
+    camN 10.77.0.1N -+
+
+The LAN broadcast goes to the bridge's broadcast address on one port, so the
+program and the cameras hear each other and nothing reaches the host's network.
+"""
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
+from overlay_harness import SKIP  # noqa: E402,F401
+
+WAIT = 60
+SUBNET = "10.77.0"
+APP_IP = SUBNET + ".2"
+SERVER_IP = SUBNET + ".3"
+LAN_ENV = {"VY_LAN_BCAST_ADDR": SUBNET + ".255", "VY_LAN_BCAST_RECV_PORT": "2726",
+           "VY_LAN_BCAST_SEND_PORT": "2726"}
+SCREEN = (1280, 800)
+
+
+def skip(why):
+    print("SKIP:", why, flush=True)
+    sys.exit(SKIP)
+
+
+class Failed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failed(message)
+    print("ok:", message, flush=True)
+
+
+def until(test, seconds=WAIT, step=0.2):
+    """The first true value of test() within `seconds`, else None."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = test()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            return None
+        time.sleep(step)
+
+
+class Network:
+    """Namespaces joined by a bridge; one address each."""
+
+    def __init__(self, members):
+        tag = str(os.getpid())
+        self.ns = {"hub": "vyehub" + tag}
+        self.addresses = {}
+        for name, address in members:
+            self.ns[name] = "vye%s%s" % (name, tag)
+            self.addresses[name] = address
+        self.made = []
+
+    def exec_in(self, name):
+        return ["ip", "netns", "exec", self.ns[name]]
+
+    def _run(self, *args, ns=None):
+        command = (self.exec_in(ns) if ns else []) + list(args)
+        subprocess.run(command, check=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+    def up(self):
+        for name in self.ns.values():
+            subprocess.run(["ip", "netns", "add", name], check=True, stderr=subprocess.PIPE)
+            self.made.append(name)
+        for name in self.ns:
+            self._run("ip", "link", "set", "lo", "up", ns=name)
+        self._run("ip", "link", "add", "br0", "type", "bridge", ns="hub")
+        self._run("ip", "link", "set", "br0", "up", ns="hub")
+        for i, (name, address) in enumerate(self.addresses.items()):
+            port = "p%d" % i
+            self._run("ip", "link", "add", "e0", "netns", self.ns[name], "type", "veth", "peer", "name", port,
+                      "netns", self.ns["hub"])
+            self._run("ip", "link", "set", port, "master", "br0", "up", ns="hub")
+            self._run("ip", "addr", "add", address + "/24", "brd", SUBNET + ".255", "dev", "e0", ns=name)
+            self._run("ip", "link", "set", "e0", "up", ns=name)
+
+    def down(self):
+        for name in self.made:
+            subprocess.run(["ip", "netns", "del", name], stderr=subprocess.DEVNULL)
+
+
+class Process:
+    """A program whose standard output is read by lines (kept in `seen`)."""
+
+    def __init__(self, args, env=None, stdin=True, stderr=None, name=""):
+        self.name = name or os.path.basename(args[0])
+        self.err_path = stderr
+        err = open(stderr, "w") if stderr else subprocess.DEVNULL
+        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE if stdin else subprocess.DEVNULL,
+                                     stdout=subprocess.PIPE, stderr=err, text=True, bufsize=1, env=env)
+        if stderr:
+            err.close()
+        self.seen = []
+        self.ended = False
+        self.lock = threading.Lock()
+        self.changed = threading.Condition(self.lock)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            with self.changed:
+                self.seen.append(line.rstrip("\n"))
+                self.changed.notify_all()
+        with self.changed:
+            self.ended = True
+            self.changed.notify_all()
+
+    def lines(self, test):
+        with self.lock:
+            return [line for line in self.seen if test(line)]
+
+    def wait_for(self, test, seconds=WAIT, after=0):
+        """The first line from index `after` on that test accepts; None after `seconds`."""
+        deadline = time.monotonic() + seconds
+        with self.changed:
+            while True:
+                for line in self.seen[after:]:
+                    if test(line):
+                        return line
+                left = deadline - time.monotonic()
+                if left <= 0 or self.ended:
+                    return None
+                self.changed.wait(min(left, 0.5))
+
+    def mark(self):
+        with self.lock:
+            return len(self.seen)
+
+    def send(self, line):
+        try:
+            self.proc.stdin.write(line + "\n")
+            self.proc.stdin.flush()
+        except (BrokenPipeError, OSError, AttributeError):
+            pass
+
+    def stop(self, seconds=10):
+        self.send("quit")
+        try:
+            if self.proc.stdin:
+                self.proc.stdin.close()
+        except OSError:
+            pass
+        try:
+            return self.proc.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            return self.proc.wait()
+
+
+def ffmpeg(args):
+    return subprocess.run(["ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y"] + args).returncode == 0
+
+
+def make_media(workdir):
+    """The camera's clip (a smooth still in a 16-pixel magenta frame, 1280x720
+    H.264 at 25 fps, a key frame a second), its 1 kHz G.726 tone, and the source
+    picture the screen is compared with."""
+    source = os.path.join(workdir, "source.png")
+    clip = os.path.join(workdir, "clip.h264")
+    tone = os.path.join(workdir, "tone.g726")
+    ok = (ffmpeg(["-f", "lavfi", "-i", "gradients=s=1280x720:seed=7", "-frames:v", "1",
+                  "-vf", "drawbox=x=0:y=0:w=iw:h=ih:color=magenta:t=16", source]) and
+          ffmpeg(["-loop", "1", "-framerate", "25", "-i", source, "-t", "4", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                  "-bf", "0", "-g", "25", "-f", "h264", clip]) and
+          ffmpeg(["-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=8000", "-t", "4", "-ar", "8000", "-ac", "1",
+                  "-c:a", "g726", "-b:a", "16k", "-f", "g726", tone]))
+    if not ok:
+        skip("ffmpeg cannot make the clips (libx264 or the g726 encoder missing)")
+    return source, clip, tone
+
+
+class Desktop:
+    """Xvfb, PulseAudio (null sink, sine source) and the folders of a user,
+    inside the D-Bus session this process runs in."""
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.home = os.path.join(workdir, "home")
+        self.runtime = os.path.join(workdir, "runtime")
+        for d in (self.home, os.path.join(self.home, "config", "vy"), os.path.join(self.home, "data")):
+            os.makedirs(d, exist_ok=True)
+        os.makedirs(self.runtime, mode=0o700, exist_ok=True)
+        os.chmod(self.runtime, 0o700)
+        self.xvfb = None
+        self.pulse = False
+        self.pulse_proc = None
+        self.display = None
+
+    def env(self):
+        env = dict(os.environ)
+        env.update(LAN_ENV)
+        env.update({"HOME": self.home, "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
+                    "XDG_DATA_HOME": os.path.join(self.home, "data"), "XDG_RUNTIME_DIR": self.runtime,
+                    "DISPLAY": self.display or "", "QT_QPA_PLATFORM": "xcb",
+                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "C.UTF-8"})
+        if self.pulse:
+            env["PULSE_SERVER"] = "unix:" + os.path.join(self.runtime, "pulse", "native")
+        return env
+
+    def start_x(self):
+        if not shutil.which("Xvfb"):
+            skip("Xvfb is not installed")
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN,
+                                      "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        deadline = time.monotonic() + WAIT
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            chunk = os.read(read, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read)
+        if not number.strip().isdigit():
+            skip("Xvfb does not start")
+        self.display = ":" + number.decode().strip()
+        os.environ["DISPLAY"] = self.display
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime
+
+    def start_sound(self):
+        """A null sink and a 440 Hz sine source as the defaults; False without PulseAudio."""
+        if not (shutil.which("pulseaudio") and shutil.which("pactl") and shutil.which("parec")):
+            return False
+        env = self.env()
+        args = ["pulseaudio", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
+                "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=e2e_sink",
+                "--load=module-sine-source source_name=e2e_sine frequency=440"]
+        if os.geteuid() == 0:
+            args.insert(1, "--system=false")
+        # In the foreground: it ends with this process's stop().
+        self.pulse_proc = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.pulse = True
+        env = self.env()
+        if not until(lambda: subprocess.run(["pactl", "info"], env=env, stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.DEVNULL).returncode == 0, 30):
+            self.pulse = False
+            return False
+        for args in (["set-default-sink", "e2e_sink"], ["set-default-source", "e2e_sine"]):
+            subprocess.run(["pactl"] + args, env=env, stdout=subprocess.DEVNULL)
+        return True
+
+    def stop(self):
+        if self.pulse_proc:
+            self.pulse_proc.terminate()
+            self.pulse_proc.wait()
+        if self.xvfb:
+            self.xvfb.terminate()
+            self.xvfb.wait()
+
+    def windows(self):
+        """The X window tree, as xwininfo lists it."""
+        return subprocess.run(["xwininfo", "-root", "-tree"], env=self.env(), capture_output=True,
+                              text=True).stdout
+
+    def screenshot(self, path):
+        return subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", path], env=self.env(),
+                              stderr=subprocess.DEVNULL).returncode == 0
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env(), check=False)
+
+    def close_window(self, window):
+        """Asks a top-level window to close, as a window manager does (WM_DELETE_WINDOW)."""
+        x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+        x.XFlush.argtypes = [ctypes.c_void_p]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = x.XOpenDisplay(self.display.encode())
+        if not display:
+            return False
+        protocols = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        delete = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+
+        class ClientMessage(ctypes.Structure):
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                        ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                        ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+        event = ClientMessage()
+        event.type = 33  # ClientMessage
+        event.window = window
+        event.message_type = protocols
+        event.format = 32
+        event.data[0] = delete
+        event.data[1] = 0  # CurrentTime
+        x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+        x.XFlush(display)
+        x.XCloseDisplay(display)
+        return True
+
+
+class Accessible:
+    """The program's widgets over AT-SPI, by role and name or text."""
+
+    def __init__(self):
+        """The accessibility bus, started by the session bus on the program's
+        request; this client connects only once the program is registered."""
+        if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+            skip("at-spi2-core is not installed")
+        self.address = None
+        self.at = None
+        self.names = set()
+        self.app = None
+
+    def close(self):
+        pass
+
+    def _registered(self):
+        """How many programs the registry lists, asked without a client cache."""
+        if not self.address:
+            self.address = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                                           "/org/a11y/bus", "org.a11y.Bus.GetAddress"], capture_output=True,
+                                          text=True).stdout.strip()
+            if not self.address:
+                return 0
+        out = subprocess.run(["dbus-send", "--bus=" + self.address, "--print-reply", "--dest=org.a11y.atspi.Registry",
+                              "/org/a11y/atspi/accessible/root", "org.freedesktop.DBus.Properties.Get",
+                              "string:org.a11y.atspi.Accessible", "string:ChildCount"],
+                             capture_output=True, text=True).stdout.split()
+        return int(out[-1]) if out and out[-1].isdigit() else 0
+
+    def attach(self, app_name, alive, seconds=WAIT):
+        """Waits for the program (while alive() holds) on the bus. The client
+        connects only then: its cached list of programs would miss it."""
+        if until(lambda: self._registered() > 0 or not alive(), seconds, 0.5) is None:
+            skip("the program does not show on the accessibility bus")
+        try:
+            import pyatspi
+        except ImportError:
+            skip("python3-pyatspi is not installed")
+        self.at = pyatspi
+        self.app = until(lambda: self._find_app(app_name) or (None if alive() else "gone"), seconds, 0.5)
+        if self.app == "gone":
+            raise Failed("the program ended before it showed")
+        if self.app is None:
+            skip("the program does not show on the accessibility bus (applications: %s)" % sorted(self.names))
+
+    def _find_app(self, name):
+        try:
+            desktop = self.at.Registry.getDesktop(0)
+            # The cached list of applications misses a late registration.
+            desktop.clear_cache()
+            for i in range(desktop.childCount):
+                child = desktop.getChildAtIndex(i)
+                if child is not None:
+                    self.names.add(child.name)
+                    if child.name == name:
+                        return child
+        except Exception:  # the bus is still starting
+            return None
+        return None
+
+    def find(self, test, root=None):
+        """The first showing object of the tree that test(object) accepts."""
+        root = root or self.app
+        try:
+            root.clear_cache()
+            pred = lambda o: o is not None and test(o)  # noqa: E731
+            return self.at.utils.findDescendant(root, pred, breadth_first=True)
+        except Exception:
+            return None
+
+    def named(self, name, role=None):
+        def test(o):
+            return o.name == name and (role is None or o.getRoleName() == role) and self.showing(o)
+        return self.find(test)
+
+    def wait_named(self, name, role=None, seconds=WAIT):
+        return until(lambda: self.named(name, role), seconds, 0.5)
+
+    def showing(self, o):
+        try:
+            return o.getState().contains(self.at.STATE_SHOWING)
+        except Exception:
+            return False
+
+    def centre(self, o):
+        box = o.queryComponent().getExtents(self.at.DESKTOP_COORDS)
+        return box.x + box.width // 2, box.y + box.height // 2
+
+    def press(self, o):
+        action = o.queryAction()
+        for i in range(action.nActions):
+            if action.getName(i) in ("Press", "press", "click"):
+                return action.doAction(i)
+        return False
+
+
+def psnr(a, b):
+    """PSNR of two pictures by ffmpeg's filter; None when it gives no figure."""
+    out = subprocess.run(["ffmpeg", "-nostdin", "-i", a, "-i", b, "-lavfi", "psnr", "-f", "null", "-"],
+                         capture_output=True, text=True).stderr
+    for line in reversed(out.splitlines()):
+        if "average:" in line:
+            value = line.split("average:")[1].split()[0]
+            return float("inf") if value == "inf" else float(value)
+    return None

@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""First journeys of the whole program under Xvfb, on the real client API.
+
+    journeys.py <camtrove> <vy_wanserver> <vy_camsim> <device list> [<sanitizer>]
+
+One camera (VY_E2E_CAMERA, default the built camsim, started with camsim's
+options), the test server as account server and the program, each in a
+network namespace of its own on one bridge. The program runs once for all
+journeys, driven over AT-SPI and xdotool:
+
+- live video: the camera appears in the LAN tree; a double-click opens it and
+  the picture, found by its magenta frame, matches the source below the
+  overlay band at 30 dB PSNR or more;
+- teardown: a second start exits with 0 and makes no window; closing the
+  program while video flows ends it within 10 s with nothing on standard
+  error from a sanitizer or a Qt connect.
+
+A failed step keeps a screenshot in the work folder (VY_E2E_KEEP names a
+folder to copy it to). Exit 77 (skipped) without root for the namespaces,
+Xvfb or AT-SPI.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_harness import (APP_IP, LAN_ENV, SERVER_IP, SUBNET, WAIT, Accessible, Desktop, Failed,  # noqa: E402
+                         Network, Process, check, ffmpeg, make_media, psnr, skip, until)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEVID = "cam1"
+MONITOR = 4001
+CONNECT_WARNING = "QObject::connect"
+SANITIZER_WORDS = ("AddressSanitizer", "LeakSanitizer", "ThreadSanitizer", "UndefinedBehaviorSanitizer",
+                   "runtime error:")
+
+
+class Journeys:
+    def __init__(self, args, workdir):
+        self.program, self.server_bin, self.camsim, self.device_list = args[:4]
+        self.sanitizer = args[4] if len(args) > 4 else ""
+        self.workdir = workdir
+        self.desktop = Desktop(workdir)
+        self.processes = []
+        self.app = None
+        self.at = None
+        self.shots = 0
+        self.sound = False
+        self.records = os.path.join(workdir, "records")
+
+    # --- set-up -------------------------------------------------------
+    def start(self):
+        self.source, clip, tone = make_media(self.workdir)
+        # A minute of tone: the listen source serves its file once.
+        long_tone = os.path.join(self.workdir, "tone60.g726")
+        if not ffmpeg(["-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=8000", "-t", "60", "-ar", "8000",
+                       "-ac", "1", "-c:a", "g726", "-b:a", "16k", "-f", "g726", long_tone]):
+            skip("ffmpeg cannot encode G.726")
+        self.talk_out = os.path.join(self.workdir, "talk.g726")
+        self.desktop.start_x()
+        self.sound = self.desktop.start_sound()
+        lan = dict(os.environ, **LAN_ENV)
+        self.server = Process(["ip", "netns", "exec", os.environ["VY_E2E_NS_SRV"], self.server_bin, "--host",
+                               SERVER_IP, "--port", "8080", "--id", "5", "--service",
+                               "337:%d:RAZUVUdurod" % MONITOR, "--device-list", self.device_list], env=lan,
+                              name="server")
+        self.processes.append(self.server)
+        check(self.server.wait_for(lambda l: l.startswith("PORT "), WAIT) is not None, "the test server starts")
+        camera = os.environ.get("VY_E2E_CAMERA") or self.camsim
+        self.camera = Process(["ip", "netns", "exec", os.environ["VY_E2E_NS_CAM"]] + camera.split() +
+                              ["--devid", DEVID, "--user-type", "1507", "--codec", "h264", "--video", clip,
+                               "--repeat", "100000", "--announce-ms", "1000", "--audio", long_tone,
+                               "--talk-out", self.talk_out], env=lan, name="camera")
+        self.processes.append(self.camera)
+        check(self.camera.wait_for(lambda l: l.startswith("READY"), WAIT) is not None, "the camera starts")
+        conf = os.path.join(self.desktop.home, "config", "vy", "camtrove.conf")
+        with open(conf, "w") as f:
+            f.write("[General]\nFIRST_USE=1\ncloseMainWindow=2\naccountServerHost=%s\n"
+                    "PAGE1_CRFolder=%s\nPAGE1_RecordSetting=true\n" % (SERVER_IP, self.records))
+        self.err = os.path.join(self.workdir, "camtrove.err")
+        self.app = Process([self.program], env=self.desktop.env(), stdin=False, stderr=self.err, name="camtrove")
+        self.at = Accessible()
+        # Asked before its window shows, the registry may never list it.
+        check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT, 0.2) and
+              self.app.proc.poll() is None, "the program shows its window")
+        self.at.attach(os.path.basename(self.program), lambda: self.app.proc.poll() is None)
+        check(self.app.proc.poll() is None, "the program runs (exit %s)" % self.app.proc.poll())
+
+    def windows_of(self, process):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.proc.pid)],
+                              env=self.desktop.env(), capture_output=True, text=True).stdout.split()
+
+    def stop(self):
+        if self.app and self.app.proc.poll() is None:
+            self.app.proc.kill()
+            self.app.proc.wait()
+        for p in self.processes:
+            p.stop()
+        if self.at:
+            self.at.close()
+        self.desktop.stop()
+
+    def shot(self, name):
+        """Keeps a screenshot of a failed step."""
+        self.shots += 1
+        path = os.path.join(self.workdir, "failed_%d_%s.png" % (self.shots, re.sub(r"\W+", "_", name)[:40]))
+        if self.desktop.screenshot(path):
+            keep = os.environ.get("VY_E2E_KEEP")
+            if keep:
+                os.makedirs(keep, exist_ok=True)
+                shutil.copy(path, keep)
+            print("  screenshot:", os.environ.get("VY_E2E_KEEP") or path, flush=True)
+
+    def click(self, o, times=1):
+        x, y = self.at.centre(o)
+        self.desktop.xdotool("mousemove", "--sync", x, y)
+        self.desktop.xdotool("click", "--repeat", times, "--delay", 120, 1)
+
+    def live_video(self):
+        tree = self.at.wait_named("LAN cameras")
+        check(tree is not None, "the LAN tree shows")
+        item = until(lambda: self.at.find(lambda o: DEVID in (o.name or "") and self.at.showing(o), tree), WAIT, 1)
+        check(item is not None, "the camera appears in the LAN tree")
+        self.click(item, 2)
+        shot = os.path.join(self.workdir, "shot.ppm")
+        box = None
+
+        def picture():
+            if not self.desktop.screenshot(shot):
+                return None
+            out = subprocess.run([sys.executable, os.path.join(HERE, "..", "gui", "magenta_box.py"), shot],
+                                 capture_output=True, text=True)
+            return out.stdout.split() if out.returncode == 0 else None
+        box = until(picture, WAIT * 2, 1)
+        check(box is not None, "a double-click opens the camera's picture")
+        # Under load a tile shows damage until the next key frame: the best of ten shots counts.
+        best = None
+        for _ in range(10):
+            box = picture()
+            if not box:
+                time.sleep(0.5)
+                continue
+            x, y, w, h = (int(v) for v in box)
+            band = h // 8
+            inset = 32 * w // 1280 + 2
+            crop = "crop=%d:%d:%d:%d" % (w - 2 * inset, h - band - inset, inset, band)
+            mine = os.path.join(self.workdir, "shot_part.png")
+            theirs = os.path.join(self.workdir, "source_part.png")
+            ffmpeg(["-i", shot, "-vf", "crop=%d:%d:%d:%d,%s" % (w, h, x, y, crop), mine])
+            ffmpeg(["-i", self.source, "-vf", "scale=%d:%d:flags=neighbor,%s" % (w, h, crop), theirs])
+            value = psnr(mine, theirs)
+            print("  picture at %d,%d size %dx%d: PSNR %s dB" % (x, y, w, h, value), flush=True)
+            if value is not None and (best is None or value > best):
+                best = value
+            if best is not None and best >= 30:
+                break
+        check(best is not None and best >= 30, "the picture matches its source (PSNR %s dB)" % best)
+
+    def teardown(self):
+        before = self.desktop.windows()
+        second = subprocess.run([self.program], env=self.desktop.env(), capture_output=True, text=True,
+                                timeout=WAIT)
+        check(second.returncode == 0, "a second start exits with 0 (%d)" % second.returncode)
+        check(self.desktop.windows() == before, "a second start makes no window")
+        ids = self.windows_of(self.app)
+        check(bool(ids), "the main window is found")
+        frames = self.camera.mark()
+        for window in ids:
+            self.desktop.close_window(int(window))
+        started = time.monotonic()
+        try:
+            code = self.app.proc.wait(timeout=WAIT if self.sanitizer else 10)
+        except subprocess.TimeoutExpired:
+            code = None
+        took = time.monotonic() - started
+        print("  closed in %.1f s, exit %s (%d camera lines meanwhile)" % (took, code, len(self.camera.seen) - frames),
+              flush=True)
+        check(code is not None and (took <= 10 or self.sanitizer), "closing the program ends it within 10 s")
+        with open(self.err, errors="replace") as f:
+            err = f.read()
+        check(CONNECT_WARNING not in err, "no Qt connect warning on standard error")
+        bad = [line for line in err.splitlines() if any(w in line for w in SANITIZER_WORDS)]
+        check(not bad, "standard error holds no sanitizer report %s" % bad[:3])
+        check(code == 0, "the program exits with 0 (%s)" % code)
+
+    def run(self):
+        steps = [self.live_video, self.teardown]
+        for step in steps:
+            print("--", step.__name__, flush=True)
+            try:
+                step()
+            except Failed as failure:
+                print("FAIL:", failure, flush=True)
+                self.shot(step.__name__)
+                return 1
+        return 0
+
+    def error_tail(self):
+        if self.app:
+            with open(self.err, errors="replace") as f:
+                print("  program's standard error (tail):\n" + "".join(f.readlines()[-30:]), flush=True)
+
+
+def inside(args, workdir):
+    journeys = Journeys(args, workdir)
+    code = 1
+    try:
+        journeys.start()
+        code = journeys.run()
+    except Failed as failure:
+        print("FAIL:", failure, flush=True)
+    except SystemExit as leaving:
+        code = leaving.code
+    finally:
+        journeys.stop()
+        if code != 0:
+            journeys.error_tail()
+    return code
+
+
+def main():
+    if len(sys.argv) >= 3 and sys.argv[1] == "--inside":
+        return inside(sys.argv[2:-1], sys.argv[-1])
+    if len(sys.argv) not in (5, 6):
+        print(__doc__)
+        return 2
+    if os.geteuid() != 0:
+        skip("the private networks need root")
+    for tool in ("ip", "dbus-run-session", "xdotool", "ffmpeg", "sqlite3", "xwininfo", "import"):
+        if not shutil.which(tool):
+            skip("%s is not installed" % tool)
+    network = Network([("app", APP_IP), ("srv", SERVER_IP), ("cam", SUBNET + ".11")])
+    try:
+        try:
+            network.up()
+        except (subprocess.CalledProcessError, FileNotFoundError) as error:
+            skip("cannot build the namespaces: %s" % error)
+        env = dict(os.environ, VY_E2E_NS_SRV=network.ns["srv"], VY_E2E_NS_CAM=network.ns["cam"])
+        with tempfile.TemporaryDirectory(prefix="vye2e") as workdir:
+            os.chmod(workdir, 0o755)
+            # The accessibility bus, started by the session bus, keeps its socket there.
+            runtime = os.path.join(workdir, "runtime")
+            os.makedirs(runtime, mode=0o700)
+            env["XDG_RUNTIME_DIR"] = runtime
+            command = network.exec_in("app") + ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                                                 "--inside"] + sys.argv[1:] + [workdir]
+            try:
+                result = subprocess.run(command, env=env, timeout=900)
+            except subprocess.TimeoutExpired:
+                print("FAIL: the journeys did not end within 900 s")
+                return 1
+            return result.returncode
+    finally:
+        network.down()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
