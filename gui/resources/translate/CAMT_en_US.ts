@@ -2155,27 +2155,27 @@
     </message>
     <message>
         <source>French</source>
-        <translation>French</translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>German</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation>Korean</translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation>Turkish</translation>
+        <translation>Türkçe</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation>Italian</translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation>Spanish</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>System upgrade</source>
