@@ -1412,9 +1412,11 @@
         <source>Remove file</source>
         <translation>删除文件</translation>
     </message>
-    <message>
-        <source>Confirm to delete these %1 files?</source>
-        <translation>确定要删除这 %1 个文件吗？</translation>
+    <message numerus="yes">
+        <source>Confirm to delete these %n files?</source>
+        <translation>
+            <numerusform>确定要删除这 %n 个文件吗？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
