@@ -1975,7 +1975,7 @@
     </message>
     <message>
         <source>Only support a single monitor!</source>
-        <translation>모니터는 하나만 지원합니다!</translation>
+        <translation>듣기와 말하기는 한 화면에서만 할 수 있습니다!</translation>
     </message>
     <message>
         <source>Permission denied</source>

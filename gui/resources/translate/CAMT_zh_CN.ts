@@ -1975,7 +1975,7 @@
     </message>
     <message>
         <source>Only support a single monitor!</source>
-        <translation>只支持单个监视器！</translation>
+        <translation>仅支持一路监听或对讲！</translation>
     </message>
     <message>
         <source>Permission denied</source>

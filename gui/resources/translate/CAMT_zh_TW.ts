@@ -1975,7 +1975,7 @@
     </message>
     <message>
         <source>Only support a single monitor!</source>
-        <translation>僅支援單一監視器！</translation>
+        <translation>僅支援單路監聽或對講！</translation>
     </message>
     <message>
         <source>Permission denied</source>
