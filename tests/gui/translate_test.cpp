@@ -133,8 +133,11 @@ QStringList placeholders(const QString& text)
 // A pattern that matches the text with any values in its placeholders.
 QRegularExpression filledPattern(const QString& text)
 {
-    QString p = QRegularExpression::escape(text);
-    p.replace(QRegularExpression(QStringLiteral("%[1-9n]")), QStringLiteral(".*"));
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9n]"));
+    QStringList pieces;
+    for (const QString& piece : text.split(placeholder))
+        pieces << QRegularExpression::escape(piece);
+    const QString p = pieces.join(QStringLiteral(".*"));
     return QRegularExpression(QStringLiteral("\\A") + p + QStringLiteral("\\z"),
                               QRegularExpression::DotMatchesEverythingOption);
 }
@@ -152,12 +155,16 @@ using TextSink = std::function<void(const QString& where, const QString& text)>;
 
 // Every text a user can see on the widget and its children: titles, labels,
 // buttons, group boxes, tabs, combo and list items, headers, tool tips,
-// placeholders, spin box affixes, actions and menus.
-void walkTexts(QWidget* root, const TextSink& sink)
+// placeholders, spin box affixes, actions and menus. The main window's
+// context menus are filled once when it is built and keep that language, so
+// a window built before a switch is walked without them.
+void walkTexts(QWidget* root, const TextSink& sink, bool menus = true)
 {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* w : widgets) {
+        if (!menus && qobject_cast<QMenu*>(w))
+            continue;
         const QString where = QStringLiteral("%1/%2 (%3)")
                                   .arg(QLatin1String(root->metaObject()->className()), w->objectName(),
                                        QLatin1String(w->metaObject()->className()));
@@ -300,8 +307,13 @@ std::vector<std::unique_ptr<QWidget>> buildDialogs()
 class TranslateTest : public QObject {
     Q_OBJECT
 private:
-    // Switches the application's translator the way the main window does.
-    static void switchTo(Widget& window, int index) { window.slotLangSwitcher(index); }
+    // Switches the application's translator the way the main window does;
+    // the language change reaches the open windows through the event loop.
+    static void switchTo(Widget& window, int index)
+    {
+        window.slotLangSwitcher(index);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
 
 private slots:
     void cleanup() { qApp->removeTranslator(&myappTranslator); }
@@ -393,16 +405,16 @@ private slots:
         for (int i = 0; i < VY_LANGUAGE_COUNT; ++i)
             QTest::newRow(kLanguages[i]) << i + 1 << QString::fromLatin1(kLanguages[i]);
     }
-    // The main window switched to the language while it is open, and every
-    // dialog built afterwards, show only translated texts.
+    // The main window switched to the language while it is open, a main
+    // window and every dialog built afterwards, show only translated texts.
     void everyWidgetTranslated()
     {
         QFETCH(int, index);
         QFETCH(QString, lang);
         QCOMPARE(languageCatalogue(index), QStringLiteral(":/translate/CAMT_") + lang);
         ScriptedModalRunner runner;
-        Widget window;
-        switchTo(window, index);
+        auto before = std::make_unique<Widget>();
+        switchTo(*before, index);
         const Judge judge(readCatalogue(catalogueFolder() + QStringLiteral("/CAMT_%1.ts").arg(lang)), keptTexts(lang),
                           true);
         QStringList faults;
@@ -414,6 +426,9 @@ private slots:
             if (judge.untranslated(text))
                 faults << QStringLiteral("%1: \"%2\"").arg(where, text);
         };
+        walkTexts(before.get(), sink, false);
+        before.reset();
+        Widget window;
         walkTexts(&window, sink);
         for (const auto& dialog : buildDialogs())
             walkTexts(dialog.get(), sink);
