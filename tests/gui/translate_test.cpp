@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBox>
@@ -302,6 +304,66 @@ std::vector<std::unique_ptr<QWidget>> buildDialogs()
     return out;
 }
 
+// Texts wider (or, wrapped, taller) than the widget that shows them, on the
+// visible widgets of the dialog; every page of its stacked and tab widgets
+// is shown in turn.
+QStringList clippedTexts(QDialog* dialog)
+{
+    QStringList out;
+    auto check = [&out, dialog]() {
+        QCoreApplication::processEvents();
+        for (QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            // The motion dialog's control bar is 640 pixels by design and
+            // overflows in English too.
+            if (w->parentWidget() && w->parentWidget()->objectName() == QLatin1String("widget_2") &&
+                qobject_cast<MotionDetection*>(dialog))
+                continue;
+            QString text;
+            bool clipped = false;
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                if (l->text().isEmpty() || !l->pixmap(Qt::ReturnByValue).isNull())
+                    continue;
+                text = l->text();
+                clipped = l->wordWrap() ? l->heightForWidth(l->width()) > l->height()
+                                        : l->sizeHint().width() > l->width();
+            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                if (b->text().isEmpty())
+                    continue;
+                text = b->text();
+                clipped = b->sizeHint().width() > b->width();
+            }
+            if (clipped)
+                out << QStringLiteral("%1/%2: \"%3\" needs %4, has %5")
+                           .arg(QLatin1String(dialog->metaObject()->className()), w->objectName(), text)
+                           .arg(w->sizeHint().width())
+                           .arg(w->width());
+        }
+    };
+    dialog->show();
+    check();
+    for (auto* stack : dialog->findChildren<QStackedWidget*>()) {
+        const int current = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            stack->setCurrentIndex(i);
+            check();
+        }
+        stack->setCurrentIndex(current);
+    }
+    for (auto* tabs : dialog->findChildren<QTabWidget*>()) {
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            check();
+        }
+        tabs->setCurrentIndex(current);
+    }
+    dialog->hide();
+    out.removeDuplicates();
+    return out;
+}
+
 }  // namespace
 
 class TranslateTest : public QObject {
@@ -437,6 +499,48 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 untranslated, first: %2")
                                                   .arg(faults.size())
                                                   .arg(faults.mid(0, 20).join(QStringLiteral("\n  ")))));
+    }
+
+    void nothingClipped_data() { everyWidgetTranslated_data(); }
+    // Each dialog, shown in the language, has room for its labels and
+    // buttons on every page.
+    void nothingClipped()
+    {
+        QFETCH(int, index);
+        ScriptedModalRunner runner;
+        Widget window;
+        switchTo(window, index);
+        // Measured with the program's style sheet, as it runs.
+        QFile css(QStringLiteral(":/files/camt.css"));
+        QVERIFY(css.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+        QStringList faults;
+        for (const auto& w : buildDialogs()) {
+            if (auto* dialog = qobject_cast<QDialog*>(w.get()))
+                faults << clippedTexts(dialog);
+        }
+        qApp->setStyleSheet(QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 clipped:\n  %2")
+                                                  .arg(faults.size())
+                                                  .arg(faults.join(QStringLiteral("\n  ")))));
+    }
+
+    // The room check sees a label too narrow for its text, on a page that
+    // is not the first one.
+    void clipCheckFindsNarrowLabel()
+    {
+        QDialog dialog;
+        auto* stack = new QStackedWidget(&dialog);
+        stack->addWidget(new QWidget);
+        auto* label = new QLabel(QStringLiteral("A rather long text for a narrow label"));
+        label->setObjectName(QStringLiteral("narrow"));
+        label->setFixedWidth(40);
+        auto* page = new QWidget;
+        (new QHBoxLayout(page))->addWidget(label);
+        stack->addWidget(page);
+        const QStringList found = clippedTexts(&dialog);
+        QCOMPARE(found.size(), 1);
+        QVERIFY(found.first().startsWith(QStringLiteral("QDialog/narrow:")));
     }
 
     // The walk does find source texts: with no catalogue loaded nearly every
