@@ -1412,9 +1412,12 @@
         <source>Remove file</source>
         <translation>Supprimer le fichier</translation>
     </message>
-    <message>
-        <source>Confirm to delete these %1 files?</source>
-        <translation>Confirmer la suppression de ces %1 fichiers&#xa0;?</translation>
+    <message numerus="yes">
+        <source>Confirm to delete these %n files?</source>
+        <translation>
+            <numerusform>Confirmer la suppression de %n fichier&#xa0;?</numerusform>
+            <numerusform>Confirmer la suppression de ces %n fichiers&#xa0;?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
