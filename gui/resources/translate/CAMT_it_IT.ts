@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Password:</source>
-        <translation>Chiave di rete:</translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>show password</source>
@@ -486,7 +486,7 @@
     <name>MotionDetection</name>
     <message>
         <source>Alarm sensitivity</source>
-        <translation>Sensibilità allarme</translation>
+        <translation>Sensibilità</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alarm sensitivity&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>New detection area</source>
-        <translation>Nuova area di rilevamento</translation>
+        <translation>Nuova area</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;New detection area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>Clear all area</source>
-        <translation>Cancella tutte le aree</translation>
+        <translation>Cancella aree</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Clear all area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Password:</source>
-        <translation>Parola d&apos;accesso:</translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Verify:</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>Password</source>
-        <translation>Password FTP</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>* Micro SD can not support hot swapping!</source>
@@ -907,11 +907,11 @@
     </message>
     <message>
         <source>Size (MB)</source>
-        <translation>Dimensione (MB)</translation>
+        <translation>Dim. (MB)</translation>
     </message>
     <message>
         <source>Download Progress</source>
-        <translation>Avanzamento download</translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>select all</source>
@@ -1061,11 +1061,11 @@
     </message>
     <message>
         <source>Username</source>
-        <translation>Nome utente</translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>DeviceID</source>
-        <translation>ID dispositivo</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1358,7 +1358,7 @@
     </message>
     <message>
         <source>Camera ID</source>
-        <translation>ID telecamera</translation>
+        <translation>Telecamera</translation>
     </message>
     <message>
         <source>Begin Time</source>
@@ -1370,7 +1370,7 @@
     </message>
     <message>
         <source>Size (MB)</source>
-        <translation>Dimensione (MB)</translation>
+        <translation>Dim. (MB)</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -1382,11 +1382,11 @@
     </message>
     <message>
         <source>Record Time</source>
-        <translation>Ora di registrazione</translation>
+        <translation>Ora registrazione</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation>Completato</translation>
+        <translation>Completo</translation>
     </message>
     <message>
         <source>YES</source>
@@ -1561,19 +1561,19 @@
     </message>
     <message>
         <source>Password:</source>
-        <translation>Parola d&apos;accesso:</translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Recover password ?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Password dimenticata?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Recupera password&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Parola d&apos;accesso</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Auto login</source>
-        <translation>Accesso automatico</translation>
+        <translation>Accesso autom.</translation>
     </message>
     <message>
         <source>Save password</source>

@@ -486,7 +486,7 @@
     <name>MotionDetection</name>
     <message>
         <source>Alarm sensitivity</source>
-        <translation>Alarm hassasiyeti</translation>
+        <translation>Hassasiyet</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alarm sensitivity&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>New detection area</source>
-        <translation>Yeni algılama alanı</translation>
+        <translation>Yeni alan</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;New detection area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>Clear all area</source>
-        <translation>Tüm alanları temizle</translation>
+        <translation>Alanları temizle</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Clear all area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -899,7 +899,7 @@
     </message>
     <message>
         <source>Start Time</source>
-        <translation>Başlangıç Zamanı</translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -1041,7 +1041,7 @@
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Başlangıç zamanı:</translation>
+        <translation>Başlangıç:</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>End Time:</source>
-        <translation>Bitiş zamanı:</translation>
+        <translation>Bitiş:</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1061,11 +1061,11 @@
     </message>
     <message>
         <source>Username</source>
-        <translation>Kullanıcı adı</translation>
+        <translation>Kullanıcı</translation>
     </message>
     <message>
         <source>DeviceID</source>
-        <translation>Cihaz kimliği</translation>
+        <translation>Cihaz</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1354,19 +1354,19 @@
     </message>
     <message>
         <source>Clear Record Files</source>
-        <translation>Kayıt Dosyalarını Temizle</translation>
+        <translation>Kayıtları Temizle</translation>
     </message>
     <message>
         <source>Camera ID</source>
-        <translation>Kamera kimliği</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Begin Time</source>
-        <translation>Başlangıç zamanı</translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation>Bitiş zamanı</translation>
+        <translation>Bitiş</translation>
     </message>
     <message>
         <source>Size (MB)</source>
@@ -1386,7 +1386,7 @@
     </message>
     <message>
         <source>Complete</source>
-        <translation>Tamamlandı</translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>YES</source>
@@ -1573,7 +1573,7 @@
     </message>
     <message>
         <source>Auto login</source>
-        <translation>Otomatik oturum aç</translation>
+        <translation>Otomatik giriş</translation>
     </message>
     <message>
         <source>Save password</source>
