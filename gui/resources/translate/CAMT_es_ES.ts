@@ -1412,9 +1412,12 @@
         <source>Remove file</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Confirm to delete these %1 files?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Confirm to delete these %n files?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1412,9 +1412,12 @@
         <source>Remove file</source>
         <translation>Rimuovi file</translation>
     </message>
-    <message>
-        <source>Confirm to delete these %1 files?</source>
-        <translation>Eliminare davvero questi %1 file?</translation>
+    <message numerus="yes">
+        <source>Confirm to delete these %n files?</source>
+        <translation>
+            <numerusform>Eliminare davvero %n file?</numerusform>
+            <numerusform>Eliminare davvero questi %n file?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1412,9 +1412,11 @@
         <source>Remove file</source>
         <translation>Dosyayı kaldır</translation>
     </message>
-    <message>
-        <source>Confirm to delete these %1 files?</source>
-        <translation>Bu %1 dosya silinsin mi?</translation>
+    <message numerus="yes">
+        <source>Confirm to delete these %n files?</source>
+        <translation>
+            <numerusform>Bu %n dosya silinsin mi?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
