@@ -132,6 +132,16 @@ QStringList placeholders(const QString& text)
     return out;
 }
 
+// The rich-text tags of a text in order.
+QStringList tags(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("<[^<>]*>"));
+    QStringList out;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        out << it.next().captured(0);
+    return out;
+}
+
 // A pattern that matches the text with any values in its placeholders.
 QRegularExpression filledPattern(const QString& text)
 {
@@ -418,7 +428,8 @@ private slots:
             QTest::newRow(lang) << QString::fromLatin1(lang);
     }
     // Each compiled catalogue answers every text it was made from, with the
-    // source's placeholders, and differs from the source where it must.
+    // source's placeholders and rich-text tags, and differs from the source
+    // where it must.
     void compiledCatalogues()
     {
         QFETCH(QString, lang);
@@ -444,6 +455,8 @@ private slots:
                     faults << what + QStringLiteral("no translation");
                 else if (placeholders(t) != wanted)
                     faults << what + QStringLiteral("placeholders of \"%1\"").arg(t);
+                else if (tags(t) != tags(m.source))
+                    faults << what + QStringLiteral("rich-text tags of \"%1\"").arg(t);
                 else if (t == m.source && !english && !kept.contains(m.source))
                     faults << what + QStringLiteral("same as the source and not listed as kept");
             }
