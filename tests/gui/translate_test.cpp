@@ -317,18 +317,13 @@ std::vector<std::unique_ptr<QWidget>> buildDialogs()
 // Texts wider (or, wrapped, taller) than the widget that shows them, on the
 // visible widgets of the dialog; every page of its stacked and tab widgets
 // is shown in turn.
-QStringList clippedTexts(QDialog* dialog)
+QStringList clippedTexts(QWidget* dialog)
 {
     QStringList out;
     auto check = [&out, dialog]() {
         QCoreApplication::processEvents();
         for (QWidget* w : dialog->findChildren<QWidget*>()) {
             if (!w->isVisible())
-                continue;
-            // The motion dialog's control bar is 640 pixels by design and
-            // overflows in English too.
-            if (w->parentWidget() && w->parentWidget()->objectName() == QLatin1String("widget_2") &&
-                qobject_cast<MotionDetection*>(dialog))
                 continue;
             QString text;
             bool clipped = false;
@@ -515,24 +510,26 @@ private slots:
     }
 
     void nothingClipped_data() { everyWidgetTranslated_data(); }
-    // Each dialog, shown in the language, has room for its labels and
-    // buttons on every page.
+    // The main window and each dialog, shown in the language, have room for
+    // their labels and buttons on every page.
     void nothingClipped()
     {
         QFETCH(int, index);
         ScriptedModalRunner runner;
         Widget window;
         switchTo(window, index);
-        // Measured with the program's style sheet, as it runs.
+        // Measured with the program's style sheet and the font it gets in a
+        // bare X session (the offscreen platform's own font is larger).
         QFile css(QStringLiteral(":/files/camt.css"));
         QVERIFY(css.open(QIODevice::ReadOnly));
+        const QFont font = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
         qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
-        QStringList faults;
-        for (const auto& w : buildDialogs()) {
-            if (auto* dialog = qobject_cast<QDialog*>(w.get()))
-                faults << clippedTexts(dialog);
-        }
+        QStringList faults = clippedTexts(&window);
+        for (const auto& w : buildDialogs())
+            faults << clippedTexts(w.get());
         qApp->setStyleSheet(QString());
+        QApplication::setFont(font);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 clipped:\n  %2")
                                                   .arg(faults.size())
                                                   .arg(faults.join(QStringLiteral("\n  ")))));
