@@ -285,7 +285,7 @@ private:
     std::vector<QRegularExpression> m_translationPatterns;
 };
 
-// The main window and every dialog, built the way their openers build them.
+// Every dialog, built the way its opener builds it.
 std::vector<std::unique_ptr<QWidget>> buildDialogs()
 {
     std::vector<std::unique_ptr<QWidget>> out;
@@ -315,7 +315,7 @@ std::vector<std::unique_ptr<QWidget>> buildDialogs()
 }
 
 // Texts wider (or, wrapped, taller) than the widget that shows them, on the
-// visible widgets of the dialog; every page of its stacked and tab widgets
+// visible widgets of the window; every page of its stacked and tab widgets
 // is shown in turn.
 QStringList clippedTexts(QWidget* dialog)
 {
