@@ -486,7 +486,7 @@
     <name>MotionDetection</name>
     <message>
         <source>Alarm sensitivity</source>
-        <translation>Sensibilidad de alarma</translation>
+        <translation>Sensibilidad</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alarm sensitivity&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -494,11 +494,11 @@
     </message>
     <message>
         <source>0(Close)</source>
-        <translation>0 (desactivada)</translation>
+        <translation>0(desact.)</translation>
     </message>
     <message>
         <source>1(low)</source>
-        <translation>1 (baja)</translation>
+        <translation>1(baja)</translation>
     </message>
     <message>
         <source>2</source>
@@ -534,11 +534,11 @@
     </message>
     <message>
         <source>10(high)</source>
-        <translation>10 (alta)</translation>
+        <translation>10(alta)</translation>
     </message>
     <message>
         <source>New detection area</source>
-        <translation>Nueva zona de detección</translation>
+        <translation>Nueva zona</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;New detection area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>Clear all area</source>
-        <translation>Borrar todas las zonas</translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Clear all area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1219,11 +1219,11 @@
     </message>
     <message>
         <source>0(Close)</source>
-        <translation>0 (desactivada)</translation>
+        <translation>0(desact.)</translation>
     </message>
     <message>
         <source>1(low)</source>
-        <translation>1 (baja)</translation>
+        <translation>1(baja)</translation>
     </message>
     <message>
         <source>2</source>
@@ -1259,7 +1259,7 @@
     </message>
     <message>
         <source>10(high)</source>
-        <translation>10 (alta)</translation>
+        <translation>10(alta)</translation>
     </message>
     <message>
         <source>Audio alarm sensitivity:</source>
