@@ -1820,7 +1820,7 @@
     </message>
     <message>
         <source>Regist monitor fail.</source>
-        <translation>Anmeldung beim Überwachungsdienst fehlgeschlagen.</translation>
+        <translation>Registrierung beim Überwachungsdienst fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The camera already exists!</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>Registering...</source>
-        <translation>Anmeldung läuft...</translation>
+        <translation>Registrierung läuft...</translation>
     </message>
     <message>
         <source>Data Rate: %1 Kbps  </source>

@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>Permission denied</source>
-        <translation>Autorisation refusée</translation>
+        <translation>Accès refusé</translation>
     </message>
     <message>
         <source>The requesting camera audio failed!</source>
