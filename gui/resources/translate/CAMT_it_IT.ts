@@ -1988,7 +1988,7 @@
     </message>
     <message>
         <source>Logout</source>
-        <translation>Esci</translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>H264/MPEG4 player</source>
@@ -2048,19 +2048,19 @@
     </message>
     <message>
         <source>Direction left</source>
-        <translation>Direzione sinistra</translation>
+        <translation>Sposta a sinistra</translation>
     </message>
     <message>
         <source>Direction right</source>
-        <translation>Direzione destra</translation>
+        <translation>Sposta a destra</translation>
     </message>
     <message>
         <source>Direction top</source>
-        <translation>Direzione su</translation>
+        <translation>Sposta in alto</translation>
     </message>
     <message>
         <source>Direction bottom</source>
-        <translation>Direzione giù</translation>
+        <translation>Sposta in basso</translation>
     </message>
     <message>
         <source>Begin record</source>
@@ -2351,7 +2351,7 @@
     </message>
     <message>
         <source>Alarm</source>
-        <translation>Allarme</translation>
+        <translation>Allarmi</translation>
     </message>
     <message>
         <source>Parameter</source>
