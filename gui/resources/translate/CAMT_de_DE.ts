@@ -486,7 +486,7 @@
     <name>MotionDetection</name>
     <message>
         <source>Alarm sensitivity</source>
-        <translation>Alarmempfindlichkeit</translation>
+        <translation>Sensibilität</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alarm sensitivity&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -494,11 +494,11 @@
     </message>
     <message>
         <source>0(Close)</source>
-        <translation>0 (aus)</translation>
+        <translation>0(aus)</translation>
     </message>
     <message>
         <source>1(low)</source>
-        <translation>1 (niedrig)</translation>
+        <translation>1(niedrig)</translation>
     </message>
     <message>
         <source>2</source>
@@ -534,11 +534,11 @@
     </message>
     <message>
         <source>10(high)</source>
-        <translation>10 (hoch)</translation>
+        <translation>10(hoch)</translation>
     </message>
     <message>
         <source>New detection area</source>
-        <translation>Neuer Erkennungsbereich</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;New detection area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>Clear all area</source>
-        <translation>Alle Bereiche löschen</translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Clear all area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1219,11 +1219,11 @@
     </message>
     <message>
         <source>0(Close)</source>
-        <translation>0 (aus)</translation>
+        <translation>0(aus)</translation>
     </message>
     <message>
         <source>1(low)</source>
-        <translation>1 (niedrig)</translation>
+        <translation>1(niedrig)</translation>
     </message>
     <message>
         <source>2</source>
@@ -1259,7 +1259,7 @@
     </message>
     <message>
         <source>10(high)</source>
-        <translation>10 (hoch)</translation>
+        <translation>10(hoch)</translation>
     </message>
     <message>
         <source>Audio alarm sensitivity:</source>
@@ -1552,7 +1552,7 @@
     </message>
     <message>
         <source>Username:</source>
-        <translation>Benutzername:</translation>
+        <translation>Benutzer:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; color:#0000ff;&quot;&gt;Create Account&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1568,7 +1568,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Recover password ?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Passwort vergessen?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Vergessen?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password</source>
@@ -1576,11 +1576,11 @@
     </message>
     <message>
         <source>Auto login</source>
-        <translation>Auto-Anmeldung</translation>
+        <translation>Auto-Login</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Passwort merken</translation>
+        <translation>Merken</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Login&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1820,7 +1820,7 @@
     </message>
     <message>
         <source>Regist monitor fail.</source>
-        <translation>Anmeldung beim Überwachungsdienst fehlgeschlagen.</translation>
+        <translation>Registrierung beim Überwachungsdienst fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The camera already exists!</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>Registering...</source>
-        <translation>Anmeldung läuft...</translation>
+        <translation>Registrierung läuft...</translation>
     </message>
     <message>
         <source>Data Rate: %1 Kbps  </source>

@@ -486,7 +486,7 @@
     <name>MotionDetection</name>
     <message>
         <source>Alarm sensitivity</source>
-        <translation>Sensibilidad de alarma</translation>
+        <translation>Sensibilidad</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alarm sensitivity&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -494,11 +494,11 @@
     </message>
     <message>
         <source>0(Close)</source>
-        <translation>0 (desactivada)</translation>
+        <translation>0(desact.)</translation>
     </message>
     <message>
         <source>1(low)</source>
-        <translation>1 (baja)</translation>
+        <translation>1(baja)</translation>
     </message>
     <message>
         <source>2</source>
@@ -534,11 +534,11 @@
     </message>
     <message>
         <source>10(high)</source>
-        <translation>10 (alta)</translation>
+        <translation>10(alta)</translation>
     </message>
     <message>
         <source>New detection area</source>
-        <translation>Nueva zona de detección</translation>
+        <translation>Nueva zona</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;New detection area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>Clear all area</source>
-        <translation>Borrar todas las zonas</translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Clear all area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1219,11 +1219,11 @@
     </message>
     <message>
         <source>0(Close)</source>
-        <translation>0 (desactivada)</translation>
+        <translation>0(desact.)</translation>
     </message>
     <message>
         <source>1(low)</source>
-        <translation>1 (baja)</translation>
+        <translation>1(baja)</translation>
     </message>
     <message>
         <source>2</source>
@@ -1259,7 +1259,7 @@
     </message>
     <message>
         <source>10(high)</source>
-        <translation>10 (alta)</translation>
+        <translation>10(alta)</translation>
     </message>
     <message>
         <source>Audio alarm sensitivity:</source>
@@ -1568,7 +1568,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Recover password ?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;¿Ha olvidado la contraseña?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;¿La olvidó?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password</source>
@@ -1576,11 +1576,11 @@
     </message>
     <message>
         <source>Auto login</source>
-        <translation>Inicio automático</translation>
+        <translation>Inicio auto.</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Recordar contraseña</translation>
+        <translation>Recordar</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Login&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

@@ -486,7 +486,7 @@
     <name>MotionDetection</name>
     <message>
         <source>Alarm sensitivity</source>
-        <translation>Sensibilité de l&apos;alarme</translation>
+        <translation>Sensibilité</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alarm sensitivity&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -494,11 +494,11 @@
     </message>
     <message>
         <source>0(Close)</source>
-        <translation>0 (désactivée)</translation>
+        <translation>0(arrêt)</translation>
     </message>
     <message>
         <source>1(low)</source>
-        <translation>1 (faible)</translation>
+        <translation>1(faible)</translation>
     </message>
     <message>
         <source>2</source>
@@ -534,11 +534,11 @@
     </message>
     <message>
         <source>10(high)</source>
-        <translation>10 (élevée)</translation>
+        <translation>10(élevée)</translation>
     </message>
     <message>
         <source>New detection area</source>
-        <translation>Nouvelle zone de détection</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;New detection area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>Clear all area</source>
-        <translation>Effacer toutes les zones</translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Clear all area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>0 MB</source>
-        <translation>0 Mo</translation>
+        <translation>0 MB</translation>
     </message>
     <message>
         <source>The used capacity(MB):</source>
@@ -1041,7 +1041,7 @@
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Date de début&#xa0;:</translation>
+        <translation>Du&#xa0;:</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>End Time:</source>
-        <translation>Date de fin&#xa0;:</translation>
+        <translation>Au&#xa0;:</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1219,11 +1219,11 @@
     </message>
     <message>
         <source>0(Close)</source>
-        <translation>0 (désactivée)</translation>
+        <translation>0(arrêt)</translation>
     </message>
     <message>
         <source>1(low)</source>
-        <translation>1 (faible)</translation>
+        <translation>1(faible)</translation>
     </message>
     <message>
         <source>2</source>
@@ -1259,7 +1259,7 @@
     </message>
     <message>
         <source>10(high)</source>
-        <translation>10 (élevée)</translation>
+        <translation>10(élevée)</translation>
     </message>
     <message>
         <source>Audio alarm sensitivity:</source>
@@ -1350,11 +1350,11 @@
     </message>
     <message>
         <source>0 MB</source>
-        <translation>0 Mo</translation>
+        <translation>0 MB</translation>
     </message>
     <message>
         <source>Clear Record Files</source>
-        <translation>Supprimer les enregistrements</translation>
+        <translation>Effacer les vidéos</translation>
     </message>
     <message>
         <source>Camera ID</source>
@@ -1552,7 +1552,7 @@
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; color:#0000ff;&quot;&gt;Create Account&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1568,7 +1568,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Recover password ?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Mot de passe oublié&#xa0;?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Oublié&#xa0;?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password</source>
@@ -1576,11 +1576,11 @@
     </message>
     <message>
         <source>Auto login</source>
-        <translation>Connexion auto</translation>
+        <translation>Connex. auto</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Mémoriser</translation>
+        <translation>Retenir</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Login&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>Permission denied</source>
-        <translation>Autorisation refusée</translation>
+        <translation>Accès refusé</translation>
     </message>
     <message>
         <source>The requesting camera audio failed!</source>

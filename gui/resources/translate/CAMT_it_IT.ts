@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>0(Close)</source>
-        <translation>0(Spento)</translation>
+        <translation>0(Disattivata)</translation>
     </message>
     <message>
         <source>1(low)</source>
@@ -994,7 +994,7 @@
     <name>UpdatePwd</name>
     <message>
         <source>Change Login Password</source>
-        <translation>Cambia password di accesso all&apos;account</translation>
+        <translation>Cambia password dell&apos;account</translation>
     </message>
     <message>
         <source>Old Password:</source>
@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>New Login Password:</source>
-        <translation>Nuova password di accesso:</translation>
+        <translation>Nuova password dell&apos;account:</translation>
     </message>
     <message>
         <source>Verify:</source>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>0(Close)</source>
-        <translation>0(Spento)</translation>
+        <translation>0(Disattivata)</translation>
     </message>
     <message>
         <source>1(low)</source>
@@ -1267,7 +1267,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Disattivato</translation>
+        <translation>Disattivata</translation>
     </message>
     <message>
         <source>Low (&gt;80dB)</source>
@@ -1628,11 +1628,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Narrow (digital zoom)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Riduci (zoom digitale)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ingrandisci (zoom digitale)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Narrow (digital zoom)</source>
-        <translation>Riduci (zoom digitale)</translation>
+        <translation>Ingrandisci (zoom digitale)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Amplification (aperture)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1684,11 +1684,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zoom (digital zoom)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ingrandisci (zoom digitale)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Riduci (zoom digitale)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Zoom (digital zoom)</source>
-        <translation>Ingrandisci (zoom digitale)</translation>
+        <translation>Riduci (zoom digitale)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Reduce (aperture)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>Registering...</source>
-        <translation>Registrazione in corso...</translation>
+        <translation>Registrazione al servizio di monitoraggio...</translation>
     </message>
     <message>
         <source>Data Rate: %1 Kbps  </source>
@@ -1868,7 +1868,7 @@
     </message>
     <message>
         <source>Equipment %1 video connection interruption, please call again!</source>
-        <translation>Connessione video del dispositivo %1 interrotta, richiamarlo!</translation>
+        <translation>Connessione video del dispositivo %1 interrotta, riaprire il video!</translation>
     </message>
     <message>
         <source>offline</source>
@@ -1976,7 +1976,7 @@
     </message>
     <message>
         <source>Only support a single monitor!</source>
-        <translation>È supportato un solo monitor!</translation>
+        <translation>Audio attivo su un solo riquadro alla volta!</translation>
     </message>
     <message>
         <source>Permission denied</source>
@@ -1988,7 +1988,7 @@
     </message>
     <message>
         <source>Logout</source>
-        <translation>Esci</translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>H264/MPEG4 player</source>
@@ -2048,19 +2048,19 @@
     </message>
     <message>
         <source>Direction left</source>
-        <translation>Direzione sinistra</translation>
+        <translation>Sposta a sinistra</translation>
     </message>
     <message>
         <source>Direction right</source>
-        <translation>Direzione destra</translation>
+        <translation>Sposta a destra</translation>
     </message>
     <message>
         <source>Direction top</source>
-        <translation>Direzione su</translation>
+        <translation>Sposta in alto</translation>
     </message>
     <message>
         <source>Direction bottom</source>
-        <translation>Direzione giù</translation>
+        <translation>Sposta in basso</translation>
     </message>
     <message>
         <source>Begin record</source>
@@ -2351,7 +2351,7 @@
     </message>
     <message>
         <source>Alarm</source>
-        <translation>Allarme</translation>
+        <translation>Allarmi</translation>
     </message>
     <message>
         <source>Parameter</source>

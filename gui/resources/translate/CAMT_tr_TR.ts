@@ -1131,7 +1131,7 @@
     </message>
     <message>
         <source>Contrast:</source>
-        <translation>Karşıtlık:</translation>
+        <translation>Kontrast:</translation>
     </message>
     <message>
         <source>Saturation:</source>
@@ -1627,11 +1627,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Narrow (digital zoom)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Uzaklaştır (dijital zum)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Yakınlaştır (dijital zum)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Narrow (digital zoom)</source>
-        <translation>Uzaklaştır (dijital zum)</translation>
+        <translation>Yakınlaştır (dijital zum)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Amplification (aperture)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1683,11 +1683,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zoom (digital zoom)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Yakınlaştır (dijital zum)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Uzaklaştır (dijital zum)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Zoom (digital zoom)</source>
-        <translation>Yakınlaştır (dijital zum)</translation>
+        <translation>Uzaklaştır (dijital zum)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Reduce (aperture)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1835,7 +1835,7 @@
     </message>
     <message>
         <source>Registering...</source>
-        <translation>Kaydediliyor...</translation>
+        <translation>İzleme hizmetine kaydolunuyor...</translation>
     </message>
     <message>
         <source>Data Rate: %1 Kbps  </source>
@@ -1867,7 +1867,7 @@
     </message>
     <message>
         <source>Equipment %1 video connection interruption, please call again!</source>
-        <translation>%1 cihazının video bağlantısı kesildi, lütfen yeniden bağlanın!</translation>
+        <translation>%1 cihazının video bağlantısı kesildi, lütfen videoyu yeniden açın!</translation>
     </message>
     <message>
         <source>offline</source>
@@ -1975,7 +1975,7 @@
     </message>
     <message>
         <source>Only support a single monitor!</source>
-        <translation>Yalnızca tek monitör destekleniyor!</translation>
+        <translation>Ses aynı anda yalnızca bir videoda kullanılabilir!</translation>
     </message>
     <message>
         <source>Permission denied</source>
