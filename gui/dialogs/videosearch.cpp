@@ -380,7 +380,7 @@ void VideoSearch::slotRemoveFile()
     if (items.isEmpty())
         return;
     const int rows = items.size() / table->columnCount();
-    if (popMessageBox(QMessageBox::Question, QString(), tr("Confirm to delete these %1 files?").arg(rows), 2) != 0)
+    if (popMessageBox(QMessageBox::Question, QString(), tr("Confirm to delete these %n files?", nullptr, rows), 2) != 0)
         return;
     const int column = table == ui->tableWidget ? kRecordFileColumn : kDownloadFileColumn;
     for (QTableWidgetItem* item : items) {

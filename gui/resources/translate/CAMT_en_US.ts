@@ -5,2434 +5,2437 @@
     <name>AddDevice</name>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Camera</translation>
     </message>
     <message>
         <source>Camera Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera Alias:</translation>
     </message>
     <message>
         <source>Camera ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera ID:</translation>
     </message>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>Camera Access Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera Access Password:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Camera ID can not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera ID can not be empty!</translation>
     </message>
     <message>
         <source>The text contains characters that cannot be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text contains characters that cannot be sent.</translation>
     </message>
 </context>
 <context>
     <name>AlarmConfig</name>
     <message>
         <source>Alarm Settings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Settings (%1)</translation>
     </message>
     <message>
         <source>Receiver E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiver E-mail:</translation>
     </message>
     <message>
         <source>Sender E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender E-mail:</translation>
     </message>
     <message>
         <source>SMTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP Server:</translation>
     </message>
     <message>
         <source>SMTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP Port:</translation>
     </message>
     <message>
         <source>SMTP User:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP User:</translation>
     </message>
     <message>
         <source>SMTP Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP Password:</translation>
     </message>
     <message>
         <source>Alarm Pictures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Pictures:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Data Encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Encryption:</translation>
     </message>
     <message>
         <source>NO_SECURITY</source>
-        <translation type="unfinished"></translation>
+        <translation>NO_SECURITY</translation>
     </message>
     <message>
         <source>USE_SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>USE_SSL</translation>
     </message>
     <message>
         <source>USE_TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>USE_TLS</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Motion detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion detection</translation>
     </message>
     <message>
         <source>IO alarm output</source>
-        <translation type="unfinished"></translation>
+        <translation>IO alarm output</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>The text contains characters that cannot be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text contains characters that cannot be sent.</translation>
     </message>
 </context>
 <context>
     <name>ChangeDevAlias</name>
     <message>
         <source>Change Camera Alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Camera Alias</translation>
     </message>
     <message>
         <source>Camera ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera ID:</translation>
     </message>
     <message>
         <source>Camera Alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera Alias:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>The text is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text is too long.</translation>
     </message>
 </context>
 <context>
     <name>ChangeMPwd</name>
     <message>
         <source>Change Management Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Management Password</translation>
     </message>
     <message>
         <source>Camera ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera ID:</translation>
     </message>
     <message>
         <source>New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>New password:</translation>
     </message>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verify:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Password can not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Password can not be empty!</translation>
     </message>
     <message>
         <source>Enter the password twice inconsistent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the password twice inconsistent!</translation>
     </message>
     <message>
         <source>The text contains characters that cannot be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text contains characters that cannot be sent.</translation>
     </message>
 </context>
 <context>
     <name>ChangeWPwd</name>
     <message>
         <source>Change Access Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Access Password</translation>
     </message>
     <message>
         <source>Camera ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera ID:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>New Password:</translation>
     </message>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm:</translation>
     </message>
     <message>
         <source>Access Permission:</source>
-        <translation type="unfinished"></translation>
+        <translation>Access Permission:</translation>
     </message>
     <message>
         <source>Allow watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Allow watch</translation>
     </message>
     <message>
         <source>Allow watch and record</source>
-        <translation type="unfinished"></translation>
+        <translation>Allow watch and record</translation>
     </message>
     <message>
         <source>Allow watch, record and operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Allow watch, record and operator</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Password can not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Password can not be empty!</translation>
     </message>
     <message>
         <source>Enter the password twice inconsistent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the password twice inconsistent!</translation>
     </message>
     <message>
         <source>The text contains characters that cannot be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text contains characters that cannot be sent.</translation>
     </message>
 </context>
 <context>
     <name>ConfigureNetwork</name>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>IP Address Information</source>
-        <translation type="unfinished"></translation>
+        <translation>IP Address Information</translation>
     </message>
     <message>
         <source>Configure IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure IPv4:</translation>
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>Fixed IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed IP</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP Address:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet Mask:</translation>
     </message>
     <message>
         <source>Gateway Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway Address:</translation>
     </message>
     <message>
         <source>Preferred DNS Servers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferred DNS Servers:</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac Address:</translation>
     </message>
     <message>
         <source>LAN port:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN port:</translation>
     </message>
     <message>
         <source>(5000~10000)</source>
-        <translation type="unfinished"></translation>
+        <translation>(5000~10000)</translation>
     </message>
     <message>
         <source>Camera Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera Status</translation>
     </message>
     <message>
         <source>WI-FI</source>
-        <translation type="unfinished"></translation>
+        <translation>WI-FI</translation>
     </message>
     <message>
         <source>Network name (SSID):</source>
-        <translation type="unfinished"></translation>
+        <translation>Network name (SSID):</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>Wireless security type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless security type:</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA2-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-PSK</translation>
     </message>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>NONE</translation>
     </message>
     <message>
         <source>Data encryption(D):</source>
-        <translation type="unfinished"></translation>
+        <translation>Data encryption(D):</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>TKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>TKIP</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>show password</source>
-        <translation type="unfinished"></translation>
+        <translation>show password</translation>
     </message>
     <message>
         <source>Alternate DNS Servers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternate DNS Servers:</translation>
     </message>
     <message>
         <source>Configuration successful,the camera will auto reboot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration successful,the camera will auto reboot.</translation>
     </message>
     <message>
         <source>Configure Network %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure Network %1</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Account or password error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Account or password error.</translation>
     </message>
     <message>
         <source>Login success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Login success.</translation>
     </message>
     <message>
         <source>Login failed (Check the Camera network configuration).</source>
-        <translation type="unfinished"></translation>
+        <translation>Login failed (Check the Camera network configuration).</translation>
     </message>
     <message>
         <source>Invalid IP address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid IP address!</translation>
     </message>
     <message>
         <source>Invalid subnet mask!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid subnet mask!</translation>
     </message>
     <message>
         <source>Invalid gateway address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid gateway address!</translation>
     </message>
     <message>
         <source>Invalid DNS server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid DNS server!</translation>
     </message>
     <message>
         <source>Unknown camera MAC address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown camera MAC address!</translation>
     </message>
     <message>
         <source>The text contains characters that cannot be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text contains characters that cannot be sent.</translation>
     </message>
     <message>
         <source>SSID can not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID can not be empty!</translation>
     </message>
     <message>
         <source>Password can not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Password can not be empty!</translation>
     </message>
     <message>
         <source>Invalid Preferred DNS server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Preferred DNS server!</translation>
     </message>
 </context>
 <context>
     <name>DeviceManage</name>
     <message>
         <source>Camera Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera Management</translation>
     </message>
     <message>
         <source>Camera List</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera List</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Camera</translation>
     </message>
     <message>
         <source>Change Management Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Management Password</translation>
     </message>
     <message>
         <source>Change Access Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Access Password</translation>
     </message>
     <message>
         <source>Change Camera Alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Camera Alias</translation>
     </message>
     <message>
         <source>Reboot Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Reboot Camera</translation>
     </message>
     <message>
         <source>The Camera %1 already exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>The Camera %1 already exist!</translation>
     </message>
     <message>
         <source>The text is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text is too long.</translation>
     </message>
     <message>
         <source>The text contains characters that cannot be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text contains characters that cannot be sent.</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot the camera %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to reboot the camera %1?</translation>
     </message>
 </context>
 <context>
     <name>MotionDetection</name>
     <message>
         <source>Alarm sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm sensitivity</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alarm sensitivity&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alarm sensitivity&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>0(Close)</source>
-        <translation type="unfinished"></translation>
+        <translation>0(Close)</translation>
     </message>
     <message>
         <source>1(low)</source>
-        <translation type="unfinished"></translation>
+        <translation>1(low)</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10(high)</source>
-        <translation type="unfinished"></translation>
+        <translation>10(high)</translation>
     </message>
     <message>
         <source>New detection area</source>
-        <translation type="unfinished"></translation>
+        <translation>New detection area</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;New detection area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;New detection area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Clear all area</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear all area</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Clear all area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Clear all area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Camera not supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera not supported!</translation>
     </message>
 </context>
 <context>
     <name>MyIPLineEdit</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>PreAddDev</name>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Camera</translation>
     </message>
     <message>
         <source>Camera ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera ID:</translation>
     </message>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>Camera alias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera alias:</translation>
     </message>
     <message>
         <source>Management Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Management Password:</translation>
     </message>
     <message>
         <source>Set Access Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Access Password:</translation>
     </message>
     <message>
         <source>Set Access Password(verify):</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Access Password(verify):</translation>
     </message>
     <message>
         <source>Access Permission:</source>
-        <translation type="unfinished"></translation>
+        <translation>Access Permission:</translation>
     </message>
     <message>
         <source>Allow watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Allow watch</translation>
     </message>
     <message>
         <source>Allow watch and record</source>
-        <translation type="unfinished"></translation>
+        <translation>Allow watch and record</translation>
     </message>
     <message>
         <source>Allow watch, record and operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Allow watch, record and operator</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Camera ID can not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera ID can not be empty!</translation>
     </message>
     <message>
         <source>Management password can not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Management password can not be empty!</translation>
     </message>
     <message>
         <source>Access password can not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Access password can not be empty!</translation>
     </message>
     <message>
         <source>Enter the password twice inconsistent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the password twice inconsistent!</translation>
     </message>
     <message>
         <source>The text contains characters that cannot be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text contains characters that cannot be sent.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>Register</name>
     <message>
         <source>Create Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Create Account</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Username:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verify:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Email:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Please input your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input your name.</translation>
     </message>
     <message>
         <source>Please input password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input password.</translation>
     </message>
     <message>
         <source>Enter the password for the two inconsistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the password for the two inconsistent.</translation>
     </message>
     <message>
         <source>Please input Email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input Email.</translation>
     </message>
     <message>
         <source>The text contains characters that cannot be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text contains characters that cannot be sent.</translation>
     </message>
     <message>
         <source>The text is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text is too long.</translation>
     </message>
     <message>
         <source>No account server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>No account server is configured.</translation>
     </message>
 </context>
 <context>
     <name>RetrievePwd</name>
     <message>
         <source>Recover Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Recover Password</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Username:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Email:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Please input user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input user name.</translation>
     </message>
     <message>
         <source>Please input Email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input Email.</translation>
     </message>
     <message>
         <source>No account server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>No account server is configured.</translation>
     </message>
 </context>
 <context>
     <name>SDCardConfigure</name>
     <message>
         <source>SD Card Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>SD Card Configuration</translation>
     </message>
     <message>
         <source>Micro SD using the infomation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro SD using the infomation:</translation>
     </message>
     <message>
         <source>The total capacity(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>The total capacity(MB):</translation>
     </message>
     <message>
         <source>0 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 MB</translation>
     </message>
     <message>
         <source>The used capacity(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>The used capacity(MB):</translation>
     </message>
     <message>
         <source>Remaining capacity(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Remaining capacity(MB):</translation>
     </message>
     <message>
         <source>Recording Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording Configuration</translation>
     </message>
     <message>
         <source>Video motion detection alarm recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Video motion detection alarm recording</translation>
     </message>
     <message>
         <source>External input alarm recording</source>
-        <translation type="unfinished"></translation>
+        <translation>External input alarm recording</translation>
     </message>
     <message>
         <source>Start automatic recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Start automatic recording</translation>
     </message>
     <message>
         <source>Recording coverage automatically cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording coverage automatically cycle</translation>
     </message>
     <message>
         <source>Voice recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Voice recording</translation>
     </message>
     <message>
         <source>Video Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video Settings:</translation>
     </message>
     <message>
         <source>Sub stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Sub stream</translation>
     </message>
     <message>
         <source>Main stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Main stream</translation>
     </message>
     <message>
         <source>Video partition size(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video partition size(MB)</translation>
     </message>
     <message>
         <source>Data backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Data backup</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol</translation>
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>* Micro SD can not support hot swapping!</source>
-        <translation type="unfinished"></translation>
+        <translation>* Micro SD can not support hot swapping!</translation>
     </message>
     <message>
         <source>color: rgb(255, 0, 0);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(255, 0, 0);</translation>
     </message>
     <message>
         <source>Format Micro SD</source>
-        <translation type="unfinished"></translation>
+        <translation>Format Micro SD</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>%1 SD Card Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 SD Card Configuration</translation>
     </message>
     <message>
         <source>The text contains characters that cannot be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text contains characters that cannot be sent.</translation>
     </message>
     <message>
         <source>Confirm to format Micro SD card ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm to format Micro SD card ?</translation>
     </message>
 </context>
 <context>
     <name>SDDownloadDialog</name>
     <message>
         <source>Set Download Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Download Directory:</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose...</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open...</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Time</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Filename</translation>
     </message>
     <message>
         <source>Size (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Size (MB)</translation>
     </message>
     <message>
         <source>Download Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Download Progress</translation>
     </message>
     <message>
         <source>select all</source>
-        <translation type="unfinished"></translation>
+        <translation>select all</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Prev</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>SD Card Download (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>SD Card Download (%1)</translation>
     </message>
     <message>
         <source>Download success</source>
-        <translation type="unfinished"></translation>
+        <translation>Download success</translation>
     </message>
     <message>
         <source>Downloadable</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadable</translation>
     </message>
     <message>
         <source>Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel Download</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <source>Remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove file</translation>
     </message>
     <message>
         <source>Confirm to delete these files ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm to delete these files ?</translation>
     </message>
     <message>
         <source>SD Card Download Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>SD Card Download Directory</translation>
     </message>
     <message>
         <source>Directory %1 is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Directory %1 is not exist.</translation>
     </message>
     <message>
         <source>Wait for download</source>
-        <translation type="unfinished"></translation>
+        <translation>Wait for download</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download failed</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaded</translation>
     </message>
     <message>
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
-        <translation type="unfinished"></translation>
+        <translation>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</translation>
     </message>
 </context>
 <context>
     <name>UpdatePwd</name>
     <message>
         <source>Change Login Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Login Password</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Old Password:</translation>
     </message>
     <message>
         <source>New Login Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>New Login Password:</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verify:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Old password is error, update password failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Old password is error, update password failed.</translation>
     </message>
     <message>
         <source>Please input password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input password.</translation>
     </message>
     <message>
         <source>Enter the password for the two inconsistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the password for the two inconsistent.</translation>
     </message>
     <message>
         <source>The text contains characters that cannot be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text contains characters that cannot be sent.</translation>
     </message>
 </context>
 <context>
     <name>VYAlarmLogDialog</name>
     <message>
         <source>Alarm Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Log</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Time:</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>End Time:</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Username</translation>
     </message>
     <message>
         <source>DeviceID</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceID</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm to empty all of the alarm info ?</translation>
     </message>
 </context>
 <context>
     <name>VYPlayWidget</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshot</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen</translation>
     </message>
     <message>
         <source>Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Talk</translation>
     </message>
     <message>
         <source>You cannot save the snapshot file without setting a  valid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot save the snapshot file without setting a  valid path.</translation>
     </message>
     <message>
         <source>Capture file is saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture file is saved as %1.</translation>
     </message>
     <message>
         <source>Capture file %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture file %1 could not be saved.</translation>
     </message>
 </context>
 <context>
     <name>VideoParameter</name>
     <message>
         <source>Camera Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera Properties</translation>
     </message>
     <message>
         <source>Color Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color Space:</translation>
     </message>
     <message>
         <source>Sharpness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness:</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness:</translation>
     </message>
     <message>
         <source>Exposure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast:</translation>
     </message>
     <message>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation:</translation>
     </message>
     <message>
         <source>Hue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue:</translation>
     </message>
     <message>
         <source>Video Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video Quality:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution:</translation>
     </message>
     <message>
         <source>320x240</source>
-        <translation type="unfinished"></translation>
+        <translation>320x240</translation>
     </message>
     <message>
         <source>640x480</source>
-        <translation type="unfinished"></translation>
+        <translation>640x480</translation>
     </message>
     <message>
         <source>1280x720</source>
-        <translation type="unfinished"></translation>
+        <translation>1280x720</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency:</translation>
     </message>
     <message>
         <source>AUTO(70)</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO(70)</translation>
     </message>
     <message>
         <source>PAL(50)</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL(50)</translation>
     </message>
     <message>
         <source>NTSC(60)</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC(60)</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame Rate:</translation>
     </message>
     <message>
         <source>Data Rate(KB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Rate(KB):</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>(16~2048)</source>
-        <translation type="unfinished"></translation>
+        <translation>(16~2048)</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Lower data rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower data rate</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Raise data rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Raise data rate</translation>
     </message>
     <message>
         <source>Alarm Management:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Management:</translation>
     </message>
     <message>
         <source>Alarm sensitivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm sensitivity:</translation>
     </message>
     <message>
         <source>0(Close)</source>
-        <translation type="unfinished"></translation>
+        <translation>0(Close)</translation>
     </message>
     <message>
         <source>1(low)</source>
-        <translation type="unfinished"></translation>
+        <translation>1(low)</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10(high)</source>
-        <translation type="unfinished"></translation>
+        <translation>10(high)</translation>
     </message>
     <message>
         <source>Audio alarm sensitivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio alarm sensitivity:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Low (&gt;80dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Low (&gt;80dB)</translation>
     </message>
     <message>
         <source>Normal (70dB~80dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal (70dB~80dB)</translation>
     </message>
     <message>
         <source>High (60dB~70dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>High (60dB~70dB)</translation>
     </message>
     <message>
         <source>Body sensors to detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Body sensors to detect</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore Defaults</translation>
     </message>
 </context>
 <context>
     <name>VideoSearch</name>
     <message>
         <source>Video Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Video Search</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>The specified time</source>
-        <translation type="unfinished"></translation>
+        <translation>The specified time</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Date:</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Time:</translation>
     </message>
     <message>
         <source>hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>End Date:</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>End Time:</translation>
     </message>
     <message>
         <source>Camera ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera ID:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Total space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total space:</translation>
     </message>
     <message>
         <source>0 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 MB</translation>
     </message>
     <message>
         <source>Clear Record Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear Record Files</translation>
     </message>
     <message>
         <source>Camera ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera ID</translation>
     </message>
     <message>
         <source>Begin Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin Time</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>End Time</translation>
     </message>
     <message>
         <source>Size (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Size (MB)</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Filename</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Record Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Record Time</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>YES</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>Confirm to empty all of the video files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm to empty all of the video files?</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Directory</translation>
     </message>
     <message>
         <source>Remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove file</translation>
     </message>
-    <message>
-        <source>Confirm to delete these %1 files?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Confirm to delete these %n files?</source>
+        <translation>
+            <numerusform>Confirm to delete this %n file?</numerusform>
+            <numerusform>Confirm to delete these %n files?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Widget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Full screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Full screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Full screen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Camera management&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Camera management&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Camera management</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera management</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Setting&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Setting&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Change password&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Change password&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Change password</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Video Search&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Video Search&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Video Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Video Search</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Help&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Help&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A split screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A split screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>A split screen</source>
-        <translation type="unfinished"></translation>
+        <translation>A split screen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Four screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Four screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Four screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Four screen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nine Screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nine Screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Nine Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nine Screen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sixteen screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sixteen screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Sixteen screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixteen screen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Six screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Six screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Six screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Six screen</translation>
     </message>
     <message>
         <source>LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN</translation>
     </message>
     <message>
         <source>LAN cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN cameras</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Close video&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Close video&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close video</source>
-        <translation type="unfinished"></translation>
+        <translation>Close video</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Refresh&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Refresh&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Configuring Network&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Configuring Network&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Configuring Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuring Network</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Toolbar</translation>
     </message>
     <message>
         <source>WAN</source>
-        <translation type="unfinished"></translation>
+        <translation>WAN</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Username:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; color:#0000ff;&quot;&gt;Create Account&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; color:#0000ff;&quot;&gt;Create Account&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Username</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Recover password ?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;d&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Recover password ?&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Auto login</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto login</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation type="unfinished"></translation>
+        <translation>Save password</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Login&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Login&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Account cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Account cameras</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add Camera&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add Camera&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Camera</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Camera Management&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Camera Management&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Camera Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera Management</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Up&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Up&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Up</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Optics Zoom in&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Optics Zoom in&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Optics Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Optics Zoom in</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Narrow (digital zoom)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Narrow (digital zoom)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Narrow (digital zoom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Narrow (digital zoom)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Amplification (aperture)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Amplification (aperture)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Amplification (aperture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplification (aperture)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Left&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Left&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cruise(ON/OFF)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cruise(ON/OFF)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Cruise(ON/OFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruise(ON/OFF)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Right&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Right&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Down&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Down&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Down</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Optics Zoom out&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Optics Zoom out&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Optics Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Optics Zoom out</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zoom (digital zoom)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zoom (digital zoom)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Zoom (digital zoom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (digital zoom)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Reduce (aperture)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Reduce (aperture)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Reduce (aperture)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce (aperture)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Capture&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Capture&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Record&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Record&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Listen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Listen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Talk&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Talk&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Talk</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Motion detection area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Motion detection area&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Motion detection area</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion detection area</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Level cruising(ON/OFF)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Level cruising(ON/OFF)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Level cruising(ON/OFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Level cruising(ON/OFF)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vertical cruising&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vertical cruising&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Vertical cruising</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical cruising</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Go to preset position&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Go to preset position&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Go to preset position</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to preset position</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set preset position&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set preset position&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Set preset position</source>
-        <translation type="unfinished"></translation>
+        <translation>Set preset position</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the PTZ rate&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set the PTZ rate&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Set the PTZ rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the PTZ rate</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vertical Flip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vertical Flip&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Vertical Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical Flip</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mirror&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mirror&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set WIFI connection&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Set WIFI connection&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Set WIFI connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Set WIFI connection</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alarm log&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alarm log&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Alarm log</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm log</translation>
     </message>
     <message>
         <source>Show Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Show Toolbar</translation>
     </message>
     <message>
         <source>Hide Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide Toolbar</translation>
     </message>
     <message>
         <source>Regist monitor fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regist monitor fail.</translation>
     </message>
     <message>
         <source>The camera already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>The camera already exists!</translation>
     </message>
     <message>
         <source>The input camera ID does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>The input camera ID does not exist.</translation>
     </message>
     <message>
         <source>detection alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>detection alarm</translation>
     </message>
     <message>
         <source>Registering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registering...</translation>
     </message>
     <message>
         <source>Data Rate: %1 Kbps  </source>
-        <translation type="unfinished"></translation>
+        <translation>Data Rate: %1 Kbps  </translation>
     </message>
     <message>
         <source>The camera %1 is offline, please check network!</source>
-        <translation type="unfinished"></translation>
+        <translation>The camera %1 is offline, please check network!</translation>
     </message>
     <message>
         <source>The requesting camera %1 video failure!</source>
-        <translation type="unfinished"></translation>
+        <translation>The requesting camera %1 video failure!</translation>
     </message>
     <message>
         <source>Receiving Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiving Data...</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting...</translation>
     </message>
     <message>
         <source>Watch the password is incorrect,Please check the camera sticker &quot;Access Code&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Watch the password is incorrect,Please check the camera sticker &quot;Access Code&quot;!</translation>
     </message>
     <message>
         <source>The requesting camera video failure!</source>
-        <translation type="unfinished"></translation>
+        <translation>The requesting camera video failure!</translation>
     </message>
     <message>
         <source>Equipment %1 video connection interruption, please call again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipment %1 video connection interruption, please call again!</translation>
     </message>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>offline</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>online</translation>
     </message>
     <message>
         <source>Confirm to delete the selected camera %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm to delete the selected camera %1?</translation>
     </message>
     <message>
         <source>Failed to add camera!</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to add camera!</translation>
     </message>
     <message>
         <source>Management password change success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Management password change success!</translation>
     </message>
     <message>
         <source>Change the management password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the management password failed!</translation>
     </message>
     <message>
         <source>Watch password change success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Watch password change success!</translation>
     </message>
     <message>
         <source>Change the watch password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the watch password failed!</translation>
     </message>
     <message>
         <source>Change camera alias failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Change camera alias failed!</translation>
     </message>
     <message>
         <source>No account server is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>No account server is configured.</translation>
     </message>
     <message>
         <source>User name is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>User name is empty!</translation>
     </message>
     <message>
         <source>The password could not be saved: no key store is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password could not be saved: no key store is available.</translation>
     </message>
     <message>
         <source>Logging......</source>
-        <translation type="unfinished"></translation>
+        <translation>Logging......</translation>
     </message>
     <message>
         <source>User name or password error, please input correct user name and password!</source>
-        <translation type="unfinished"></translation>
+        <translation>User name or password error, please input correct user name and password!</translation>
     </message>
     <message>
         <source>User name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>User name already exists.</translation>
     </message>
     <message>
         <source>Registration success. Remember user name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registration success. Remember user name and password.</translation>
     </message>
     <message>
         <source>The user name doesn&apos;t exist or incorrect email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>The user name doesn&apos;t exist or incorrect email address.</translation>
     </message>
     <message>
         <source>Get username %1 password success, password has sended to Email %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Get username %1 password success, password has sended to Email %2.</translation>
     </message>
     <message>
         <source>Change password failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Change password failed.</translation>
     </message>
     <message>
         <source>Change password success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Change password success.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the login information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete all the login information?</translation>
     </message>
     <message>
         <source>Clear success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear success!</translation>
     </message>
     <message>
         <source>The data type &quot;%1&quot; is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>The data type &quot;%1&quot; is not supported</translation>
     </message>
     <message>
         <source>No enough space, Record fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>No enough space, Record fail!</translation>
     </message>
     <message>
         <source>You cannot save the record file without setting a  valid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot save the record file without setting a  valid path.</translation>
     </message>
     <message>
         <source>Recording stopped: the file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording stopped: the file %1 cannot be written.</translation>
     </message>
     <message>
         <source>Only support a single monitor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Only support a single monitor!</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission denied</translation>
     </message>
     <message>
         <source>The requesting camera audio failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>The requesting camera audio failed!</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Logout</translation>
     </message>
     <message>
         <source>H264/MPEG4 player</source>
-        <translation type="unfinished"></translation>
+        <translation>H264/MPEG4 player</translation>
     </message>
     <message>
         <source>View all the camera in this group</source>
-        <translation type="unfinished"></translation>
+        <translation>View all the camera in this group</translation>
     </message>
     <message>
         <source>Close H264/MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>Close H264/MPEG4</translation>
     </message>
     <message>
         <source>Close all the video in this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Close all the video in this group</translation>
     </message>
     <message>
         <source>Change the camera alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the camera alias</translation>
     </message>
     <message>
         <source>SD Card Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>SD Card Configuration</translation>
     </message>
     <message>
         <source>SD Card Download</source>
-        <translation type="unfinished"></translation>
+        <translation>SD Card Download</translation>
     </message>
     <message>
         <source>Alarm Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Settings</translation>
     </message>
     <message>
         <source>Camera Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera Restart</translation>
     </message>
     <message>
         <source>Restore the default setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore the default setting</translation>
     </message>
     <message>
         <source>Change camera password</source>
-        <translation type="unfinished"></translation>
+        <translation>Change camera password</translation>
     </message>
     <message>
         <source>Add camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Add camera</translation>
     </message>
     <message>
         <source>Remove camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove camera</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Direction left</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction left</translation>
     </message>
     <message>
         <source>Direction right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction right</translation>
     </message>
     <message>
         <source>Direction top</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction top</translation>
     </message>
     <message>
         <source>Direction bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction bottom</translation>
     </message>
     <message>
         <source>Begin record</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin record</translation>
     </message>
     <message>
         <source>Stop record</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop record</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>More...</translation>
     </message>
     <message>
         <source>Enter/Exit full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter/Exit full screen</translation>
     </message>
     <message>
         <source>%1 parameter configuration and camera password will be reset, Are you sure to restore the factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parameter configuration and camera password will be reset, Are you sure to restore the factory settings?</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot the camera %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to reboot the camera %1?</translation>
     </message>
     <message>
         <source>Camera not supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera not supported!</translation>
     </message>
     <message>
         <source>WiFi configuration success, please unplug the network cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi configuration success, please unplug the network cable.</translation>
     </message>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 does not exist.</translation>
     </message>
     <message>
         <source>1 (Start position)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (Start position)</translation>
     </message>
     <message>
         <source>2 (I/O Alarm position)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 (I/O Alarm position)</translation>
     </message>
     <message>
         <source>Confirm exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm exit?</translation>
     </message>
 </context>
 <context>
     <name>preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferences</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>User Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>User Interface</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source>中文（简体）</source>
-        <translation type="unfinished"></translation>
+        <translation>中文（简体）</translation>
     </message>
     <message>
         <source>中文（繁体）</source>
-        <translation type="unfinished"></translation>
+        <translation>中文（繁体）</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkçe</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>System upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>System upgrade</translation>
     </message>
     <message>
         <source>Upgrade online</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade online</translation>
     </message>
     <message>
         <source>Automatic upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic upgrade</translation>
     </message>
     <message>
         <source>When close main window</source>
-        <translation type="unfinished"></translation>
+        <translation>When close main window</translation>
     </message>
     <message>
         <source>Need inquiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Need inquiry</translation>
     </message>
     <message>
         <source>Software minimized to the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Software minimized to the status bar</translation>
     </message>
     <message>
         <source>Exit software</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit software</translation>
     </message>
     <message>
         <source>Automatically play the last broadcast camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatically play the last broadcast camera</translation>
     </message>
     <message>
         <source>Notify</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify</translation>
     </message>
     <message>
         <source>Show icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Show icon</translation>
     </message>
     <message>
         <source>Hide icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide icon</translation>
     </message>
     <message>
         <source>Alarm view setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm view setting</translation>
     </message>
     <message>
         <source>Alarm view time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm view time:</translation>
     </message>
     <message>
         <source>(sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sec)</translation>
     </message>
     <message>
         <source>Recording Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording Folder</translation>
     </message>
     <message>
         <source>Partition size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partition size:</translation>
     </message>
     <message>
         <source>(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>(MB)</translation>
     </message>
     <message>
         <source>(10~300)</source>
-        <translation type="unfinished"></translation>
+        <translation>(10~300)</translation>
     </message>
     <message>
         <source>Record audio and video</source>
-        <translation type="unfinished"></translation>
+        <translation>Record audio and video</translation>
     </message>
     <message>
         <source>Record video only</source>
-        <translation type="unfinished"></translation>
+        <translation>Record video only</translation>
     </message>
     <message>
         <source>Record files will be saved in this folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Record files will be saved in this folder:</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose...</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open...</translation>
     </message>
     <message>
         <source>Loop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop recording</translation>
     </message>
     <message>
         <source>Reserve size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve size:</translation>
     </message>
     <message>
         <source>(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>(GB)</translation>
     </message>
     <message>
         <source>(MIN: 10GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>(MIN: 10GB)</translation>
     </message>
     <message>
         <source>Clear Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear Record File</translation>
     </message>
     <message>
         <source>Clear Pictrue File</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear Pictrue File</translation>
     </message>
     <message>
         <source>Clear Login Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear Login Records</translation>
     </message>
     <message>
         <source>Snapshot Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshot Folder</translation>
     </message>
     <message>
         <source>Captured files will be saved in this folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Captured files will be saved in this folder:</translation>
     </message>
     <message>
         <source>Local Alarm Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Local Alarm Plan</translation>
     </message>
     <message>
         <source>Local alarm record</source>
-        <translation type="unfinished"></translation>
+        <translation>Local alarm record</translation>
     </message>
     <message>
         <source>Sec  (Alarm record time)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec  (Alarm record time)</translation>
     </message>
     <message>
         <source>Local alarm capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Local alarm capture</translation>
     </message>
     <message>
         <source>Sec  (Alarm capture time)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec  (Alarm capture time)</translation>
     </message>
     <message>
         <source>Local alarm music</source>
-        <translation type="unfinished"></translation>
+        <translation>Local alarm music</translation>
     </message>
     <message>
         <source>Alarm music file</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm music file</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>List</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>User:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time:</translation>
     </message>
     <message>
         <source>MM-dd-yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM-dd-yyyy</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarks</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Directory %1 does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Directory %1 does not exist!</translation>
     </message>
     <message>
         <source>Clear success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear success!</translation>
     </message>
     <message>
         <source>Capture File Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture File Folder</translation>
     </message>
     <message>
         <source>Confirm to delete these avi files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm to delete these avi files?</translation>
     </message>
     <message>
         <source>Confirm to delete these capture files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm to delete these capture files?</translation>
     </message>
     <message>
         <source>Alarm Music File</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Music File</translation>
     </message>
     <message>
         <source>File %1 does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 does not exist!</translation>
     </message>
 </context>
 </TS>
