@@ -1576,11 +1576,11 @@
     </message>
     <message>
         <source>Auto login</source>
-        <translation>Accesso autom.</translation>
+        <translation>Accesso auto</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Salva password</translation>
+        <translation>Ricordami</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Login&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

@@ -1575,11 +1575,11 @@
     </message>
     <message>
         <source>Auto login</source>
-        <translation>Otomatik giriş</translation>
+        <translation>Oto. giriş</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Parolayı kaydet</translation>
+        <translation>Parolayı sakla</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Login&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
