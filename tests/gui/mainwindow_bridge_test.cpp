@@ -28,6 +28,9 @@ class TestVYPlayWidget {
 public:
     static QString connectText(VYPlayWidget* t) { return t->m_strConnect; }
     static bool alarmBlinks(VYPlayWidget* t) { return t->m_bAlarmIconEnable && t->m_timerAlarm.isActive(); }
+    // The tile gives up on a camera with no picture after 30 s of wall
+    // clock; a loaded machine must not reach that in a test.
+    static void holdPlayTimeout(VYPlayWidget* t) { t->m_timerPlay.stop(); }
 };
 
 namespace {
@@ -285,6 +288,7 @@ private slots:
 
     void framesReachTheBoundTile()
     {
+        ScriptedModalRunner runner;  // a box must fail the test, not block it
         Window win;
         win.w.initCAMT();
         win.w.slotAddDevice(QStringLiteral("CAMT000001ABCDE"), record("CAMT000001ABCDE", "Cam", true, 1), true);
@@ -300,6 +304,7 @@ private slots:
         QCOMPARE(info.nStatus, 2);
         const int tile = info.iWidget;
         QVERIFY(tile >= 0 && tile < VY_TILE_COUNT);
+        TestVYPlayWidget::holdPlayTimeout(arrWidgetPlay[tile]);
         QCOMPARE(win.w.iCallType, 3);
         QCOMPARE(TestVYPlayWidget::connectText(arrWidgetPlay[tile]), QStringLiteral("Receiving Data..."));
         QCOMPARE(item->foreground().color(), QColor(7, 126, 255));
@@ -324,6 +329,7 @@ private slots:
                                  30000);
         QCOMPARE(picture.width(), clip.width);
         QCOMPARE(win.w.iRecvBytes.load(), 2 * int(frame.size()));
+        QCOMPARE(runner.records.size(), 0);
 
         // Double-clicking it again selects its tile and opens nothing.
         win.w.on_treeView_lan_doubleClicked(item->index());
