@@ -176,6 +176,10 @@ class Journeys:
             code = self.app.proc.wait(timeout=WAIT if self.sanitizer else 10)
         except subprocess.TimeoutExpired:
             code = None
+            # Still running: where it waits is what a failure needs.
+            if shutil.which("gdb"):
+                subprocess.run(["gdb", "-nx", "-batch", "-p", str(self.app.proc.pid), "-ex", "thread apply all bt"],
+                               stdout=sys.stdout, stderr=subprocess.STDOUT, timeout=120, check=False)
         took = time.monotonic() - started
         print("  closed in %.1f s, exit %s (%d camera lines meanwhile)" % (took, code, len(self.camera.seen) - frames),
               flush=True)
