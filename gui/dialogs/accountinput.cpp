@@ -35,6 +35,20 @@ void warn(const QString& message)
     popMessageBox(QMessageBox::Warning, QString(), message, 1);
 }
 
+bool newPasswordAccepted(const QString& password, const QString& repeated, const PasswordWarnings& warnings)
+{
+    const QString* fault = nullptr;
+    if (blankOrEmpty(password))
+        fault = &warnings.empty;
+    else if (repeated != password)
+        fault = &warnings.mismatch;
+    else if (!latin1Only(password))
+        fault = &warnings.unsendable;
+    if (fault)
+        warn(*fault);
+    return !fault;
+}
+
 void labelButtons(QDialogButtonBox* box, const QString& ok, const QString& cancel)
 {
     if (QPushButton* b = box->button(QDialogButtonBox::Ok))

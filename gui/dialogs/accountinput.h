@@ -16,6 +16,15 @@ bool latin1Only(const QString& text);
 bool blankOrEmpty(const QString& text);
 // A warning box with the message as informative text, one button.
 void warn(const QString& message);
+// The warnings of a new password's checks, in the calling dialog's words.
+struct PasswordWarnings {
+    QString empty;
+    QString mismatch;
+    QString unsendable;
+};
+// A new password and its repetition: false after the first failed check's
+// warning. Blanks alone would go out without a digest.
+bool newPasswordAccepted(const QString& password, const QString& repeated, const PasswordWarnings& warnings);
 // Labels the standard buttons "Ok" and "Cancel" in the dialog's context.
 void labelButtons(QDialogButtonBox* box, const QString& ok, const QString& cancel);
 // The ids of the LAN entries of the device registry, in registry order,

@@ -28,19 +28,11 @@ void ChangeMPwd::changeEvent(QEvent* event)
 void ChangeMPwd::on_buttonBox_accepted()
 {
     m_strPwd = ui->lineEdit_pwd->text();
-    // Blanks alone would go out without a digest.
-    if (accountinput::blankOrEmpty(m_strPwd)) {
-        accountinput::warn(tr("Password can not be empty!"));
+    if (!accountinput::newPasswordAccepted(m_strPwd, ui->lineEdit_verifyPwd->text(),
+                                           {tr("Password can not be empty!"),
+                                            tr("Enter the password twice inconsistent!"),
+                                            tr("The text contains characters that cannot be sent.")}))
         return;
-    }
-    if (ui->lineEdit_verifyPwd->text() != m_strPwd) {
-        accountinput::warn(tr("Enter the password twice inconsistent!"));
-        return;
-    }
-    if (!accountinput::latin1Only(m_strPwd)) {
-        accountinput::warn(tr("The text contains characters that cannot be sent."));
-        return;
-    }
     const QByteArray id = m_strDevid.toLatin1();
     const QByteArray pwd = m_strPwd.toLatin1();
     DoMonUpdatePasswd(id.constData(), pwd.constData(), 0);

@@ -44,19 +44,11 @@ void ChangeWPwd::changeEvent(QEvent* event)
 void ChangeWPwd::on_buttonBox_accepted()
 {
     m_strPwd = ui->lineEdit_pwd->text();
-    // Blanks alone would go out without a digest.
-    if (accountinput::blankOrEmpty(m_strPwd)) {
-        accountinput::warn(tr("Password can not be empty!"));
+    if (!accountinput::newPasswordAccepted(m_strPwd, ui->lineEdit_verifyPwd->text(),
+                                           {tr("Password can not be empty!"),
+                                            tr("Enter the password twice inconsistent!"),
+                                            tr("The text contains characters that cannot be sent.")}))
         return;
-    }
-    if (ui->lineEdit_verifyPwd->text() != m_strPwd) {
-        accountinput::warn(tr("Enter the password twice inconsistent!"));
-        return;
-    }
-    if (!accountinput::latin1Only(m_strPwd)) {
-        accountinput::warn(tr("The text contains characters that cannot be sent."));
-        return;
-    }
     // Without the chooser (a camera shared with the account) the least.
     m_iPermission = m_bHiden ? 1 : ui->comboBox_per->currentIndex() + 1;
     const QByteArray id = m_strDevid.toLatin1();

@@ -78,6 +78,21 @@ int ConfigureNetwork::warn(const QString& message)
     return -1;
 }
 
+// A fixed address's four fields; the tabs name their DNS field differently.
+int ConfigureNetwork::checkAddresses(const QString& ip, const QString& mask, const QString& gateway,
+                                     const QString& dns, const QString& badDns)
+{
+    if (checkIPAddress(ip))
+        return warn(tr("Invalid IP address!"));
+    if (checkIPAddress(mask))
+        return warn(tr("Invalid subnet mask!"));
+    if (checkIPAddress(gateway))
+        return warn(tr("Invalid gateway address!"));
+    if (checkIPAddress(dns))
+        return warn(badDns);
+    return 1;
+}
+
 // ---- wired tab ------------------------------------------------------------------
 
 int ConfigureNetwork::setDevIPInfo(char* text)
@@ -137,16 +152,8 @@ int ConfigureNetwork::applyWired()
     const QString dns = ui->lineEdit_DNS->text();
     const QString mac = ui->lineEdit_mac->text();
     const bool fixed = ui->comboBox_ipDHCP->currentIndex() == 1;
-    if (fixed) {
-        if (checkIPAddress(ip))
-            return warn(tr("Invalid IP address!"));
-        if (checkIPAddress(mask))
-            return warn(tr("Invalid subnet mask!"));
-        if (checkIPAddress(gateway))
-            return warn(tr("Invalid gateway address!"));
-        if (checkIPAddress(dns))
-            return warn(tr("Invalid DNS server!"));
-    }
+    if (fixed && checkAddresses(ip, mask, gateway, dns, tr("Invalid DNS server!")) < 0)
+        return -1;
     if (!knownMac(mac))
         return warn(tr("Unknown camera MAC address!"));
     QString text;
@@ -412,16 +419,8 @@ int ConfigureNetwork::applyWireless()
         return warn(tr("SSID can not be empty!"));
     if (!security.isEmpty() && password.isEmpty())
         return warn(tr("Password can not be empty!"));
-    if (fixed) {
-        if (checkIPAddress(ip))
-            return warn(tr("Invalid IP address!"));
-        if (checkIPAddress(mask))
-            return warn(tr("Invalid subnet mask!"));
-        if (checkIPAddress(gateway))
-            return warn(tr("Invalid gateway address!"));
-        if (checkIPAddress(dns))
-            return warn(tr("Invalid Preferred DNS server!"));
-    }
+    if (fixed && checkAddresses(ip, mask, gateway, dns, tr("Invalid Preferred DNS server!")) < 0)
+        return -1;
     if (!knownMac(wifiMac))
         return warn(tr("Unknown camera MAC address!"));
 

@@ -77,6 +77,9 @@ private:
     void appendSsid(const _SsidInfo& record);
     void emitSsidCount();
     int warn(const QString& message);
+    // 1 when every field holds an address, -1 after a warning.
+    int checkAddresses(const QString& ip, const QString& mask, const QString& gateway, const QString& dns,
+                       const QString& badDns);
 
     Ui_ConfigureNetwork* ui;
     unsigned int lanHandle;

@@ -136,6 +136,15 @@ def camera(camsim, clip, codec, devid, *extra):
     return cam
 
 
+def explain(client, cam):
+    """What opened and closed on both sides, to tell a lost frame from a call that never started."""
+    for who, node in (("client", client), ("camera", cam)):
+        node.wait_for(lambda l: False, 1)  # takes in what is still queued
+        for l in node.seen:
+            if l.split()[0] in ("OPEN", "CLOSE", "MSG", "ASENT", "CALL", "LANDEV", "SENT", "PEER"):
+                print("  %s: %s" % (who, l[:160]), flush=True)
+
+
 def close(calls, cam, callid, what):
     """Hangs a call up; both sides see the deletion and the camera closes its source."""
     calls.client.send("lan-close " + callid)
@@ -191,7 +200,11 @@ def inside(camsim, client_bin, node_bin, workdir):
             callid = calls.invite("video", "lan-invite %d H264 0" % handle)
             what = "%s %s" % (codec, size)
             path = calls.video_path(callid)
-            check(same_bytes(path, md5(clip), os.path.getsize(clip)), "%s: the saved payloads equal the clip" % what)
+            played = same_bytes(path, md5(clip), os.path.getsize(clip))
+            if not played:
+                explain(client, cam)
+            check(played, "%s: the saved payloads equal the clip (%d bytes of %d)" %
+                  (what, os.path.getsize(path) if os.path.exists(path) else -1, os.path.getsize(clip)))
             check(frames_read(path, form) == FRAMES, "%s: ffprobe reads %d frames" % (what, FRAMES))
             lines = calls.video_lines(callid, FRAMES)
             check(lines and all(int(l[5]) == header for l in lines), "%s: codec %d on every frame" % (what, header))
@@ -230,12 +243,7 @@ def inside(camsim, client_bin, node_bin, workdir):
         audio = os.path.join(save, "audio-" + opened.split()[2])
         heard = same_bytes(audio, md5(listen_want), len(listen_served))
         if not heard:
-            # What opened and closed on both sides, to tell a lost frame from a second driver.
-            for who, node in (("client", client), ("camera", cam)):
-                node.wait_for(lambda l: False, 1)  # takes in what is still queued
-                for l in node.seen:
-                    if l.split()[0] in ("OPEN", "CLOSE", "MSG", "ASENT"):
-                        print("  %s: %s" % (who, l[:160]), flush=True)
+            explain(client, cam)
         check(heard, "listen: the audio frames equal the audio parts of the camera's blocks")
         check(all(l.split()[2] == "80" for l in client.seen if l.startswith("AUDIO ")), "listen: 80-byte frames")
         close(calls, cam, listen_id, "listen")
