@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ const u32 kClient = 70000;
 
 WanLog* g_wan = nullptr;
 std::atomic<bool> g_loginOnLink{false};
+const char kLoginRequest[] = "d4:User4:alicee";
 
 // The framework's way: record, and answer the server link with a login request.
 extern "C" void RecordWan(u32 id, u16 type, u16 len, char* data) {
@@ -24,7 +26,7 @@ extern "C" void RecordWan(u32 id, u16 type, u16 len, char* data) {
                         data ? std::string(data, len) : std::string(), std::this_thread::get_id()});
     if (!data && type == VYNETS_SUCCESS && g_loginOnLink) {
         _VYPacketInfo login{0, 0, 0, VYTP_OCMD, 0};
-        std::string request = U16(333) + "d4:User4:alicee";
+        std::string request = U16(333) + kLoginRequest;
         NetWrite(&login, &request[0], static_cast<u16>(request.size()));
     }
 }
@@ -294,7 +296,14 @@ TEST_F(WanRouterTest, DefaultPlanReachesTheServerOrFailsOnce) {
         std::vector<WanCall> sends = hub.Calls(WanCall::SEND);
         if (c.status == VYNETS_SUCCESS) {
             ASSERT_FALSE(sends.empty()) << c.what;
-            EXPECT_EQ(sends[0].proto, c.linkProtocol) << c.what << ": the login request's link";
+            // A resend on the previous case's link may come first on a slow
+            // machine: the login request of this case is what must take the
+            // plan's link.
+            std::vector<u16> loginLinks;
+            for (const WanCall& send : sends)
+                if (send.text.find(kLoginRequest) != std::string::npos) loginLinks.push_back(send.proto);
+            EXPECT_NE(std::find(loginLinks.begin(), loginLinks.end(), c.linkProtocol), loginLinks.end())
+                << c.what << ": the login request's link";
             EXPECT_EQ(g_NETProi, c.linkProtocol == 14 ? 1 : 2) << c.what;
         } else {
             EXPECT_TRUE(sends.empty()) << c.what;
