@@ -253,27 +253,34 @@ private slots:
         ScriptedModalRunner runner;
         Window win;
         win.w.initCAMT();
-        QSignalSpy success(&win.w, &Widget::loginsuccessed);
-        QSignalSpy log(&win.w, &Widget::signalCAMTLog);
+        // The worker thread emits these: a QSignalSpy would be filled there
+        // while this thread reads it, so they are counted here, queued.
+        QObject here;
+        int successes = 0;
+        QStringList log;
+        connect(&win.w, &Widget::loginsuccessed, &here, [&] { ++successes; }, Qt::QueuedConnection);
+        connect(&win.w, &Widget::signalCAMTLog, &here, [&](const QString& text) { log << text; },
+                Qt::QueuedConnection);
         win.w.iAccountMode = 0;
         clientapi_fake::FireWanSys(0, nullptr, 0);
         // A worker that had not reached its first wait acts twice, as it may.
         QTRY_VERIFY_WITH_TIMEOUT(count("vy_RegionMonServer") >= 1, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 1, 30000);
-        QCOMPARE(log.at(0).at(0).toString(), QStringLiteral("Registering..."));
-        QCOMPARE(success.count(), 0);
+        QCOMPARE(log.at(0), QStringLiteral("Registering..."));
+        QCOMPARE(successes, 0);
 
         clientapi_fake::FireWanSys(101, "1", 2);
         QTRY_COMPARE_WITH_TIMEOUT(count("vy_GetItem"), 1, 30000);
         clientapi_fake::FireWanSys(101, "1", 2);
         QTRY_COMPARE_WITH_TIMEOUT(count("vy_GetItem"), 2, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(success.count(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(successes, 2, 30000);
 
         // The add-camera answer's command fetches the list again.
         win.w.iThreadCmd = 103;
         win.w.workerEvent.SetVYEvent();
         QTRY_COMPARE_WITH_TIMEOUT(count("vy_GetItem"), 3, 30000);
-        QCOMPARE(success.count(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(successes, 2);
 
         // A failed registration and a refused one both warn.
         clientapi_fake::SetResult("vy_RegionMonServer", -1);
