@@ -98,8 +98,9 @@ class Journeys:
         self.err = os.path.join(self.workdir, "camtrove.err")
         self.app = Process([self.program], env=self.desktop.env(), stdin=False, stderr=self.err, name="camtrove")
         self.at = Accessible()
-        # Asked before its window shows, the registry may never list it.
-        check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT, 0.2) and
+        # Asked before its window shows, the registry may never list it. Under
+        # ASan on a loaded machine the start alone was seen to take minutes.
+        check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT * 5, 0.2) and
               self.app.proc.poll() is None, "the program shows its window")
         self.at.attach(os.path.basename(self.program), lambda: self.app.proc.poll() is None)
         check(self.app.proc.poll() is None, "the program runs (exit %s)" % self.app.proc.poll())
