@@ -377,8 +377,9 @@ class Journeys:
                              text=True)
         check(out.returncode == 0 and not out.stdout and not out.stderr,
               "ffmpeg reads the file without a word: %s" % (out.stdout + out.stderr)[:300])
-        probe = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                                "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", avi],
+        # Decoded once above without a word: the packets are the frames.
+        probe = subprocess.run(["ffprobe", "-v", "error", "-count_packets", "-select_streams", "v:0", "-show_entries",
+                                "stream=codec_name,width,height,nb_read_packets", "-of", "csv=p=0", avi],
                                capture_output=True, text=True).stdout.strip().split(",")
         print("  %s: video %s, %d frames served from the key frame" % (files[0], probe, want), flush=True)
         check(probe[:3] == ["h264", "1280", "720"], "the video is the camera's H.264 at 1280x720")
