@@ -191,11 +191,15 @@ class Journeys:
         check(button is not None, "the %s button shows" % name)
         return button
 
-    def checked(self, o):
+    def state(self, o, state):
         try:
-            return o.getState().contains(self.at.at.STATE_CHECKED)
+            o.clear_cache()
+            return o.getState().contains(state)
         except Exception:
             return False
+
+    def checked(self, o):
+        return self.state(o, self.at.at.STATE_CHECKED)
 
     def select_tile(self):
         """Clicks the camera's tile, found by its magenta frame: the panel's
@@ -215,20 +219,14 @@ class Journeys:
         self.desktop.xdotool("click", 1)
 
     def toggle(self, name, on):
-        """Presses a panel button until it shows `on` (a press on a button
-        still disabled by the call before does nothing)."""
+        """Presses a panel button once it is enabled (a call still starting
+        keeps it disabled) and waits for it to show `on`."""
         button = self.panel_button(name)
-        deadline = time.monotonic() + WAIT
-
-        def pressed():
-            if self.checked(button) == on:
-                return True
+        if self.checked(button) != on:
+            check(until(lambda: self.state(button, self.at.at.STATE_ENABLED), WAIT, 0.2), "%s is enabled" % name)
             if not self.at.press(button):
                 self.click(button)
-            return until(lambda: self.checked(button) == on, 5, 0.2)
-        while not pressed() and time.monotonic() < deadline:
-            pass
-        check(self.checked(button) == on, "%s is %s" % (name, "on" if on else "off"))
+        check(until(lambda: self.checked(button) == on, WAIT, 0.2), "%s is %s" % (name, "on" if on else "off"))
 
     @staticmethod
     def tone(samples, want, what):
