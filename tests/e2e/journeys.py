@@ -315,18 +315,21 @@ class Journeys:
         check(len(open_) == 1, "the camera serves one video source (%s)" % open_)
         return open_[0]
 
-    def hold(self, source):
-        """Stops the camera's media before its next key frame; the number of
-        whole frames its video source served."""
+    def hold(self, source, listen):
+        """Stops the camera's media before its next key frame; the whole
+        frames its video source and the bytes its listen source served."""
         mark = self.camera.mark()
         self.camera.send("hold")
-        line = self.camera.wait_for(lambda l: l.startswith("HELD %s " % source), WAIT, mark)
-        check(line is not None, "the camera holds before a key frame")
-        return int(line.split()[2])
+        served = []
+        for instance in (source, listen):
+            line = self.camera.wait_for(lambda l: l.startswith("HELD %s " % instance), WAIT, mark)
+            check(line is not None, "the camera holds its source %s" % instance)
+            served.append(int(line.split()[2]))
+        return served
 
     @staticmethod
     def avi_chunks(path):
-        """Video and audio chunks of a (maybe unfinished) AVI file."""
+        """Video chunks and audio bytes of a (maybe unfinished) AVI file."""
         with open(path, "rb") as f:
             data = f.read()
         at = data.find(b"movi", 0, 4096)
@@ -339,7 +342,7 @@ class Journeys:
             if tag == b"idx1" or at + 8 + size > len(data):
                 break
             video += tag[2:] in (b"db", b"dc")
-            audio += tag[2:] == b"wb"
+            audio += size if tag[2:] == b"wb" else 0
             at += 8 + size + (size & 1)
         return video, audio
 
@@ -349,24 +352,29 @@ class Journeys:
         opened = self.camera.mark()
         self.select_tile()
         self.toggle("Listen", True)
-        check(self.camera.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.Out"), WAIT,
-                                   opened) is not None, "the camera opens its listen source")
+        line = self.camera.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.Out"), WAIT, opened)
+        check(line is not None, "the camera opens its listen source")
+        listen = line.split()[1]
         os.makedirs(self.records, exist_ok=True)
         before = set(os.listdir(self.records))
         # Held before a key frame while the recording starts, the camera's
         # next frame is the first the file may hold, and the frames served
         # until the next hold are the ones it must hold.
-        first = self.hold(source)
+        first, heard = self.hold(source, listen)
         self.toggle("Record", True)
         files = until(lambda: sorted(set(os.listdir(self.records)) - before), WAIT, 0.5)
         check(files and len(files) == 1 and files[0].endswith(".avi"), "a recording file is made (%s)" % files)
         avi = os.path.join(self.records, files[0])
         self.camera.send("go")
         time.sleep(10)
-        last = self.hold(source)
+        last, said = self.hold(source, listen)
         want = last - first
-        check(until(lambda: self.avi_chunks(avi)[0] >= want, WAIT, 1), "the file takes in the %d frames served "
-              "(%d so far)" % (want, self.avi_chunks(avi)[0]))
+        # G.726 at 16 kbit/s: four 16-bit samples a byte.
+        sound = (said - heard) * 8
+        # Sound may come later than the picture: both must be in before the stop.
+        check(until(lambda: all(a >= b for a, b in zip(self.avi_chunks(avi), (want, sound))), WAIT, 1),
+              "the file takes in the %d frames and %d bytes of sound served (%s so far)" %
+              (want, sound, self.avi_chunks(avi)))
         self.toggle("Record", False)
         self.camera.send("go")
         self.toggle("Listen", False)

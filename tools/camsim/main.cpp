@@ -69,6 +69,8 @@
 //   TALK <instance> <bytes>   the talk sink's total so far
 //   HELD <instance> <frames>  after "hold": the video source stopped before a
 //                             key frame, having served that many whole frames
+//                             (a listen source stopping with it: bytes of
+//                             the file served)
 //   COMMAND <peer> <code> <text>  any message taken in at code 100 or 337
 //   MAILFTP SET <SubCmd>  /  MAILFTP GET <SubCmd> <result>  the alarm e-mail
 //                             (207) or FTP (235) settings stored or answered
@@ -369,7 +371,10 @@ bool Held(Instance& in, int id) {
         return false;
     }
     if (in.held) return true;
-    if (in.kind == Kind::Listen) return in.held = g_video_held;
+    if (in.kind == Kind::Listen) {
+        if (g_video_held) Say("HELD %d %zu", id, in.next);
+        return in.held = g_video_held;
+    }
     const Unit& unit = g_units[in.next];
     const unsigned fragment = static_cast<unsigned char>(unit.bytes[0]) & 3u;
     if (!unit.key || (fragment != 0 && fragment != 3)) return false;
