@@ -243,8 +243,8 @@ class Journeys:
         if best[0]:
             print("  %s: %.1f Hz, %.1f dB above the rest" % (what, best[0], best[1]), flush=True)
         else:
-            print("  %s: no window at %d Hz (%d samples; dominant elsewhere: %s Hz)" % (what, want, len(samples), other),
-                  flush=True)
+            print("  %s: no window at %d Hz (%d samples; dominant elsewhere: %s Hz)" %
+                  (what, want, len(samples), other), flush=True)
         return best
 
     def listen(self):
