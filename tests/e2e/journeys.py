@@ -11,12 +11,16 @@ journeys, driven over AT-SPI and xdotool:
 - live video: the camera appears in the LAN tree; a double-click opens it and
   the picture, found by its magenta frame, matches the source below the
   overlay band at 30 dB PSNR or more;
+- login and PTZ: a login through the account panel fills the account tree
+  from the test server's device list; with the camera's tile selected, the
+  PTZ up button's press and release make the camera log MainCmd 116 with
+  ControlPT 3, then 0;
 - teardown: a second start exits with 0 and makes no window; closing the
   program while video flows ends it within 10 s with nothing on standard
   error from a sanitizer or a Qt connect.
 
 A failed step keeps a screenshot in the work folder (VY_E2E_KEEP names a
-folder to copy it to). Exit 77 (skipped) without root for the namespaces,
+folder to copy it and the program's standard error to). Exit 77 (skipped) without root for the namespaces,
 Xvfb or AT-SPI.
 """
 import os
@@ -39,6 +43,26 @@ SANITIZER_WORDS = ("AddressSanitizer", "LeakSanitizer", "ThreadSanitizer", "Unde
                    "runtime error:")
 
 
+def bencoded(text, key):
+    """The value of `key` in a flat bencoded dictionary, as text; None when absent."""
+    at = text.find("%d:%s" % (len(key), key))
+    if at < 0:
+        return None
+    rest = text[at + len(key) + len(str(len(key))) + 1:]
+    number = re.match(r"i(-?\d+)e", rest)
+    if number:
+        return number.group(1)
+    size = re.match(r"(\d+):", rest)
+    return rest[size.end():size.end() + int(size.group(1))] if size else None
+
+
+def ptz_of(line):
+    """ControlPT of a camera's MainCmd 116 COMMAND line, else None."""
+    if not line.startswith("COMMAND ") or bencoded(line, "MainCmd") != "116":
+        return None
+    return bencoded(line, "ControlPT")
+
+
 class Journeys:
     def __init__(self, args, workdir):
         self.program, self.server_bin, self.camsim, self.device_list = args[:4]
@@ -51,6 +75,8 @@ class Journeys:
         self.shots = 0
         self.sound = False
         self.records = os.path.join(workdir, "records")
+        # The test server takes any account unless it is given a list.
+        self.account = ("e2euser", "e2e-Pass1")
 
     # --- set-up -------------------------------------------------------
     def start(self):
@@ -103,6 +129,10 @@ class Journeys:
         if self.at:
             self.at.close()
         self.desktop.stop()
+        keep = os.environ.get("VY_E2E_KEEP")
+        if keep and self.app:
+            os.makedirs(keep, exist_ok=True)
+            shutil.copy(self.err, keep)
 
     def shot(self, name):
         """Keeps a screenshot of a failed step."""
@@ -120,6 +150,14 @@ class Journeys:
         self.desktop.xdotool("mousemove", "--sync", x, y)
         self.desktop.xdotool("click", "--repeat", times, "--delay", 120, 1)
 
+    def picture_box(self, shot):
+        """x, y, width, height of the camera's picture (its magenta frame) on the screen, else None."""
+        if not self.desktop.screenshot(shot):
+            return None
+        out = subprocess.run([sys.executable, os.path.join(HERE, "..", "gui", "magenta_box.py"), shot],
+                             capture_output=True, text=True)
+        return out.stdout.split() if out.returncode == 0 else None
+
     def live_video(self):
         tree = self.at.wait_named("LAN cameras")
         check(tree is not None, "the LAN tree shows")
@@ -130,11 +168,7 @@ class Journeys:
         box = None
 
         def picture():
-            if not self.desktop.screenshot(shot):
-                return None
-            out = subprocess.run([sys.executable, os.path.join(HERE, "..", "gui", "magenta_box.py"), shot],
-                                 capture_output=True, text=True)
-            return out.stdout.split() if out.returncode == 0 else None
+            return self.picture_box(shot)
         box = until(picture, WAIT * 2, 1)
         check(box is not None, "a double-click opens the camera's picture")
         # Under load a tile shows damage until the next key frame: the best of ten shots counts.
@@ -159,6 +193,60 @@ class Journeys:
             if best is not None and best >= 30:
                 break
         check(best is not None and best >= 30, "the picture matches its source (PSNR %s dB)" % best)
+
+    def login_ptz(self):
+        tab = self.at.wait_named("WAN", "page tab")
+        check(tab is not None, "the account tab shows")
+        self.at.press(tab)
+        name = self.at.wait_named("Username", "combo box")
+        password = self.at.wait_named("Password", "password text")
+        check(name is not None and password is not None, "the login form shows")
+        field = self.at.find(lambda o: o.getRoleName() == "text", name)
+        check(field is not None and self.at.set_text(field, self.account[0]), "the user name is typed")
+        check(self.at.set_text(password, self.account[1]), "the password is typed")
+        login = self.at.named("Login", "push button")
+        check(login is not None, "the login button shows")
+        mark = self.server.mark()
+        self.at.press(login)
+        # Without a key store to save the password in (none runs here), a
+        # warning comes before the request goes out.
+        boxes = []
+
+        def logged_in():
+            box = self.at.find(lambda o: o.getRoleName() in ("alert", "dialog") and self.at.showing(o))
+            ok = box and self.at.find(lambda o: o.getRoleName() == "push button" and o.name == "Ok", box)
+            if ok:
+                boxes.append(box.name or "")
+                self.at.press(ok)
+            return self.server.wait_for(lambda l: l.startswith("LOGIN "), 1, mark)
+        check(until(logged_in, WAIT * 2, 0.5) is not None, "the test server takes the login")
+        print("  message boxes answered: %d" % len(boxes), flush=True)
+        accounts = self.at.wait_named("Account cameras", None, WAIT * 2)
+        check(accounts is not None, "the account tree shows")
+        # The device list's one camera has a blank alias: its item reads its id.
+        item = until(lambda: self.at.find(lambda o: (o.name or "").split("\n")[0] == DEVID and self.at.showing(o),
+                                          accounts), WAIT, 1)
+        check(item is not None, "the account tree fills from the device list (%r)" % (item and item.name))
+
+        # A click on the playing tile selects it: PTZ steers the selected camera.
+        box = until(lambda: self.picture_box(os.path.join(self.workdir, "ptz.ppm")), WAIT, 1)
+        check(box is not None, "the camera's tile still plays")
+        x, y, w, h = (int(v) for v in box)
+        self.desktop.xdotool("mousemove", "--sync", x + w // 2, y + h // 2)
+        self.desktop.xdotool("click", 1)
+        up = self.at.named("Up", "push button")
+        check(up is not None, "the PTZ up button shows")
+        mark = self.camera.mark()
+        # The button's press action is a click: pressed, then released.
+        self.at.press(up)
+        order = []
+
+        def ptz():
+            order[:] = [v for v in (ptz_of(line) for line in self.camera.lines(lambda l: True)[mark:]) if v]
+            return order[:2] == ["3", "0"] or None
+        got = until(ptz, WAIT, 0.5)
+        print("  ControlPT sent:", order, flush=True)
+        check(got, "pressing and releasing Up makes the camera log MainCmd 116 with ControlPT 3, then 0")
 
     def teardown(self):
         before = self.desktop.windows()
@@ -192,7 +280,7 @@ class Journeys:
         check(code == 0, "the program exits with 0 (%s)" % code)
 
     def run(self):
-        steps = [self.live_video, self.teardown]
+        steps = [self.live_video, self.login_ptz, self.teardown]
         for step in steps:
             print("--", step.__name__, flush=True)
             try:
