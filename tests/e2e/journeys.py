@@ -38,6 +38,7 @@ import glob
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -513,6 +514,10 @@ class Journeys:
 
     def run(self):
         steps = [self.live_video, self.listen, self.talk, self.recording, self.login_ptz, self.teardown]
+        if self.sanitizer == "thread":
+            # Under ThreadSanitizer the program runs many times slower: the
+            # video and the teardown, whose threads matter most.
+            steps = [self.live_video, self.teardown]
         for step in steps:
             print("--", step.__name__, flush=True)
             try:
@@ -572,12 +577,16 @@ def main():
             env["XDG_RUNTIME_DIR"] = runtime
             command = network.exec_in("app") + ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
                                                  "--inside"] + sys.argv[1:] + [workdir]
+            # A session of its own: at the time-out the program, the cameras,
+            # the X server and the buses go with it instead of running on.
+            inner = subprocess.Popen(command, env=env, start_new_session=True)
             try:
-                result = subprocess.run(command, env=env, timeout=900)
+                return inner.wait(timeout=900)
             except subprocess.TimeoutExpired:
+                os.killpg(inner.pid, signal.SIGKILL)
+                inner.wait()
                 print("FAIL: the journeys did not end within 900 s")
                 return 1
-            return result.returncode
     finally:
         network.down()
 
