@@ -408,6 +408,13 @@ class Accessible:
                 return action.doAction(i)
         return False
 
+    def set_text(self, o, text):
+        """Replaces an editable field's text, as typing would."""
+        try:
+            return bool(o.queryEditableText().setTextContents(text))
+        except Exception:
+            return False
+
 
 def psnr(a, b):
     """PSNR of two pictures by ffmpeg's filter; None when it gives no figure."""

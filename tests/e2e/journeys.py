@@ -21,19 +21,24 @@ journeys, driven over AT-SPI and xdotool:
   from the key frame after the start (the camera is held before a key frame
   at both ends), audio as long as the video, and a row with end and size in
   the recordings database;
+- login and PTZ: a login through the account panel fills the account tree
+  from the test server's device list; with the camera's tile selected, the
+  PTZ up button's press and release make the camera log MainCmd 116 with
+  ControlPT 3, then 0;
 - teardown: a second start exits with 0 and makes no window; closing the
   program while video flows ends it within 10 s with nothing on standard
   error from a sanitizer or a Qt connect.
 
 A failed step keeps a screenshot in the work folder (VY_E2E_KEEP names a
-folder to copy it to). Exit 77 (skipped) without root for the namespaces,
-Xvfb or AT-SPI.
+folder to copy it and the program's standard error to). Exit 77 (skipped)
+without root for the namespaces, Xvfb or AT-SPI.
 """
 import array
 import glob
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -53,6 +58,26 @@ SANITIZER_WORDS = ("AddressSanitizer", "LeakSanitizer", "ThreadSanitizer", "Unde
                    "runtime error:")
 
 
+def bencoded(text, key):
+    """The value of `key` in a flat bencoded dictionary, as text; None when absent."""
+    at = text.find("%d:%s" % (len(key), key))
+    if at < 0:
+        return None
+    rest = text[at + len(key) + len(str(len(key))) + 1:]
+    number = re.match(r"i(-?\d+)e", rest)
+    if number:
+        return number.group(1)
+    size = re.match(r"(\d+):", rest)
+    return rest[size.end():size.end() + int(size.group(1))] if size else None
+
+
+def ptz_of(line):
+    """ControlPT of a camera's MainCmd 116 COMMAND line, else None."""
+    if not line.startswith("COMMAND ") or bencoded(line, "MainCmd") != "116":
+        return None
+    return bencoded(line, "ControlPT")
+
+
 class Journeys:
     def __init__(self, args, workdir):
         self.program, self.server_bin, self.camsim, self.device_list = args[:4]
@@ -65,6 +90,8 @@ class Journeys:
         self.shots = 0
         self.sound = False
         self.records = os.path.join(workdir, "records")
+        # The test server takes any account unless it is given a list.
+        self.account = ("e2euser", "e2e-Pass1")
 
     # --- set-up -------------------------------------------------------
     def start(self):
@@ -122,6 +149,10 @@ class Journeys:
         if self.at:
             self.at.close()
         self.desktop.stop()
+        keep = os.environ.get("VY_E2E_KEEP")
+        if keep and self.app:
+            os.makedirs(keep, exist_ok=True)
+            shutil.copy(self.err, keep)
 
     def shot(self, name):
         """Keeps a screenshot of a failed step."""
@@ -405,6 +436,57 @@ class Journeys:
         check(len(row) == 1 and row[0][0] == DEVID and row[0][2] and row[0][3] == str(os.path.getsize(avi)),
               "the database lists the file with its end time and size")
 
+    def login_ptz(self):
+        tab = self.at.wait_named("WAN", "page tab")
+        check(tab is not None, "the account tab shows")
+        self.at.press(tab)
+        name = self.at.wait_named("Username", "combo box")
+        password = self.at.wait_named("Password", "password text")
+        check(name is not None and password is not None, "the login form shows")
+        field = self.at.find(lambda o: o.getRoleName() == "text", name)
+        check(field is not None and self.at.set_text(field, self.account[0]), "the user name is typed")
+        check(self.at.set_text(password, self.account[1]), "the password is typed")
+        login = self.at.named("Login", "push button")
+        check(login is not None, "the login button shows")
+        mark = self.server.mark()
+        # Clicked: a press over AT-SPI would wait for the message box below.
+        self.click(login)
+        # Without a key store to save the password in (none runs here), a
+        # warning comes before the request goes out.
+        boxes = []
+
+        def logged_in():
+            box = self.at.find(lambda o: o.getRoleName() in ("alert", "dialog") and self.at.showing(o))
+            ok = box and self.at.find(lambda o: o.getRoleName() == "push button" and o.name == "Ok", box)
+            if ok:
+                boxes.append(box.name or "")
+                self.at.press(ok)
+            return self.server.wait_for(lambda l: l.startswith("LOGIN "), 1, mark)
+        check(until(logged_in, WAIT * 2, 0.5) is not None, "the test server takes the login")
+        print("  message boxes answered: %d" % len(boxes), flush=True)
+        accounts = self.at.wait_named("Account cameras", None, WAIT * 2)
+        check(accounts is not None, "the account tree shows")
+        # The device list's one camera has a blank alias: its item reads its id.
+        item = until(lambda: self.at.find(lambda o: (o.name or "").split("\n")[0] == DEVID and self.at.showing(o),
+                                          accounts), WAIT, 1)
+        check(item is not None, "the account tree fills from the device list (%r)" % (item and item.name))
+
+        # PTZ steers the selected tile's camera.
+        self.select_tile()
+        up = self.at.named("Up", "push button")
+        check(up is not None, "the PTZ up button shows")
+        mark = self.camera.mark()
+        # The button's press action is a click: pressed, then released.
+        self.at.press(up)
+        order = []
+
+        def ptz():
+            order[:] = [v for v in (ptz_of(line) for line in self.camera.lines(lambda l: True)[mark:]) if v]
+            return order[:2] == ["3", "0"] or None
+        got = until(ptz, WAIT, 0.5)
+        print("  ControlPT sent:", order, flush=True)
+        check(got, "pressing and releasing Up makes the camera log MainCmd 116 with ControlPT 3, then 0")
+
     def teardown(self):
         before = self.desktop.windows()
         second = subprocess.run([self.program], env=self.desktop.env(), capture_output=True, text=True,
@@ -437,7 +519,11 @@ class Journeys:
         check(code == 0, "the program exits with 0 (%s)" % code)
 
     def run(self):
-        steps = [self.live_video, self.listen, self.talk, self.recording, self.teardown]
+        steps = [self.live_video, self.listen, self.talk, self.recording, self.login_ptz, self.teardown]
+        if self.sanitizer == "thread":
+            # Under ThreadSanitizer the program runs many times slower: the
+            # video and the teardown, whose threads matter most.
+            steps = [self.live_video, self.teardown]
         for step in steps:
             print("--", step.__name__, flush=True)
             try:
@@ -497,12 +583,16 @@ def main():
             env["XDG_RUNTIME_DIR"] = runtime
             command = network.exec_in("app") + ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
                                                  "--inside"] + sys.argv[1:] + [workdir]
+            # A session of its own: at the time-out the program, the cameras,
+            # the X server and the buses go with it instead of running on.
+            inner = subprocess.Popen(command, env=env, start_new_session=True)
             try:
-                result = subprocess.run(command, env=env, timeout=900)
+                return inner.wait(timeout=900)
             except subprocess.TimeoutExpired:
+                os.killpg(inner.pid, signal.SIGKILL)
+                inner.wait()
                 print("FAIL: the journeys did not end within 900 s")
                 return 1
-            return result.returncode
     finally:
         network.down()
 
