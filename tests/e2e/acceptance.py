@@ -29,7 +29,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Accessible, Failed, Network, Process,  # noqa: E402
-                         check, ffmpeg, make_sd_recordings, psnr, skip, until)
+                         check, ffmpeg, psnr, skip, until)
 from journeys import MONITOR, Journeys  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -42,6 +42,8 @@ PICTURES = {
     "cam4": "nb_colors=2:c0=0xff3000:c1=0x00c0c0:x0=640:y0=0:x1=640:y1=720",
 }
 SD_CAMERA = "cam2"
+# name of the recording on the card: seconds
+SD_RECORDINGS = {"20261215083000": 3, "20261215091500": 4}
 # The test server checks logins against its accounts file: this one is known.
 ACCOUNT = ("e2euser", "e2e-Pass1")
 
@@ -72,6 +74,19 @@ def make_picture(workdir, devid):
     return source, clip
 
 
+def make_recordings(workdir):
+    """The SD card's recordings: small moving H.264 clips, a key frame every 10."""
+    paths = []
+    for name, seconds in SD_RECORDINGS.items():
+        path = os.path.join(workdir, name + ".h264")
+        if not ffmpeg(["-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-t", str(seconds),
+                       "-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf", "0", "-g", "10",
+                       "-x264-params", "scenecut=0", "-f", "h264", path]):
+            skip("ffmpeg cannot make the SD recordings")
+        paths.append(path)
+    return paths
+
+
 class Acceptance(Journeys):
     def __init__(self, args, workdir):
         super().__init__(args, workdir)
@@ -90,7 +105,7 @@ class Acceptance(Journeys):
         for camera in self.cameras.values():
             camera.source, camera.clip = make_picture(self.workdir, camera.devid)
             camera.talk_out = os.path.join(self.workdir, camera.devid + "_talk.g726")
-        self.cameras[SD_CAMERA].sd = make_sd_recordings(self.workdir)
+        self.cameras[SD_CAMERA].sd = make_recordings(self.workdir)
         self.desktop.start_x()
         self.sound = self.desktop.start_sound()
         lan = dict(os.environ, **LAN_ENV)
@@ -147,12 +162,14 @@ class Acceptance(Journeys):
     def run(self):
         for step in STEPS:
             print("--", step.__name__, flush=True)
+            started = time.monotonic()
             try:
                 step(self)
             except Failed as failure:
                 print("FAIL:", failure, flush=True)
                 self.shot(step.__name__)
                 return 1
+            print("  (%s took %.0f s)" % (step.__name__, time.monotonic() - started), flush=True)
         return 0
 
 
@@ -227,8 +244,9 @@ def compare(j, shot, box, sources):
     ffmpeg(["-i", shot, "-vf", "crop=%d:%d:%d:%d,%s" % (w, h, x, y, crop), mine])
     figures = {}
     for devid, source in sources.items():
-        theirs = os.path.join(j.workdir, "source_part_%s.png" % devid)
-        ffmpeg(["-i", source, "-vf", "scale=%d:%d:flags=neighbor,%s" % (w, h, crop), theirs])
+        theirs = os.path.join(j.workdir, "source_%s_%dx%d.png" % (devid, w, h))
+        if not os.path.exists(theirs):
+            ffmpeg(["-i", source, "-vf", "scale=%d:%d:flags=neighbor,%s" % (w, h, crop), theirs])
         figures[devid] = psnr(mine, theirs)
     return figures
 
@@ -321,15 +339,16 @@ def alarm(j):
     check(dialog is not None, "the alarm log dialog opens")
     cell = until(lambda: j.at.find(lambda o: o.name == devid and o.getRoleName() == "table cell", dialog), WAIT, 1)
     check(cell is not None, "the alarm log dialog lists %s's alarm" % devid)
-    described = j.at.find(lambda o: o.name == rows[-1][1] and o.getRoleName() == "table cell", dialog)
-    check(described is not None, "with its description \"%s\"" % rows[-1][1])
+    for text in rows[-1]:
+        found = j.at.find(lambda o: o.name == text and o.getRoleName() == "table cell", dialog)
+        check(found is not None, "with its cell \"%s\"" % text)
     for window in subprocess.run(["xdotool", "search", "--name", "^Alarm Log$"], env=j.desktop.env(),
                                  capture_output=True, text=True).stdout.split():
         j.desktop.close_window(int(window))
     check(until(lambda: j.at.named("Alarm Log", "dialog") is None, WAIT, 1) is not None, "the dialog closes")
 
 
-STEPS = [lan_discovery, live_four, alarm, Journeys.teardown]
+STEPS = [lan_discovery, Journeys.live_video, live_four, alarm, Journeys.teardown]
 
 
 def inside(args, workdir):
