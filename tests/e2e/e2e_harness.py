@@ -442,4 +442,3 @@ def psnr(a, b):
             value = line.split("average:")[1].split()[0]
             return float("inf") if value == "inf" else float(value)
     return None
-
