@@ -45,7 +45,8 @@ PICTURES = {
     "cam4": "nb_colors=2:c0=0xff3000:c1=0x00c0c0:x0=640:y0=0:x1=640:y1=720",
 }
 SD_CAMERA = "cam2"
-# A camera of this user type sends H.264 and G.711 sound.
+# Camera user types that send H.264 with G.726 or G.711 sound.
+G726_USER_TYPE = "321"
 G711_USER_TYPE = "322"
 # name of the recording on the card: seconds
 SD_RECORDINGS = {"20261215083000": 3, "20261215091500": 4}
@@ -112,7 +113,7 @@ class Acceptance(Journeys):
                 skip("ffmpeg cannot encode %s" % codec)
         for camera in self.cameras.values():
             camera.tone = os.path.join(self.workdir, "tone60." + ("g726" if camera.devid == "cam1" else "g711"))
-            camera.user_type = "1507" if camera.devid == "cam1" else G711_USER_TYPE
+            camera.user_type = G726_USER_TYPE if camera.devid == "cam1" else G711_USER_TYPE
         for camera in self.cameras.values():
             camera.source, camera.clip = make_picture(self.workdir, camera.devid)
             camera.talk_out = os.path.join(self.workdir, camera.devid + "_talk.g726")
