@@ -62,7 +62,8 @@ class Camera:
         self.ip = ip
         self.ns = ns
         self.source = self.clip = self.talk_out = None
-        self.tone = None  # its microphone: a minute of 1 kHz, G.726 or G.711 A-law
+        self.audio = None  # its sound: "g726" or "g711" (A-law), by its user type
+        self.tone = None  # its microphone: a minute of 1 kHz
         self.user_type = None
         self.sd = []  # its SD card's recordings (raw H.264), in listed order
         self.process = None
@@ -112,11 +113,11 @@ class Acceptance(Journeys):
                            "-ac", "1"] + options + [os.path.join(self.workdir, "tone60." + codec)]):
                 skip("ffmpeg cannot encode %s" % codec)
         for camera in self.cameras.values():
-            camera.tone = os.path.join(self.workdir, "tone60." + ("g726" if camera.devid == "cam1" else "g711"))
-            camera.user_type = G726_USER_TYPE if camera.devid == "cam1" else G711_USER_TYPE
-        for camera in self.cameras.values():
+            camera.audio = "g726" if camera.devid == "cam1" else "g711"
+            camera.user_type = G726_USER_TYPE if camera.audio == "g726" else G711_USER_TYPE
+            camera.tone = os.path.join(self.workdir, "tone60." + camera.audio)
+            camera.talk_out = os.path.join(self.workdir, "%s_talk.%s" % (camera.devid, camera.audio))
             camera.source, camera.clip = make_picture(self.workdir, camera.devid)
-            camera.talk_out = os.path.join(self.workdir, camera.devid + "_talk.g726")
         self.cameras[SD_CAMERA].sd = make_recordings(self.workdir)
         self.desktop.start_x()
         self.sound = self.desktop.start_sound()

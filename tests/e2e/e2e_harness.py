@@ -217,6 +217,9 @@ class Desktop:
                     "XDG_DATA_HOME": os.path.join(self.home, "data"), "XDG_RUNTIME_DIR": self.runtime,
                     "DISPLAY": self.display or "", "QT_QPA_PLATFORM": "xcb",
                     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "C.UTF-8"})
+        # Under load a server grab of Qt's was seen held with the program idle,
+        # so that no other X client (xdotool, import) got an answer.
+        env["QT_XCB_NO_GRAB_SERVER"] = "1"
         if self.pulse:
             env["PULSE_SERVER"] = "unix:" + os.path.join(self.runtime, "pulse", "native")
         return env
