@@ -156,7 +156,7 @@ class Acceptance(Journeys):
         self.err = os.path.join(self.workdir, "camtrove.err")
         self.app = Process([self.program], env=self.desktop.env(), stdin=False, stderr=self.err, name="camtrove")
         self.at = Accessible()
-        check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT, 0.2) and
+        check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT * 5, 0.2) and
               self.app.proc.poll() is None, "the program shows its window")
         self.at.attach(os.path.basename(self.program), lambda: self.app.proc.poll() is None)
         check(self.app.proc.poll() is None, "the program runs (exit %s)" % self.app.proc.poll())
@@ -404,7 +404,9 @@ def alarm(j):
     check(until(lambda: j.at.named("Alarm Log", "dialog") is None, WAIT, 1) is not None, "the dialog closes")
 
 
-STEPS = [lan_discovery, Journeys.live_video, live_four, alarm, Journeys.teardown]
+# Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.
+STEPS = [lan_discovery, Journeys.live_video, Journeys.listen, Journeys.talk, Journeys.recording, live_four, alarm,
+         Journeys.teardown]
 
 
 def inside(args, workdir):

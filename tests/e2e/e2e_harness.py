@@ -217,9 +217,6 @@ class Desktop:
                     "XDG_DATA_HOME": os.path.join(self.home, "data"), "XDG_RUNTIME_DIR": self.runtime,
                     "DISPLAY": self.display or "", "QT_QPA_PLATFORM": "xcb",
                     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "C.UTF-8"})
-        # Under load a server grab of Qt's was seen held with the program idle,
-        # so that no other X client (xdotool, import) got an answer.
-        env["QT_XCB_NO_GRAB_SERVER"] = "1"
         if self.pulse:
             env["PULSE_SERVER"] = "unix:" + os.path.join(self.runtime, "pulse", "native")
         return env
@@ -280,12 +277,21 @@ class Desktop:
         return subprocess.run(["xwininfo", "-root", "-tree"], env=self.env(), capture_output=True,
                               text=True).stdout
 
+    # Under load an X client was seen waiting for good on a connection whose
+    # set-up the X server never read (another client got through): the X
+    # tools get a deadline, and whoever asks again gets a new connection.
     def screenshot(self, path):
-        return subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", path], env=self.env(),
-                              stderr=subprocess.DEVNULL).returncode == 0
+        try:
+            return subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", path], env=self.env(),
+                                  stderr=subprocess.DEVNULL, timeout=WAIT).returncode == 0
+        except subprocess.TimeoutExpired:
+            return False
 
     def xdotool(self, *args):
-        subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env(), check=False)
+        try:
+            subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env(), check=False, timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            pass
 
     def close_window(self, window):
         """Asks a top-level window to close, as a window manager does (WM_DELETE_WINDOW)."""
