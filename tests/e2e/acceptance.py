@@ -287,6 +287,35 @@ def compare(j, screen, box, sources):
     return figures
 
 
+def open_camera(j, devid, known=()):
+    """Double-clicks a camera's LAN item until a picture shows away from the
+    boxes known; that picture's box, or None. Under heavy load the two clicks
+    may reach the program too far apart to count as one double-click; once
+    the camera plays, a double-click only selects its tile."""
+    shot = os.path.join(j.workdir, "open.ppm")
+
+    def new_picture():
+        if not j.desktop.screenshot(shot):
+            return None
+        fresh = [b for b in magenta_boxes(j, shot) if not any(near(b, k) for k in known)]
+        return fresh[0] if len(fresh) == 1 else None
+    deadline = time.monotonic() + WAIT * 3
+    while time.monotonic() < deadline:
+        item = j.lan_item(devid)
+        if item is None:
+            return None
+        j.click(item, 2)
+        box = until(new_picture, 20, 1)
+        if box:
+            return box
+    return None
+
+
+def first_camera(j):
+    """cam1 plays alone: issue 38's journeys find its tile by its frame."""
+    check(open_camera(j, "cam1") is not None, "a double-click opens cam1")
+
+
 def live_four(j):
     """The 4-tile layout with each camera opened into a tile of its own; each
     tile shows its own camera's picture, told apart from the others'."""
@@ -296,16 +325,7 @@ def live_four(j):
     shot = os.path.join(j.workdir, "four.ppm")
     owner = []  # (box, camera) in the order they opened
     for devid in j.cameras:
-        item = j.lan_item(devid)
-        check(item is not None, "%s is in the LAN tree" % devid)
-        j.click(item, 2)
-
-        def new_picture():
-            if not j.desktop.screenshot(shot):
-                return None
-            fresh = [b for b in magenta_boxes(j, shot) if not any(near(b, o) for o, _ in owner)]
-            return fresh[0] if len(fresh) == 1 else None
-        box = until(new_picture, WAIT * 2, 1)
+        box = open_camera(j, devid, [b for b, _ in owner])
         check(box is not None, "a double-click opens %s into a tile of its own" % devid)
         owner.append((box, devid))
     widths = sorted(b[2] for b, _ in owner)
@@ -405,8 +425,8 @@ def alarm(j):
 
 
 # Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.
-STEPS = [lan_discovery, Journeys.live_video, Journeys.listen, Journeys.talk, Journeys.recording, live_four, alarm,
-         Journeys.teardown]
+STEPS = [lan_discovery, first_camera, Journeys.live_video, Journeys.listen, Journeys.talk, Journeys.recording,
+         live_four, alarm, Journeys.teardown]
 
 
 def inside(args, workdir):
