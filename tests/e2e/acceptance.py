@@ -11,7 +11,16 @@ whose journeys it serves); cam2 holds an SD card of two recordings. The
 program runs once for every step of STEPS; a step is a function of the
 running Acceptance (a journey of its own file, or a method of Journeys,
 which acts on cam1). Teardown stays last; after it, a capture of the
-host's interfaces must hold nothing of the setting.
+host's interfaces must hold nothing of the setting. Journeys of this file:
+
+- LAN discovery: the four cameras appear in the LAN tree;
+- live video in 4 tiles: each camera opened into a tile of its own; each
+  tile's picture, scaled, matches its own camera's still at 20 dB PSNR or
+  more and 6 dB better than any other camera's;
+- alarm: a camera's motion alarm (its stdin "alarm") adds a VYAlarmInfoTable
+  row, and the alarm log dialog lists it;
+- nothing outside: tcpdump on every host interface during the run holds no
+  packet of the setting's addresses or LAN port.
 
 A failed step keeps a screenshot in the work folder (VY_E2E_KEEP names a
 folder to copy it to). Exit 77 (skipped) without root for the namespaces,
