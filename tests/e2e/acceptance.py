@@ -20,7 +20,7 @@ host's interfaces must hold nothing of the setting. Journeys of this file:
 - alarm: a camera's motion alarm (its stdin "alarm") adds a VYAlarmInfoTable
   row, and the alarm log dialog lists it;
 - nothing outside: tcpdump on every host interface during the run holds no
-  packet of the setting's addresses or LAN port.
+  packet of the setting's addresses.
 
 A failed step keeps a screenshot in the work folder (VY_E2E_KEEP names a
 folder to copy it to). Exit 77 (skipped) without root for the namespaces,
@@ -457,10 +457,11 @@ def inside(args, workdir):
 
 class Capture:
     """tcpdump on every interface of the host while the journeys run. What it
-    holds of the setting's addresses or of the LAN broadcast port left the
-    namespaces; a marker datagram on the host's loopback proves it listened."""
+    holds of the setting's addresses left the namespaces; a marker datagram on the host's loopback proves it listened."""
 
-    LEAK = "net %s.0/24 or udp port %s" % (SUBNET, LAN_ENV["VY_LAN_BCAST_SEND_PORT"])
+    # By address: on a shared host other programs use the LAN ports too.
+    LEAK = "net %s.0/24" % SUBNET
+    PORTS = "udp port %s" % LAN_ENV["VY_LAN_BCAST_SEND_PORT"]
 
     def __init__(self, workdir):
         self.path = os.path.join(workdir, "host.pcap")
@@ -494,6 +495,10 @@ class Capture:
         total = len(self.read(""))
         check(self.read("udp and dst host 127.0.0.1 and dst port %d" % self.marker_port),
               "the host capture ran (%d packets, the marker among them)" % total)
+        others = self.read(self.PORTS)
+        if others:
+            print("  note: %d packets of other programs on the LAN port (%s), e.g. %s" % (len(others), self.PORTS,
+                                                                                        others[0]), flush=True)
         leaked = self.read(self.LEAK)
         check(not leaked, "nothing of the setting on the host's interfaces (%s): %s" % (self.LEAK, leaked[:5]))
 
