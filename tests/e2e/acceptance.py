@@ -457,7 +457,8 @@ def inside(args, workdir):
 
 class Capture:
     """tcpdump on every interface of the host while the journeys run. What it
-    holds of the setting's addresses left the namespaces; a marker datagram on the host's loopback proves it listened."""
+    holds of the setting's addresses left the namespaces; a marker datagram
+    on the host's loopback proves it listened."""
 
     # By address: on a shared host other programs use the LAN ports too.
     LEAK = "net %s.0/24" % SUBNET
