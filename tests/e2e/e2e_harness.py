@@ -33,6 +33,10 @@ SCREEN = (1280, 800)
 
 
 def skip(why):
+    # CI has what the tests need: there a missing piece is a failure.
+    if os.environ.get("VY_E2E_REQUIRED"):
+        print("FAIL (VY_E2E_REQUIRED is set, no skip):", why, flush=True)
+        sys.exit(1)
     print("SKIP:", why, flush=True)
     sys.exit(SKIP)
 
@@ -273,12 +277,21 @@ class Desktop:
         return subprocess.run(["xwininfo", "-root", "-tree"], env=self.env(), capture_output=True,
                               text=True).stdout
 
+    # Under load an X client was seen waiting for good on a connection whose
+    # set-up the X server never read (another client got through): the X
+    # tools get a deadline, and whoever asks again gets a new connection.
     def screenshot(self, path):
-        return subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", path], env=self.env(),
-                              stderr=subprocess.DEVNULL).returncode == 0
+        try:
+            return subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", path], env=self.env(),
+                                  stderr=subprocess.DEVNULL, timeout=WAIT).returncode == 0
+        except subprocess.TimeoutExpired:
+            return False
 
     def xdotool(self, *args):
-        subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env(), check=False)
+        try:
+            subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env(), check=False, timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            pass
 
     def close_window(self, window):
         """Asks a top-level window to close, as a window manager does (WM_DELETE_WINDOW)."""
@@ -408,8 +421,25 @@ class Accessible:
                 return action.doAction(i)
         return False
 
+    def table_rows(self, table):
+        """The cell texts of a table (no headers), row by row; [] while it is
+        out of reach."""
+        try:
+            table.clear_cache()
+            t = table.queryTable()
+            rows = []
+            for r in range(t.nRows):
+                row = []
+                for c in range(t.nColumns):
+                    cell = t.getAccessibleAt(r, c)
+                    row.append(cell.name if cell is not None else None)
+                rows.append(row)
+            return rows
+        except Exception:
+            return []
+
     def set_text(self, o, text):
-        """Replaces an editable field's text, as typing would."""
+        """Replaces the whole text of an editable field."""
         try:
             return bool(o.queryEditableText().setTextContents(text))
         except Exception:

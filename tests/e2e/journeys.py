@@ -500,7 +500,8 @@ class Journeys:
             self.desktop.close_window(int(window))
         started = time.monotonic()
         try:
-            code = self.app.proc.wait(timeout=WAIT if self.sanitizer else 10)
+            # A sanitizer's leak check at exit was seen to take over a minute under load.
+            code = self.app.proc.wait(timeout=WAIT * 5 if self.sanitizer else 10)
         except subprocess.TimeoutExpired:
             code = None
             # Still running: where it waits is what a failure needs.
