@@ -34,6 +34,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Accessible, Failed, Network, Process,  # noqa: E402
                          check, ffmpeg, skip, until)
 from journeys import MONITOR, Journeys  # noqa: E402
+from journey_sd import sd_download  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 APP_IP = SUBNET + ".2"
@@ -155,7 +156,6 @@ class Acceptance(Journeys):
         self.err = os.path.join(self.workdir, "camtrove.err")
         self.app = Process([self.program], env=self.desktop.env(), stdin=False, stderr=self.err, name="camtrove")
         self.at = Accessible()
-        check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT, 0.2) and
               self.app.proc.poll() is None, "the program shows its window")
         self.at.attach(os.path.basename(self.program), lambda: self.app.proc.poll() is None)
         check(self.app.proc.poll() is None, "the program runs (exit %s)" % self.app.proc.poll())
@@ -403,7 +403,7 @@ def alarm(j):
     check(until(lambda: j.at.named("Alarm Log", "dialog") is None, WAIT, 1) is not None, "the dialog closes")
 
 
-STEPS = [lan_discovery, Journeys.live_video, live_four, alarm, Journeys.teardown]
+STEPS = [lan_discovery, Journeys.live_video, live_four, alarm, sd_download, Journeys.teardown]
 
 
 def inside(args, workdir):

@@ -216,7 +216,10 @@ class Desktop:
         env.update({"HOME": self.home, "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
                     "XDG_DATA_HOME": os.path.join(self.home, "data"), "XDG_RUNTIME_DIR": self.runtime,
                     "DISPLAY": self.display or "", "QT_QPA_PLATFORM": "xcb",
-                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "C.UTF-8"})
+                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "C.UTF-8",
+                    # Qt grabs the server around window set-up and may leave the ungrab
+                    # unflushed while idle: every other X client then waits forever.
+                    "QT_XCB_NO_GRAB_SERVER": "1"})
         if self.pulse:
             env["PULSE_SERVER"] = "unix:" + os.path.join(self.runtime, "pulse", "native")
         return env
@@ -314,6 +317,27 @@ class Desktop:
         x.XFlush(display)
         x.XCloseDisplay(display)
         return True
+
+    def close_titled(self, pattern):
+        """Asks every showing window whose title matches the regular
+        expression to close; how many there were."""
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], env=self.env(),
+                             capture_output=True, text=True).stdout.split()
+        for window in ids:
+            self.close_window(int(window))
+        return len(ids)
+
+    def popup_menu(self, x, y, pid, seconds=WAIT):
+        """Right-clicks at x, y and waits for a new showing window of the
+        process: its popup menu. Qt keeps popups off the accessibility tree,
+        so their entries are reached with the keyboard."""
+        def shown():
+            return set(subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=self.env(),
+                                      capture_output=True, text=True).stdout.split())
+        before = shown()
+        self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("click", 3)
+        return until(lambda: shown() - before, seconds, 0.3) is not None
 
 
 class Accessible:
