@@ -156,6 +156,7 @@ class Acceptance(Journeys):
         self.err = os.path.join(self.workdir, "camtrove.err")
         self.app = Process([self.program], env=self.desktop.env(), stdin=False, stderr=self.err, name="camtrove")
         self.at = Accessible()
+        check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT, 0.2) and
               self.app.proc.poll() is None, "the program shows its window")
         self.at.attach(os.path.basename(self.program), lambda: self.app.proc.poll() is None)
         check(self.app.proc.poll() is None, "the program runs (exit %s)" % self.app.proc.poll())
