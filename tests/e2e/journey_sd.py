@@ -20,7 +20,7 @@ def card_time(name):
 
 def frame_hashes(path, form=None):
     """The md5 of each decoded picture of the first video stream."""
-    out = subprocess.run(["ffmpeg", "-nostdin", "-v", "error"] + (["-f", form] if form else []) +
+    out = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-threads", "1"] + (["-f", form] if form else []) +
                          ["-i", path, "-map", "0:v:0", "-f", "framemd5", "-"], capture_output=True, text=True)
     return [line.rsplit(",", 1)[-1].strip() for line in out.stdout.splitlines() if line and not line.startswith("#")]
 
