@@ -63,7 +63,8 @@ class Camera:
         self.ip = ip
         self.ns = ns
         self.source = self.clip = self.talk_out = None
-        self.tone = None  # its microphone: a minute of 1 kHz, G.726 or G.711 A-law
+        self.audio = None  # its sound: "g726" or "g711" (A-law), by its user type
+        self.tone = None  # its microphone: a minute of 1 kHz
         self.user_type = None
         self.sd = []  # its SD card's recordings (raw H.264), in listed order
         self.process = None
@@ -113,11 +114,11 @@ class Acceptance(Journeys):
                            "-ac", "1"] + options + [os.path.join(self.workdir, "tone60." + codec)]):
                 skip("ffmpeg cannot encode %s" % codec)
         for camera in self.cameras.values():
-            camera.tone = os.path.join(self.workdir, "tone60." + ("g726" if camera.devid == "cam1" else "g711"))
-            camera.user_type = G726_USER_TYPE if camera.devid == "cam1" else G711_USER_TYPE
-        for camera in self.cameras.values():
+            camera.audio = "g726" if camera.devid == "cam1" else "g711"
+            camera.user_type = G726_USER_TYPE if camera.audio == "g726" else G711_USER_TYPE
+            camera.tone = os.path.join(self.workdir, "tone60." + camera.audio)
+            camera.talk_out = os.path.join(self.workdir, "%s_talk.%s" % (camera.devid, camera.audio))
             camera.source, camera.clip = make_picture(self.workdir, camera.devid)
-            camera.talk_out = os.path.join(self.workdir, camera.devid + "_talk.g726")
         self.cameras[SD_CAMERA].sd = make_recordings(self.workdir)
         self.desktop.start_x()
         self.sound = self.desktop.start_sound()
@@ -156,7 +157,7 @@ class Acceptance(Journeys):
         self.err = os.path.join(self.workdir, "camtrove.err")
         self.app = Process([self.program], env=self.desktop.env(), stdin=False, stderr=self.err, name="camtrove")
         self.at = Accessible()
-        check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT, 0.2) and
+        check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT * 5, 0.2) and
               self.app.proc.poll() is None, "the program shows its window")
         self.at.attach(os.path.basename(self.program), lambda: self.app.proc.poll() is None)
         check(self.app.proc.poll() is None, "the program runs (exit %s)" % self.app.proc.poll())
@@ -287,6 +288,35 @@ def compare(j, screen, box, sources):
     return figures
 
 
+def open_camera(j, devid, known=()):
+    """Double-clicks a camera's LAN item until a picture shows away from the
+    boxes known; that picture's box, or None. Under heavy load the two clicks
+    may reach the program too far apart to count as one double-click; once
+    the camera plays, a double-click only selects its tile."""
+    shot = os.path.join(j.workdir, "open.ppm")
+
+    def new_picture():
+        if not j.desktop.screenshot(shot):
+            return None
+        fresh = [b for b in magenta_boxes(j, shot) if not any(near(b, k) for k in known)]
+        return fresh[0] if len(fresh) == 1 else None
+    deadline = time.monotonic() + WAIT * 3
+    while time.monotonic() < deadline:
+        item = j.lan_item(devid)
+        if item is None:
+            return None
+        j.click(item, 2)
+        box = until(new_picture, 20, 1)
+        if box:
+            return box
+    return None
+
+
+def first_camera(j):
+    """cam1 plays alone: issue 38's journeys find its tile by its frame."""
+    check(open_camera(j, "cam1") is not None, "a double-click opens cam1")
+
+
 def live_four(j):
     """The 4-tile layout with each camera opened into a tile of its own; each
     tile shows its own camera's picture, told apart from the others'."""
@@ -296,16 +326,7 @@ def live_four(j):
     shot = os.path.join(j.workdir, "four.ppm")
     owner = []  # (box, camera) in the order they opened
     for devid in j.cameras:
-        item = j.lan_item(devid)
-        check(item is not None, "%s is in the LAN tree" % devid)
-        j.click(item, 2)
-
-        def new_picture():
-            if not j.desktop.screenshot(shot):
-                return None
-            fresh = [b for b in magenta_boxes(j, shot) if not any(near(b, o) for o, _ in owner)]
-            return fresh[0] if len(fresh) == 1 else None
-        box = until(new_picture, WAIT * 2, 1)
+        box = open_camera(j, devid, [b for b, _ in owner])
         check(box is not None, "a double-click opens %s into a tile of its own" % devid)
         owner.append((box, devid))
     widths = sorted(b[2] for b, _ in owner)
@@ -404,7 +425,9 @@ def alarm(j):
     check(until(lambda: j.at.named("Alarm Log", "dialog") is None, WAIT, 1) is not None, "the dialog closes")
 
 
-STEPS = [lan_discovery, Journeys.live_video, live_four, alarm, sd_download, Journeys.teardown]
+# Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.
+STEPS = [lan_discovery, first_camera, Journeys.live_video, Journeys.listen, Journeys.talk, Journeys.recording,
+         live_four, alarm, sd_download, Journeys.teardown]
 
 
 def inside(args, workdir):

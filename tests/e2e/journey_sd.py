@@ -36,7 +36,15 @@ def wait_dialog(j, title):
 
 
 def close_dialog(j, title):
-    j.desktop.close_titled("^%s$" % title.replace("(", r"\(").replace(")", r"\)"))
+    """Closes the dialog as its window's close button does."""
+    pattern = "^%s$" % title.replace("(", r"\(").replace(")", r"\)")
+    try:
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], env=j.desktop.env(),
+                             capture_output=True, text=True, timeout=WAIT).stdout.split()
+    except subprocess.TimeoutExpired:
+        ids = []
+    for window in ids:
+        j.desktop.close_window(int(window))
     check(until(lambda: wait_dialog_gone(j, title), WAIT, 0.5), "the dialog \"%s\" closes" % title)
 
 
