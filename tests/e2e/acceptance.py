@@ -43,6 +43,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Accessible, Failed, Network, Process,  # noqa: E402
                          check, ffmpeg, skip, until)
 from journeys import MONITOR, Journeys  # noqa: E402
+from journey_sd import sd_download  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 APP_IP = SUBNET + ".2"
@@ -435,7 +436,7 @@ def alarm(j):
 
 # Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.
 STEPS = [lan_discovery, first_camera, Journeys.live_video, Journeys.listen, Journeys.talk, Journeys.recording,
-         live_four, alarm, Journeys.teardown]
+         live_four, alarm, sd_download, Journeys.teardown]
 
 
 def inside(args, workdir):

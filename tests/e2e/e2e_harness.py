@@ -324,6 +324,21 @@ class Desktop:
         x.XCloseDisplay(display)
         return True
 
+    def popup_menu(self, x, y, pid, seconds=WAIT):
+        """Right-clicks at x, y and waits for a new showing window of the
+        process: its popup menu. Qt keeps popups off the accessibility tree,
+        so their entries are reached with the keyboard."""
+        def shown():
+            try:
+                return set(subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=self.env(),
+                                          capture_output=True, text=True, timeout=WAIT).stdout.split())
+            except subprocess.TimeoutExpired:
+                return set()
+        before = shown()
+        self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("click", 3)
+        return until(lambda: shown() - before, seconds, 0.3) is not None
+
 
 class Accessible:
     """The program's widgets over AT-SPI, by role and name or text."""
