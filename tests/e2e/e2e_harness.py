@@ -408,6 +408,30 @@ class Accessible:
                 return action.doAction(i)
         return False
 
+    def table_rows(self, table):
+        """The cell texts of a table (no headers), row by row; [] while it is
+        out of reach."""
+        try:
+            table.clear_cache()
+            t = table.queryTable()
+            rows = []
+            for r in range(t.nRows):
+                row = []
+                for c in range(t.nColumns):
+                    cell = t.getAccessibleAt(r, c)
+                    row.append(cell.name if cell is not None else None)
+                rows.append(row)
+            return rows
+        except Exception:
+            return []
+
+    def set_text(self, o, text):
+        """Replaces the whole text of an editable field."""
+        try:
+            return bool(o.queryEditableText().setTextContents(text))
+        except Exception:
+            return False
+
 
 def psnr(a, b):
     """PSNR of two pictures by ffmpeg's filter; None when it gives no figure."""
@@ -418,19 +442,3 @@ def psnr(a, b):
             value = line.split("average:")[1].split()[0]
             return float("inf") if value == "inf" else float(value)
     return None
-
-
-def make_sd_recordings(workdir):
-    """The two recordings of a camera's SD card (camsim --sd, in this order):
-    raw H.264, 320x240 at 25 fps, a key frame every 10, no B-frames, 2 s and
-    3 s of different noisy test pictures. camsim lists each by its file name
-    without extension: a card time, which the program shows as the start."""
-    paths = []
-    for name, source, seconds in (("20261214083000", "testsrc", 2), ("20261214084500", "testsrc2", 3)):
-        path = os.path.join(workdir, name + ".h264")
-        if not ffmpeg(["-f", "lavfi", "-i", "%s=size=320x240:rate=25" % source, "-t", str(seconds),
-                       "-vf", "noise=alls=20:allf=t", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf", "0",
-                       "-g", "10", "-x264-params", "scenecut=0", "-f", "h264", path]):
-            skip("ffmpeg cannot make the SD recordings (libx264 missing)")
-        paths.append(path)
-    return paths
