@@ -15,15 +15,21 @@ A failed step keeps a screenshot in the work folder (VY_E2E_KEEP names a
 folder to copy it to). Exit 77 (skipped) without root for the namespaces,
 Xvfb or AT-SPI, unless VY_E2E_REQUIRED is set (CI), where that fails.
 """
+import glob
 import os
+import re
 import shutil
+import signal
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Accessible, Failed, Network, Process,  # noqa: E402
-                         check, ffmpeg, skip, until)
+                         check, ffmpeg, psnr, skip, until)
 from journeys import MONITOR, Journeys  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -38,6 +44,8 @@ PICTURES = {
 SD_CAMERA = "cam2"
 # name of the recording on the card: seconds
 SD_RECORDINGS = {"20261215083000": 3, "20261215091500": 4}
+# The test server checks logins against its accounts file: this one is known.
+ACCOUNT = ("e2euser", "e2e-Pass1")
 
 
 class Camera:
@@ -101,10 +109,14 @@ class Acceptance(Journeys):
         self.desktop.start_x()
         self.sound = self.desktop.start_sound()
         lan = dict(os.environ, **LAN_ENV)
+        self.account = ACCOUNT
+        self.accounts = os.path.join(self.workdir, "accounts.txt")
+        with open(self.accounts, "w") as f:
+            f.write("%s %s\n" % ACCOUNT)
         self.server = Process(["ip", "netns", "exec", os.environ["VY_E2E_NS_SRV"], self.server_bin, "--host",
                                SERVER_IP, "--port", "8080", "--id", "5", "--service",
-                               "337:%d:RAZUVUdurod" % MONITOR, "--device-list", self.device_list], env=lan,
-                              name="server")
+                               "337:%d:RAZUVUdurod" % MONITOR, "--device-list", self.device_list,
+                               "--accounts", self.accounts], env=lan, name="server")
         self.processes.append(self.server)
         check(self.server.wait_for(lambda l: l.startswith("PORT "), WAIT) is not None, "the test server starts")
         command = (os.environ.get("VY_E2E_CAMERA") or self.camsim).split()
@@ -150,12 +162,14 @@ class Acceptance(Journeys):
     def run(self):
         for step in STEPS:
             print("--", step.__name__, flush=True)
+            started = time.monotonic()
             try:
                 step(self)
             except Failed as failure:
                 print("FAIL:", failure, flush=True)
                 self.shot(step.__name__)
                 return 1
+            print("  (%s took %.0f s)" % (step.__name__, time.monotonic() - started), flush=True)
         return 0
 
 
@@ -168,7 +182,173 @@ def lan_discovery(j):
         check(j.lan_item(devid) is not None, "%s appears in the LAN tree" % devid)
 
 
-STEPS = [lan_discovery, Journeys.teardown]
+def magenta_boxes(j, shot):
+    """Boxes (x, y, w, h) of the magenta frames in a screenshot: the bounding
+    boxes of the connected magenta areas (found run by run) of 32 pixels or
+    more each way."""
+    mask = os.path.join(j.workdir, "mask.pgm")
+    if subprocess.run(["convert", shot, "-fuzz", "20%", "-fill", "black", "+opaque", "#ff00ff", "-fill", "white",
+                       "-opaque", "#ff00ff", "-colorspace", "gray", "-depth", "8", mask],
+                      stderr=subprocess.DEVNULL).returncode != 0:
+        return []
+    with open(mask, "rb") as f:
+        _, w, h, _, pixels = f.read().split(maxsplit=4)
+    w, h = int(w), int(h)
+    pixels = pixels[-w * h:]
+    parent = []
+    box = []  # per run: x0, y0, x1, y1
+
+    def root(i):
+        while parent[i] != i:
+            parent[i] = parent[parent[i]]
+            i = parent[i]
+        return i
+    above = []
+    for y in range(h):
+        row = []
+        for run in re.finditer(rb"[\x80-\xff]+", pixels[y * w:(y + 1) * w]):
+            x0, x1 = run.start(), run.end() - 1
+            i = len(parent)
+            parent.append(i)
+            box.append([x0, y, x1, y])
+            for k, a0, a1 in above:
+                if a0 <= x1 + 1 and x0 <= a1 + 1:
+                    r, q = root(i), root(k)
+                    if r != q:
+                        parent[r] = q
+                        b, c = box[q], box[r]
+                        box[q] = [min(b[0], c[0]), min(b[1], c[1]), max(b[2], c[2]), max(b[3], c[3])]
+            row.append((i, x0, x1))
+        above = row
+    boxes = []
+    for i in range(len(parent)):
+        if root(i) == i:
+            x0, y0, x1, y1 = box[i]
+            if x1 - x0 >= 31 and y1 - y0 >= 31:
+                boxes.append((x0, y0, x1 - x0 + 1, y1 - y0 + 1))
+    return sorted(boxes, key=lambda b: (b[1], b[0]))
+
+
+def near(a, b):
+    return all(abs(p - q) <= 8 for p, q in zip(a, b))
+
+
+def compare(j, shot, box, sources):
+    """PSNR of the picture at box against each source, scaled to its size,
+    below the overlay band and inside the frame."""
+    x, y, w, h = box
+    band = h // 8
+    inset = 32 * w // 1280 + 2
+    crop = "crop=%d:%d:%d:%d" % (w - 2 * inset, h - band - inset, inset, band)
+    mine = os.path.join(j.workdir, "tile_part.png")
+    ffmpeg(["-i", shot, "-vf", "crop=%d:%d:%d:%d,%s" % (w, h, x, y, crop), mine])
+    figures = {}
+    for devid, source in sources.items():
+        theirs = os.path.join(j.workdir, "source_%s_%dx%d.png" % (devid, w, h))
+        if not os.path.exists(theirs):
+            ffmpeg(["-i", source, "-vf", "scale=%d:%d:flags=neighbor,%s" % (w, h, crop), theirs])
+        figures[devid] = psnr(mine, theirs)
+    return figures
+
+
+def live_four(j):
+    """The 4-tile layout with each camera opened into a tile of its own; each
+    tile shows its own camera's picture, told apart from the others'."""
+    layout = j.at.wait_named("Four screen")
+    check(layout is not None, "the 4-tile layout button shows")
+    j.at.press(layout)
+    shot = os.path.join(j.workdir, "four.ppm")
+    owner = []  # (box, camera) in the order they opened
+    for devid in j.cameras:
+        item = j.lan_item(devid)
+        check(item is not None, "%s is in the LAN tree" % devid)
+        j.click(item, 2)
+
+        def new_picture():
+            if not j.desktop.screenshot(shot):
+                return None
+            fresh = [b for b in magenta_boxes(j, shot) if not any(near(b, o) for o, _ in owner)]
+            return fresh[0] if len(fresh) == 1 else None
+        box = until(new_picture, WAIT * 2, 1)
+        check(box is not None, "a double-click opens %s into a tile of its own" % devid)
+        owner.append((box, devid))
+    widths = sorted(b[2] for b, _ in owner)
+    check(widths[-1] < 1280 // 2, "four pictures share the screen (widths %s)" % widths)
+    sources = {d: c.source for d, c in j.cameras.items()}
+    # Under load a tile shows damage until the next key frame: the best of several shots counts.
+    best = {}
+    for _ in range(6):
+        if not j.desktop.screenshot(shot):
+            continue
+        boxes = magenta_boxes(j, shot)
+        for place, devid in owner:
+            box = next((b for b in boxes if near(b, place)), None)
+            if not box:
+                continue
+            figures = compare(j, shot, box, sources)
+            mine = figures.get(devid)
+            others = max((v for d, v in figures.items() if d != devid and v is not None), default=None)
+            if mine is None or others is None:
+                continue
+            print("  %s at %s: own %.1f dB, best other %.1f dB" % (devid, box, mine, others), flush=True)
+            if devid not in best or mine - others > best[devid][0] - best[devid][1]:
+                best[devid] = (mine, others)
+        if len(best) == 4 and all(m >= 20 and m - o >= 6 for m, o in best.values()):
+            break
+    for devid in j.cameras:
+        mine, others = best.get(devid, (None, None))
+        check(mine is not None and mine >= 20 and mine - others >= 6,
+              "%s's tile matches its picture (PSNR %s dB, best other camera %s dB)" % (devid, mine, others))
+
+
+def alarm_rows(j, devid):
+    """The alarm log's rows (time, description) of a camera, by sqlite3."""
+    found = glob.glob(os.path.join(j.data_folder(), "**", "VYAlarmInfo.db"), recursive=True)
+    if not found:
+        return []
+    out = subprocess.run(["sqlite3", "-readonly", "-separator", "|", found[0],
+                          "SELECT time, description FROM VYAlarmInfoTable WHERE deviceID = '%s'" % devid],
+                         capture_output=True, text=True)
+    return [line.split("|") for line in out.stdout.splitlines()]
+
+
+def alarm(j):
+    """A camera's motion alarm adds a row to the alarm log, and the alarm
+    log dialog shows it."""
+    devid = "cam3"
+    camera = j.cameras[devid].process
+    before = len(alarm_rows(j, devid))
+
+    def sent():
+        # A camera alarms the clients it has heard from: the program may not be one yet.
+        mark = camera.mark()
+        camera.send("alarm")
+        line = camera.wait_for(lambda l: l.startswith("ALARMED "), WAIT, after=mark)
+        if line and line.split()[1] != "0":
+            return line
+        time.sleep(2)
+        return None
+    check(until(sent, WAIT, 0) is not None, "%s sends a motion alarm to the program" % devid)
+    rows = until(lambda: len(alarm_rows(j, devid)) > before and alarm_rows(j, devid), WAIT, 1)
+    check(rows is not None, "the alarm adds a VYAlarmInfoTable row for %s %s" % (devid, rows and rows[-1]))
+    button = j.at.wait_named("Alarm log")
+    check(button is not None, "the alarm log button shows")
+    # The dialog runs modally: a click, not an accessibility action that would wait for it.
+    j.click(button)
+    dialog = j.at.wait_named("Alarm Log", "dialog")
+    check(dialog is not None, "the alarm log dialog opens")
+    cell = until(lambda: j.at.find(lambda o: o.name == devid and o.getRoleName() == "table cell", dialog), WAIT, 1)
+    check(cell is not None, "the alarm log dialog lists %s's alarm" % devid)
+    for text in rows[-1]:
+        found = j.at.find(lambda o: o.name == text and o.getRoleName() == "table cell", dialog)
+        check(found is not None, "with its cell \"%s\"" % text)
+    for window in subprocess.run(["xdotool", "search", "--name", "^Alarm Log$"], env=j.desktop.env(),
+                                 capture_output=True, text=True).stdout.split():
+        j.desktop.close_window(int(window))
+    check(until(lambda: j.at.named("Alarm Log", "dialog") is None, WAIT, 1) is not None, "the dialog closes")
+
+
+STEPS = [lan_discovery, Journeys.live_video, live_four, alarm, Journeys.teardown]
 
 
 def inside(args, workdir):
@@ -188,6 +368,49 @@ def inside(args, workdir):
     return code
 
 
+class Capture:
+    """tcpdump on every interface of the host while the journeys run. What it
+    holds of the setting's addresses or of the LAN broadcast port left the
+    namespaces; a marker datagram on the host's loopback proves it listened."""
+
+    LEAK = "net %s.0/24 or udp port %s" % (SUBNET, LAN_ENV["VY_LAN_BCAST_SEND_PORT"])
+
+    def __init__(self, workdir):
+        self.path = os.path.join(workdir, "host.pcap")
+        self.marker_port = 9  # discard: nothing answers it
+        self.proc = subprocess.Popen(["tcpdump", "-i", "any", "-n", "-U", "-Z", "root", "-w", self.path],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        listening = False
+        for line in self.proc.stderr:
+            if "listening on" in line:
+                listening = True
+                break
+        if not listening:
+            raise Failed("tcpdump does not capture on the host's interfaces")
+        threading.Thread(target=self.proc.stderr.read, daemon=True).start()
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
+            s.sendto(b"vye2e capture marker", ("127.0.0.1", self.marker_port))
+
+    def read(self, expression):
+        out = subprocess.run(["tcpdump", "-n", "-r", self.path, expression], capture_output=True, text=True)
+        return out.stdout.splitlines()
+
+    def finish(self):
+        """Ends the capture; checks that it ran and holds nothing of the setting."""
+        self.proc.send_signal(signal.SIGINT)
+        try:
+            self.proc.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+        print("-- nothing_outside", flush=True)
+        total = len(self.read(""))
+        check(self.read("udp and dst host 127.0.0.1 and dst port %d" % self.marker_port),
+              "the host capture ran (%d packets, the marker among them)" % total)
+        leaked = self.read(self.LEAK)
+        check(not leaked, "nothing of the setting on the host's interfaces (%s): %s" % (self.LEAK, leaked[:5]))
+
+
 def main():
     if len(sys.argv) >= 3 and sys.argv[1] == "--inside":
         return inside(sys.argv[2:-1], sys.argv[-1])
@@ -196,7 +419,7 @@ def main():
         return 2
     if os.geteuid() != 0:
         skip("the private networks need root")
-    for tool in ("ip", "dbus-run-session", "xdotool", "ffmpeg", "sqlite3", "xwininfo", "import"):
+    for tool in ("ip", "dbus-run-session", "xdotool", "ffmpeg", "sqlite3", "xwininfo", "import", "tcpdump"):
         if not shutil.which(tool):
             skip("%s is not installed" % tool)
     members = [("app", APP_IP), ("srv", SERVER_IP)] + [(d, "%s.%d" % (SUBNET, 11 + i)) for i, d in enumerate(PICTURES)]
@@ -217,11 +440,21 @@ def main():
             command = network.exec_in("app") + ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
                                                  "--inside"] + sys.argv[1:] + [workdir]
             try:
-                result = subprocess.run(command, env=env, timeout=1500)
+                capture = Capture(workdir)
+            except Failed as failure:
+                print("FAIL:", failure, flush=True)
+                return 1
+            try:
+                code = subprocess.run(command, env=env, timeout=1500).returncode
             except subprocess.TimeoutExpired:
                 print("FAIL: the journeys did not end within 1500 s")
+                code = 1
+            try:
+                capture.finish()
+            except Failed as failure:
+                print("FAIL:", failure, flush=True)
                 return 1
-            return result.returncode
+            return code
     finally:
         network.down()
 

@@ -33,6 +33,10 @@ SCREEN = (1280, 800)
 
 
 def skip(why):
+    # CI has what the tests need: there a missing piece is a failure.
+    if os.environ.get("VY_E2E_REQUIRED"):
+        print("FAIL (VY_E2E_REQUIRED is set, no skip):", why, flush=True)
+        sys.exit(1)
     print("SKIP:", why, flush=True)
     sys.exit(SKIP)
 
