@@ -31,12 +31,17 @@
 
 namespace {
 
-// A text the API hands over in a buffer of `length` bytes, up to its NUL.
-QByteArray boundedText(const char* text, int length)
+// The system callback's texts end in a NUL, but its length argument is not
+// their size for every code: 0 with the monitor registration's "1", the
+// answer's item count with a device of the account list. Read up to the
+// NUL, within a bound no answer comes near.
+constexpr std::size_t kMaxSystemText = 64 * 1024;
+
+QByteArray systemText(const char* text)
 {
-    if (!text || length <= 0)
+    if (!text)
         return QByteArray();
-    return QByteArray(text, int(::strnlen(text, std::size_t(length))));
+    return QByteArray(text, int(::strnlen(text, kMaxSystemText)));
 }
 
 // Callbacks running right now. Counted before the window pointer is read,
@@ -211,11 +216,11 @@ int Widget::VyMiedDataCallBack(void*, const char* callid, unsigned instance, cha
     return 1;
 }
 
-int Widget::VYSystemCallBack(void*, int code, char* text, int length)
+int Widget::VYSystemCallBack(void*, int code, char* text, int)
 {
     if (bClosing)
         return -1;
-    const QByteArray bytes = boundedText(text, length);
+    const QByteArray bytes = systemText(text);
     auto popUp = [this](const char* message) {
         emit signalPopMessageBox(QMessageBox::Warning, tr(message), 1);
     };

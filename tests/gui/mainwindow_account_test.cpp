@@ -219,6 +219,25 @@ private slots:
         delete manage;
     }
 
+    // The client API's lengths as it sends them: 0 with the registration's
+    // "1", the answer's item count (2: a group and this camera) with a device.
+    void signInAsTheClientApiReportsIt()
+    {
+        Window win;
+        win.w.initCAMT();
+        QSignalSpy success(&win.w, &Widget::loginsuccessed);
+        win.w.iAccountMode = 0;
+        clientapi_fake::FireWanSys(0, nullptr, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(count("vy_RegionMonServer") >= 1, 30000);
+        clientapi_fake::FireWanSys(101, "1", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(success.count() >= 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(count("vy_GetItem") >= 1, 30000);
+        clientapi_fake::FireWanSys(102, kGarden, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(win.w.wanModel->rowCount(), 1, 30000);
+        QCOMPARE(win.w.wanModel->item(0)->toolTip(), QStringLiteral("AB1234567"));
+        QVERIFY(win.runner.records.isEmpty());
+    }
+
     void addCameraAnswer_data()
     {
         QTest::addColumn<QString>("text");
