@@ -30,6 +30,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Accessible, Failed, Network, Process,  # noqa: E402
                          check, ffmpeg, psnr, skip, until)
+from journey_account import account  # noqa: E402
 from journeys import MONITOR, Journeys  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -348,7 +349,7 @@ def alarm(j):
     check(until(lambda: j.at.named("Alarm Log", "dialog") is None, WAIT, 1) is not None, "the dialog closes")
 
 
-STEPS = [lan_discovery, Journeys.live_video, live_four, alarm, Journeys.teardown]
+STEPS = [lan_discovery, Journeys.live_video, live_four, alarm, account, Journeys.teardown]
 
 
 def inside(args, workdir):
