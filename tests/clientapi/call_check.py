@@ -15,7 +15,9 @@ crossed to 127.255.255.255 on one port), with clips made by ffmpeg:
 - vy_DoLanClose: both sides see the session's deletion, the camera closes its
   source, and a new invite plays again; a camera at VERSION 60 plays; a
   camera going offline (status 0) leaves the client's video branch and its
-  presenter in place until vy_DoLanClose;
+  presenter in place until vy_DoLanClose; a camera told to hold stops before
+  a key frame, the client has exactly the frames it served, and it goes on
+  with that key frame;
 - a rogue node's chain requests for the client's talk and listen drivers and
   its "SessionCreate" for a session the client never dialled open no driver
   of the client, and nothing goes back to the rogue.
@@ -259,6 +261,41 @@ def inside(camsim, client_bin, node_bin, workdir):
         check(same_bytes(calls.video_path(v60), md5(clip), os.path.getsize(clip)), "a camera at VERSION 60 plays")
         close(calls, old, v60, "camera 60's call")
 
+        # Hold and go: the camera stops before a key frame (one in ten here),
+        # the client gets exactly the frames it served, and "go" goes on with
+        # that key frame.
+        gop = os.path.join(workdir, "clip-gop10")
+        args = list(SOURCE)
+        args[3] = args[3] % "160x120"
+        check(ffmpeg(args + ["-c:v", "libx264", "-bf", "0", "-g", "10", "-f", "h264", gop]), "a clip with a key in ten")
+        holder = camera(camsim, gop, "h264", "camH", "--repeat", "1000")
+        processes.append(holder)
+        h_call = calls.invite("video", "lan-invite %d H264 0" % calls.handle("camH"))
+        check(wait_size(calls.video_path(h_call), 1), "the held camera plays")
+
+        def frames():
+            return [l.split() for l in client.seen if l.startswith("VIDEO %s " % h_call)]
+        served = []
+        for step in ("first", "second"):
+            holder.seen = [l for l in holder.seen if not l.startswith("HELD ")]
+            holder.send("hold")
+            line = holder.wait_for(lambda l: l.startswith("HELD "), WAIT)
+            check(line is not None and int(line.split()[2]) % 10 == 0,
+                  "%s hold: the camera stops before a key frame (%s)" % (step, line))
+            served.append(int(line.split()[2]))
+            client.wait_for(lambda l: l.startswith("VIDEO %s " % h_call) and len(frames()) >= served[-1], WAIT)
+            # Frames still on their way would come now.
+            time.sleep(1)
+            check(len(frames()) == served[-1], "%s hold: the client has the %d frames served (%d)" %
+                  (step, served[-1], len(frames())))
+            holder.send("go")
+            client.wait_for(lambda l: l.startswith("VIDEO %s " % h_call) and len(frames()) > served[-1], WAIT)
+            check(frames()[served[-1]][7] == "2", "%s go: the next frame is the key frame" % step)
+        check(served[1] > served[0], "the second hold comes later (%s)" % served)
+        close(calls, holder, h_call, "the held camera's call")
+        holder.stop()
+        processes.remove(holder)
+
         # Offline: the client keeps the video branch until vy_DoLanClose. (Its
         # transport drops the camera at status 0 and quits the link, which
         # ends the camera's side of the session.)
@@ -336,7 +373,8 @@ def inside(camsim, client_bin, node_bin, workdir):
         client.send("wifi-scan 00:00:00:00:00:01 %d" % r_handle)
         check(rogue.wait_for(lambda l: l.startswith("MSG %d " % peer) and "00:00:00:00:00:01" in l, WAIT)
               is not None, "the client's later message reaches the rogue")
-        back = [l for l in rogue.seen[:mark] if l.startswith("MSG %d " % peer)]
+        # Scans of the discovery loop still on their way when it ended are the client's own.
+        back = [l for l in rogue.seen[:mark] if l.startswith("MSG %d " % peer) and "00:00:00:00:00:00" not in l]
         back += [l for l in rogue.seen[mark:] if l.startswith("MSG %d " % peer) and "00:00:00:00:00:01" not in l]
         check(not back, "nothing goes back to the rogue: %s" % back)
         return 0

@@ -277,12 +277,21 @@ class Desktop:
         return subprocess.run(["xwininfo", "-root", "-tree"], env=self.env(), capture_output=True,
                               text=True).stdout
 
+    # Under load an X client was seen waiting for good on a connection whose
+    # set-up the X server never read (another client got through): the X
+    # tools get a deadline, and whoever asks again gets a new connection.
     def screenshot(self, path):
-        return subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", path], env=self.env(),
-                              stderr=subprocess.DEVNULL).returncode == 0
+        try:
+            return subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", path], env=self.env(),
+                                  stderr=subprocess.DEVNULL, timeout=WAIT).returncode == 0
+        except subprocess.TimeoutExpired:
+            return False
 
     def xdotool(self, *args):
-        subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env(), check=False)
+        try:
+            subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env(), check=False, timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            pass
 
     def close_window(self, window):
         """Asks a top-level window to close, as a window manager does (WM_DELETE_WINDOW)."""
@@ -515,3 +524,36 @@ def psnr(a, b):
             value = line.split("average:")[1].split()[0]
             return float("inf") if value == "inf" else float(value)
     return None
+
+
+def spectrum_peak(samples, rate, guard=0.03):
+    """The dominant frequency of 16-bit samples (a power of two of them) and
+    how far in dB its peak stands above the strongest bin outside +-guard of
+    it, by a Hann-windowed FFT; (None, None) for silence."""
+    import cmath
+    import math
+    n = len(samples)
+    x = [complex(s * (0.5 - 0.5 * math.cos(2 * math.pi * i / n))) for i, s in enumerate(samples)]
+    j, bits = 0, n.bit_length() - 1
+    for i in range(n):  # bit-reversed order, then in-place butterflies
+        j = int(format(i, "0%db" % bits)[::-1], 2)
+        if j > i:
+            x[i], x[j] = x[j], x[i]
+    size = 2
+    while size <= n:
+        w = cmath.exp(-2j * math.pi / size)
+        for start in range(0, n, size):
+            t = 1
+            for k in range(start, start + size // 2):
+                a, b = x[k], x[k + size // 2] * t
+                x[k], x[k + size // 2] = a + b, a - b
+                t *= w
+        size *= 2
+    power = [abs(v) ** 2 for v in x[:n // 2]]
+    low = max(1, int(20 * n / rate))  # below 20 Hz is the DC's skirt
+    peak = max(range(low, n // 2), key=lambda k: power[k])
+    if power[peak] <= 0:
+        return None, None
+    freq = peak * rate / n
+    rest = max((power[k] for k in range(low, n // 2) if abs(k * rate / n - freq) > guard * freq), default=0)
+    return freq, (float("inf") if rest <= 0 else 10 * math.log10(power[peak] / rest))

@@ -11,6 +11,16 @@ journeys, driven over AT-SPI and xdotool:
 - live video: the camera appears in the LAN tree; a double-click opens it and
   the picture, found by its magenta frame, matches the source below the
   overlay band at 30 dB PSNR or more;
+- listen (on the selected tile): the null sink's monitor, recorded with
+  parec, carries the camera's 1 kHz tone, 20 dB above the rest of its
+  spectrum;
+- talk: the 440 Hz sine source, the default input, reaches the camera's
+  talk-out file;
+- recording (while listening): 10 s of H.264 and G.726 into an AVI file that
+  ffmpeg reads without a word, holding exactly the frames the camera served
+  from the key frame after the start (the camera is held before a key frame
+  at both ends), audio as long as the video, and a row with end and size in
+  the recordings database;
 - teardown: a second start exits with 0 and makes no window; closing the
   program while video flows ends it within 10 s with nothing on standard
   error from a sanitizer or a Qt connect.
@@ -19,6 +29,8 @@ A failed step keeps a screenshot in the work folder (VY_E2E_KEEP names a
 folder to copy it to). Exit 77 (skipped) without root for the namespaces,
 Xvfb or AT-SPI.
 """
+import array
+import glob
 import os
 import re
 import shutil
@@ -29,12 +41,14 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (APP_IP, LAN_ENV, SERVER_IP, SUBNET, WAIT, Accessible, Desktop, Failed,  # noqa: E402
-                         Network, Process, check, ffmpeg, make_media, psnr, skip, until)
+                         Network, Process, check, ffmpeg, make_media, psnr, skip, spectrum_peak, until)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEVID = "cam1"
 MONITOR = 4001
 CONNECT_WARNING = "QObject::connect"
+RATE = 8000
+WINDOW = 8192  # samples of one spectrum, about a second
 SANITIZER_WORDS = ("AddressSanitizer", "LeakSanitizer", "ThreadSanitizer", "UndefinedBehaviorSanitizer",
                    "runtime error:")
 
@@ -72,7 +86,7 @@ class Journeys:
         check(self.server.wait_for(lambda l: l.startswith("PORT "), WAIT) is not None, "the test server starts")
         camera = os.environ.get("VY_E2E_CAMERA") or self.camsim
         self.camera = Process(["ip", "netns", "exec", os.environ["VY_E2E_NS_CAM"]] + camera.split() +
-                              ["--devid", DEVID, "--user-type", "1507", "--codec", "h264", "--video", clip,
+                              ["--devid", DEVID, "--user-type", "321", "--codec", "h264", "--video", clip,
                                "--repeat", "100000", "--announce-ms", "1000", "--audio", long_tone,
                                "--talk-out", self.talk_out], env=lan, name="camera")
         self.processes.append(self.camera)
@@ -84,15 +98,20 @@ class Journeys:
         self.err = os.path.join(self.workdir, "camtrove.err")
         self.app = Process([self.program], env=self.desktop.env(), stdin=False, stderr=self.err, name="camtrove")
         self.at = Accessible()
-        # Asked before its window shows, the registry may never list it.
-        check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT, 0.2) and
+        # Asked before its window shows, the registry may never list it. Under
+        # ASan on a loaded machine the start alone was seen to take minutes.
+        check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT * 5, 0.2) and
               self.app.proc.poll() is None, "the program shows its window")
         self.at.attach(os.path.basename(self.program), lambda: self.app.proc.poll() is None)
         check(self.app.proc.poll() is None, "the program runs (exit %s)" % self.app.proc.poll())
 
     def windows_of(self, process):
-        return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.proc.pid)],
-                              env=self.desktop.env(), capture_output=True, text=True).stdout.split()
+        # Under load xdotool's search was seen to hang for good: it is asked again.
+        try:
+            return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.proc.pid)],
+                                  env=self.desktop.env(), capture_output=True, text=True, timeout=WAIT).stdout.split()
+        except subprocess.TimeoutExpired:
+            return []
 
     def stop(self):
         if self.app and self.app.proc.poll() is None:
@@ -160,6 +179,225 @@ class Journeys:
                 break
         check(best is not None and best >= 30, "the picture matches its source (PSNR %s dB)" % best)
 
+    # --- sound ----------------------------------------------------------
+    def panel_button(self, name):
+        """The main window's button `name` (the tiles' own are smaller)."""
+        def test(o):
+            if o.name != name or not self.at.showing(o):
+                return False
+            box = o.queryComponent().getExtents(self.at.at.DESKTOP_COORDS)
+            return box.width >= 30
+        button = until(lambda: self.at.find(test), WAIT, 0.5)
+        check(button is not None, "the %s button shows" % name)
+        return button
+
+    def checked(self, o):
+        try:
+            return o.getState().contains(self.at.at.STATE_CHECKED)
+        except Exception:
+            return False
+
+    def select_tile(self):
+        """Clicks the camera's tile, found by its magenta frame: the panel's
+        buttons act on the selected tile."""
+        shot = os.path.join(self.workdir, "select.ppm")
+
+        def box():
+            if not self.desktop.screenshot(shot):
+                return None
+            out = subprocess.run([sys.executable, os.path.join(HERE, "..", "gui", "magenta_box.py"), shot],
+                                 capture_output=True, text=True)
+            return out.stdout.split() if out.returncode == 0 else None
+        found = until(box, WAIT, 1)
+        check(found is not None, "the camera's tile shows its picture")
+        x, y, w, h = (int(v) for v in found)
+        self.desktop.xdotool("mousemove", "--sync", x + w // 2, y + h // 2)
+        self.desktop.xdotool("click", 1)
+
+    def toggle(self, name, on):
+        """Presses a panel button until it shows `on` (a press on a button
+        still disabled by the call before does nothing)."""
+        button = self.panel_button(name)
+        deadline = time.monotonic() + WAIT
+
+        def pressed():
+            if self.checked(button) == on:
+                return True
+            if not self.at.press(button):
+                self.click(button)
+            return until(lambda: self.checked(button) == on, 5, 0.2)
+        while not pressed() and time.monotonic() < deadline:
+            pass
+        check(self.checked(button) == on, "%s is %s" % (name, "on" if on else "off"))
+
+    @staticmethod
+    def tone(samples, want, what):
+        """Windows of the samples whose dominant frequency is within 2 % of
+        `want`: the (frequency, dB) of the best one."""
+        best, other = (None, None), None
+        for at in range(0, len(samples) - WINDOW + 1, WINDOW // 2):
+            freq, db = spectrum_peak(samples[at:at + WINDOW], RATE)
+            if freq and abs(freq - want) <= 0.02 * want:
+                if best[1] is None or db > best[1]:
+                    best = (freq, db)
+            elif freq:
+                other = freq
+        if best[0]:
+            print("  %s: %.1f Hz, %.1f dB above the rest" % (what, best[0], best[1]), flush=True)
+        else:
+            print("  %s: no window at %d Hz (%d samples; dominant elsewhere: %s Hz)" % (what, want, len(samples), other),
+                  flush=True)
+        return best
+
+    def listen(self):
+        check(self.sound, "PulseAudio runs")
+        opened = self.camera.mark()
+        self.select_tile()
+        self.toggle("Listen", True)
+        check(self.camera.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.Out"), WAIT,
+                                   opened) is not None, "the camera opens its listen source")
+        raw = os.path.join(self.workdir, "heard.raw")
+        parec = subprocess.Popen(["parec", "--device=e2e_sink.monitor", "--rate=%d" % RATE, "--channels=1",
+                                  "--format=s16le", "--raw", raw], env=self.desktop.env())
+        try:
+            # The best window counts: a late frame under load is a gap.
+            def heard():
+                with open(raw, "rb") as f:
+                    data = f.read()
+                end = len(data) // 2 * 2
+                samples = array.array("h", data[max(0, end - 20 * RATE):end])  # the last ten seconds
+                freq, db = self.tone(samples, 1000, "heard")
+                return db is not None and db >= 20 and (freq, db)
+            found = until(lambda: os.path.exists(raw) and os.path.getsize(raw) >= 6 * RATE and heard(), WAIT * 2, 2)
+        finally:
+            parec.terminate()
+            parec.wait()
+        check(found, "the sink plays the camera's 1 kHz tone, 20 dB above the rest")
+        closed = self.camera.mark()
+        self.toggle("Listen", False)
+        check(self.camera.wait_for(lambda l: l.startswith("CLOSE "), WAIT, closed) is not None,
+              "the camera closes its listen source")
+
+    def talk(self):
+        check(self.sound, "PulseAudio runs")
+        opened = self.camera.mark()
+        self.select_tile()
+        self.toggle("Talk", True)
+        check(self.camera.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.In"), WAIT,
+                                   opened) is not None, "the camera opens its talk sink")
+        # Four seconds of G.726 at 16 kbit/s.
+        check(self.camera.wait_for(lambda l: l.startswith("TALK ") and int(l.split()[2]) >= 8000, WAIT * 2,
+                                   opened) is not None, "the camera receives four seconds of talk")
+        closed = self.camera.mark()
+        self.toggle("Talk", False)
+        check(self.camera.wait_for(lambda l: l.startswith("CLOSE "), WAIT, closed) is not None,
+              "the camera closes its talk sink")
+        raw = os.path.join(self.workdir, "talk.raw")
+        check(ffmpeg(["-f", "g726", "-code_size", "2", "-sample_rate", str(RATE), "-i", self.talk_out,
+                      "-f", "s16le", "-ar", str(RATE), "-ac", "1", raw]), "ffmpeg decodes the talk-out file")
+        with open(raw, "rb") as f:
+            samples = array.array("h", f.read())
+        # The whole talk but its first half second, in the largest window that fits.
+        size = 1 << max(1, len(samples) - RATE // 2).bit_length() - 1
+        check(size >= WINDOW, "the talk-out file holds %d samples" % len(samples))
+        freq, db = spectrum_peak(samples[RATE // 2:RATE // 2 + size], RATE)
+        print("  talked: %.1f Hz, %.1f dB above the rest (%d samples)" % (freq or 0, db or 0, size), flush=True)
+        check(freq is not None and abs(freq - 440) <= 0.02 * 440, "the camera hears the 440 Hz sine source")
+
+    # --- recording ------------------------------------------------------
+    def video_source(self):
+        """The camera's one open video source."""
+        open_ = []
+        for line in self.camera.lines(lambda l: l.startswith(("OPEN ", "CLOSE "))):
+            words = line.split()
+            if words[0] == "OPEN" and words[2] == "video.vbVideo.MPEG4":
+                open_.append(words[1])
+            elif words[0] == "CLOSE" and words[1] in open_:
+                open_.remove(words[1])
+        check(len(open_) == 1, "the camera serves one video source (%s)" % open_)
+        return open_[0]
+
+    def hold(self, source):
+        """Stops the camera's media before its next key frame; the number of
+        whole frames its video source served."""
+        mark = self.camera.mark()
+        self.camera.send("hold")
+        line = self.camera.wait_for(lambda l: l.startswith("HELD %s " % source), WAIT, mark)
+        check(line is not None, "the camera holds before a key frame")
+        return int(line.split()[2])
+
+    @staticmethod
+    def avi_chunks(path):
+        """Video and audio chunks of a (maybe unfinished) AVI file."""
+        with open(path, "rb") as f:
+            data = f.read()
+        at = data.find(b"movi", 0, 4096)
+        video = audio = 0
+        if at < 0:
+            return 0, 0
+        at += 4
+        while at + 8 <= len(data):
+            tag, size = data[at:at + 4], int.from_bytes(data[at + 4:at + 8], "little")
+            if tag == b"idx1" or at + 8 + size > len(data):
+                break
+            video += tag[2:] in (b"db", b"dc")
+            audio += tag[2:] == b"wb"
+            at += 8 + size + (size & 1)
+        return video, audio
+
+    def recording(self):
+        source = self.video_source()
+        # Sound reaches a recording through listening.
+        opened = self.camera.mark()
+        self.select_tile()
+        self.toggle("Listen", True)
+        check(self.camera.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.Out"), WAIT,
+                                   opened) is not None, "the camera opens its listen source")
+        os.makedirs(self.records, exist_ok=True)
+        before = set(os.listdir(self.records))
+        # Held before a key frame while the recording starts, the camera's
+        # next frame is the first the file may hold, and the frames served
+        # until the next hold are the ones it must hold.
+        first = self.hold(source)
+        self.toggle("Record", True)
+        files = until(lambda: sorted(set(os.listdir(self.records)) - before), WAIT, 0.5)
+        check(files and len(files) == 1 and files[0].endswith(".avi"), "a recording file is made (%s)" % files)
+        avi = os.path.join(self.records, files[0])
+        self.camera.send("go")
+        time.sleep(10)
+        last = self.hold(source)
+        want = last - first
+        check(until(lambda: self.avi_chunks(avi)[0] >= want, WAIT, 1), "the file takes in the %d frames served "
+              "(%d so far)" % (want, self.avi_chunks(avi)[0]))
+        self.toggle("Record", False)
+        self.camera.send("go")
+        self.toggle("Listen", False)
+
+        out = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-i", avi, "-f", "null", "-"], capture_output=True,
+                             text=True)
+        check(out.returncode == 0 and not out.stdout and not out.stderr,
+              "ffmpeg reads the file without a word: %s" % (out.stdout + out.stderr)[:300])
+        probe = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", avi],
+                               capture_output=True, text=True).stdout.strip().split(",")
+        print("  %s: video %s, %d frames served from the key frame" % (files[0], probe, want), flush=True)
+        check(probe[:3] == ["h264", "1280", "720"], "the video is the camera's H.264 at 1280x720")
+        check(probe[3:] == [str(want)], "the file holds the %d frames served from the key frame on" % want)
+        pcm = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-i", avi, "-map", "0:a", "-f", "s16le", "-ac", "1",
+                              "-ar", str(RATE), "-"], capture_output=True).stdout
+        sound, picture = len(pcm) / 2 / RATE, want / 25
+        print("  audio %.2f s, video %.2f s" % (sound, picture), flush=True)
+        # The camera's sound leaves in writes of 160 ms.
+        check(abs(sound - picture) <= 0.5, "the audio lasts as long as the video (%.2f s, %.2f s)" % (sound, picture))
+        db = glob.glob(os.path.join(self.desktop.home, "data", "**", "VYRecordSqlite.db"), recursive=True)
+        check(len(db) == 1, "the recordings database exists (%s)" % db)
+        rows = subprocess.run(["sqlite3", "-separator", "|", db[0], "SELECT id, begin, end, size, path FROM VYRecord"],
+                              capture_output=True, text=True).stdout.splitlines()
+        print("  database: %s" % rows, flush=True)
+        row = [r.split("|") for r in rows if r.endswith("|" + avi)]
+        check(len(row) == 1 and row[0][0] == DEVID and row[0][2] and row[0][3] == str(os.path.getsize(avi)),
+              "the database lists the file with its end time and size")
+
     def teardown(self):
         before = self.desktop.windows()
         second = subprocess.run([self.program], env=self.desktop.env(), capture_output=True, text=True,
@@ -192,7 +430,7 @@ class Journeys:
         check(code == 0, "the program exits with 0 (%s)" % code)
 
     def run(self):
-        steps = [self.live_video, self.teardown]
+        steps = [self.live_video, self.listen, self.talk, self.recording, self.teardown]
         for step in steps:
             print("--", step.__name__, flush=True)
             try:

@@ -20,7 +20,8 @@
 // --audio serves a G.726 file (16 kbit/s) as the listen source
 // "audio.vbAudio.Out": writes of four 84-byte blocks, each a 4-byte header
 // and 80 bytes of the file, at the audio's pace (a tail shorter than one
-// write is not served). --talk-out appends what the talk sink
+// write is not served). A file ending in ".g711" is G.711 A-law (64 kbit/s),
+// served four times as fast; the camera's --user-type tells clients which. --talk-out appends what the talk sink
 // "audio.vbAudio.In" receives to FILE.
 //
 // --announce-ms announces the camera that often as well: the LAN node
@@ -67,6 +68,8 @@
 //   SENT <instance> <units>   the video source served the whole file
 //   ASENT <instance> <bytes>  the listen source served the whole file
 //   TALK <instance> <bytes>   the talk sink's total so far
+//   HELD <instance> <frames>  after "hold": the video source stopped before a
+//                             key frame, having served that many whole frames
 //   COMMAND <peer> <code> <text>  any message taken in at code 100 or 337
 //   MAILFTP SET <SubCmd>  /  MAILFTP GET <SubCmd> <result>  the alarm e-mail
 //                             (207) or FTP (235) settings stored or answered
@@ -74,7 +77,11 @@
 //                             naming this camera, or another one
 // Standard input: "hangup <sid>", "alarm" (a motion alarm to every client
 // seen), "offline" (presence with status 0), "send <pipe>" (with --wan),
-// "quit" (end of input does the same).
+// "hold" (video sources stop before their next key frame, and listen sources
+// with them), "go" (they go on at their pace from now), "quit" (end of input
+// does the same). Held at a key frame, what a client receives between "go"
+// and the next hold is countable: it starts with that key frame and ends
+// with the frame before the HELD count.
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
@@ -120,6 +127,7 @@ constexpr size_t kAudioBlock = 84;  // 4-byte header, 80 bytes of audio
 constexpr size_t kAudioPart = 80;
 constexpr size_t kAudioWrite = 4 * kAudioBlock;
 constexpr int kAudioWriteUs = 160000;  // 320 bytes at 16 kbit/s
+constexpr int kG711WriteUs = 40000;    // 320 bytes at 64 kbit/s
 
 struct Options {
     std::string video;
@@ -227,6 +235,7 @@ bool LoadUnits(const std::string& path, size_t* frames) {
 }
 
 std::string g_audio;  // the listen file, whole writes only
+int g_audio_write_us = kAudioWriteUs;
 
 bool LoadAudio(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -234,6 +243,9 @@ bool LoadAudio(const std::string& path) {
     std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t writes = file.size() / (4 * kAudioPart);
     g_audio = file.substr(0, writes * 4 * kAudioPart);
+    const std::string g711 = ".g711";
+    if (path.size() > g711.size() && path.compare(path.size() - g711.size(), g711.size(), g711) == 0)
+        g_audio_write_us = kG711WriteUs;
     return writes > 0;
 }
 
@@ -248,12 +260,16 @@ struct Instance {
     int starts = 0;
     u32 block = 0;    // the listen source's block counter
     long long talked = 0;
+    long long frames = 0;  // whole frames served
+    bool held = false;
     Clock::time_point due{};
 };
 std::mutex g_mutex;
 std::map<int, Instance> g_instances;
 int g_next = 1;
 std::mutex g_talk_mutex;  // the talk-out file
+std::atomic<bool> g_hold{false};
+std::atomic<bool> g_video_held{false};  // a video source stopped on g_hold
 
 const char* Retrieve() { return kSource; }
 const char* RetrieveListen() { return kListen; }
@@ -346,9 +362,27 @@ int ReadListen(Instance& in, int id, char* buffer, int size, int* flags) {
         in.next += kAudioPart;
     }
     *flags = 1;
-    in.due += std::chrono::microseconds(kAudioWriteUs);
+    in.due += std::chrono::microseconds(g_audio_write_us);
     if (in.next >= g_audio.size()) Say("ASENT %d %zu", id, g_audio.size());
     return static_cast<int>(kAudioWrite);
+}
+
+// Whether a source waits on "hold"; one let go again serves from now on.
+bool Held(Instance& in, int id) {
+    if (!g_hold) {
+        if (in.held) in.due = Clock::now();
+        in.held = false;
+        return false;
+    }
+    if (in.held) return true;
+    if (in.kind == Kind::Listen) return in.held = g_video_held;
+    const Unit& unit = g_units[in.next];
+    const unsigned fragment = static_cast<unsigned char>(unit.bytes[0]) & 3u;
+    if (!unit.key || (fragment != 0 && fragment != 3)) return false;
+    in.held = true;
+    g_video_held = true;
+    Say("HELD %d %lld", id, in.frames);
+    return true;
 }
 
 // One access unit when it is due; 0 while waiting (the reader comes back).
@@ -362,13 +396,14 @@ int Read(int id, char* buffer, int size, int* flags) {
         bool listen = in.kind == Kind::Listen;
         bool done = listen ? in.next >= g_audio.size() : in.round >= g_opt.repeat;
         if (in.kind == Kind::Talk) return 0;
-        if (in.starts < g_opt.waitStarts || done) {
+        if (in.starts < g_opt.waitStarts || done || Held(in, id)) {
             due = Clock::now() + std::chrono::milliseconds(5);
         } else if (g_opt.fps <= 0 && !listen) {
             const Unit& unit = g_units[in.next];
             if (static_cast<int>(unit.bytes.size()) > size) return -1;
             memcpy(buffer, unit.bytes.data(), unit.bytes.size());
             *flags = unit.key ? 2 : 3;
+            if ((unit.bytes[0] & 3) == 0 || (unit.bytes[0] & 3) == 1) ++in.frames;
             if (++in.next == g_units.size()) {
                 in.next = 0;
                 if (++in.round == g_opt.repeat) Say("SENT %d %zu", id, g_units.size() * g_opt.repeat);
@@ -382,8 +417,10 @@ int Read(int id, char* buffer, int size, int* flags) {
             *flags = unit.key ? 2 : 3;  // level: key frame, or needs the one before
             if (in.next == 0 && in.round == 0) in.due = Clock::now();
             // Fragments of one frame leave together; the next frame waits.
-            if ((unit.bytes[0] & 3) == 0 || (unit.bytes[0] & 3) == 1)
+            if ((unit.bytes[0] & 3) == 0 || (unit.bytes[0] & 3) == 1) {
                 in.due += std::chrono::microseconds(1000000 / g_opt.fps);
+                ++in.frames;
+            }
             if (++in.next == g_units.size()) {
                 in.next = 0;
                 if (++in.round == g_opt.repeat) Say("SENT %d %zu", id, g_units.size() * g_opt.repeat);
@@ -711,6 +748,11 @@ int main(int argc, char** argv) {
         words >> command >> arg;
         if (command == "quit") break;
         if (command == "sd-go") SdGo();
+        if (command == "hold") g_hold = true;
+        if (command == "go") {
+            g_video_held = false;
+            g_hold = false;
+        }
         if (command == "hangup") Say("HANGUP %s %d", arg.c_str(), RSCHangup(0, arg.c_str()));
         if (command == "alarm") {
             std::lock_guard<std::mutex> lock(g_clients_mutex);
