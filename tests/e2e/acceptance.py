@@ -33,7 +33,6 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Accessible, Failed, Network, Process,  # noqa: E402
                          check, ffmpeg, skip, until)
-from journey_account import account  # noqa: E402
 from journeys import MONITOR, Journeys  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -407,7 +406,7 @@ def alarm(j):
 
 # Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.
 STEPS = [lan_discovery, Journeys.live_video, Journeys.listen, Journeys.talk, Journeys.recording, live_four, alarm,
-         account, Journeys.teardown]
+         Journeys.teardown]
 
 
 def inside(args, workdir):

@@ -10,6 +10,8 @@ not in it) and the old password of each change against the last one set.
 Buttons that open a modal window are clicked, not pressed over AT-SPI: the
 press would wait for the window to close.
 """
+import time
+
 from e2e_harness import WAIT, check, until
 
 USER = "newcomer7"
@@ -19,7 +21,7 @@ ACCESS_PASSWORD = "Cam-Acc;Pw4"
 ADDED = "cam3"
 ALIAS = "Shed"
 RENAMED = "Porch"
-GROUP = "Garden"  # the folder of the test server's device list
+LISTED = "cam1"  # the camera of the test server's device list (its alias is blank)
 
 
 def _button(j, name, root=None, seconds=WAIT):
@@ -47,13 +49,13 @@ def _fill(j, dialog, values, what):
 
 
 def _submit(j, dialog, what):
-    """Clicks the form's Ok; it closes unless it refuses its input (a message box says why)."""
+    """Clicks the form's Ok: it closes unless it refuses its input (a message box over it says why)."""
+    title = dialog.name
     j.click(_button(j, "Ok", dialog))
-    until(lambda: not j.at.showing(dialog) or j.at.message_box() is not None, WAIT, 0.5)
-    # The answer's message may come while the closing dialog still counts as showing.
-    until(lambda: not j.at.showing(dialog), 3, 0.5)
-    why = None if not j.at.showing(dialog) else j.at.answer_message(seconds=1)
-    check(why is None, "%s: the dialog takes its input (%s)" % (what, why))
+    # A closed dialog may still answer as showing: it is looked for afresh.
+    if until(lambda: j.at.dialog(title, 0) is None, WAIT, 0.5) is None:
+        box = j.at.message_box()
+        check(False, "%s: the dialog takes its input (%s)" % (what, box and j.at.answer_message(seconds=1)))
 
 
 def _expect_message(j, text, what):
@@ -68,15 +70,26 @@ def _expect_message(j, text, what):
 
 
 def _tree_names(j, tree):
+    """The texts of the tree's showing items."""
     names = []
+
+    def walk(o, depth):
+        try:
+            for i in range(o.childCount):
+                child = o.getChildAtIndex(i)
+                if child is None:
+                    continue
+                if child.getRoleName() in ("table cell", "tree item") and child.name and j.at.showing(child):
+                    names.append(child.name)
+                if depth < 3:
+                    walk(child, depth + 1)
+        except Exception:
+            pass
     try:
         tree.clear_cache()
-        for i in range(tree.childCount):
-            child = tree.getChildAtIndex(i)
-            if child is not None and child.getRoleName() in ("table cell", "tree item") and child.name:
-                names.append(child.name)
     except Exception:
-        pass
+        return names
+    walk(tree, 0)
     return names
 
 
@@ -127,9 +140,9 @@ def sign_in(j):
             j.at.answer_message(seconds=5)
         return j.server.wait_for(lambda l: l.startswith("LOGIN "), 1, mark)
     check(until(signed_in, WAIT * 2, 0.5) is not None, "the test server takes the login of the new name")
-    tree = j.at.wait_named("Account cameras", "tree table", WAIT * 2)
+    tree = j.at.wait_named("Account cameras", None, WAIT * 2)
     check(tree is not None, "the account tree shows")
-    names = _tree_until(j, tree, lambda n: GROUP in n, WAIT * 2)
+    names = _tree_until(j, tree, lambda n: _listed(n, LISTED), WAIT * 2)
     print("  account tree:", names, flush=True)
     check(names is not None, "the account tree fills from the device list")
     return tree
@@ -179,10 +192,10 @@ def sign_out(j, tree):
     label = j.at.wait_named(USER, "label")
     check(label is not None, "the signed-in name shows")
     j.click(label)
-    item = until(lambda: j.at.find(lambda o: o.name == "Logout" and o.getRoleName() == "menu item" and
-                                   j.at.showing(o)), WAIT, 0.5)
-    check(item is not None, "the name's menu offers Logout")
-    j.at.press(item)
+    # The name's menu (the name, greyed, then Logout) holds the keyboard
+    # while it shows; its popup is not reached over AT-SPI.
+    time.sleep(2)
+    j.desktop.xdotool("key", "--delay", 300, "Down", "Return")
     check(_tree_until(j, tree, lambda n: not n) is not None, "the account tree empties")
     check(j.at.wait_named("Login", "push button") is not None, "the login form is back")
 
