@@ -10,7 +10,8 @@ camera by command code come back from it through LanDevCallBack ("305",
 "306"); on the WAN, set requests reach the test server and gets come back
 from its settings fixture as 305/306 and 401. Every account request reports
 its code with success from the test server, and with failure when the server
-refuses that request. A password change reports 4, and a second one in the
+refuses that request. An added camera is listed (as administrator) until
+removed, under the alias of its last rename. A password change reports 4, and a second one in the
 same login 4 again (the server checks the old digest). Registration of a new
 name reports 0, of a taken one 9, also after a logout. Nothing the client
 prints (standard output and error) holds any of the passwords used; the
@@ -84,7 +85,7 @@ def ftp_text(port, server, user, pwd, codetype, devid):
 # (request, its MainCmd, the line it gives with Flag 1, the line with Flag 0)
 ACCOUNT = [
     ("DoWanAddDev cam1 Front %s 1" % DEVICE_PW["add"], 174,
-     "WAN 103 result=-2;Count=0;DevFlag=MPEG4;audio=G729;devid=cam1;alias=Front; 2048",
+     "WAN 103 result=1;Count=0;DevFlag=MPEG4;audio=G729;devid=cam1;alias=Front; 2048",
      "WAN 103 result=0;Count=0;DevFlag=MPEG4;audio=G729;devid=cam1;alias=Front; 2048"),
     ("DoWanAddMyDev devid=cam2;pwd=%s;alias=Back;accpwd=%s;popedom=3; 2" % (DEVICE_PW["my"], DEVICE_PW["myacc"]),
      156, "WAN 114 1 2", "WAN 114 0 2"),
@@ -202,6 +203,47 @@ def account_requests(client, server, refused):
         expect(client, bad if refused else good, "%s reports%s" % (request.split()[0], " a refusal" if refused else ""))
 
 
+def wan_list(client, last):
+    """The device items of a fresh device list, as dictionaries; the list's
+    items come in one answer, so they are all there once camera `last`
+    (the one added last) is."""
+    client.seen = [l for l in client.seen if not l.startswith("WAN 102 ")]
+    client.send("wan-list")
+    got = client.wait_for(lambda l: l.startswith("WAN 102 ") and "%%devid%%equal%%%s%%" % last in l, WAIT)
+    check(got is not None, "the list holds %s: %s" % (last, client.seen[-3:]))
+    items = []
+    for line in client.seen:
+        if line.startswith("WAN 102 "):
+            text = line.split()[2]
+            items.append(dict(part.split("%equal%", 1) for part in text.split("%comma%") if "%equal%" in part))
+    return [item for item in items if "devid" in item]
+
+
+def account_cameras(client):
+    """The server keeps the user's cameras: an added one is listed with its
+    alias as administrator, a rename shows in the next list, a removal unlists it."""
+    acct(client, "DoWanAddDev cam7 Shed %s 1" % DEVICE_PW["add"])
+    expect(client, "WAN 103 result=1;Count=0;DevFlag=MPEG4;audio=G729;devid=cam7;alias=Shed; 2048",
+           "a new camera is added")
+    acct(client, "DoWanAddDev cam7 Shed %s 1" % DEVICE_PW["add"])
+    expect(client, "WAN 103 result=0;Count=0;DevFlag=MPEG4;audio=G729;devid=cam7;alias=Shed; 2048",
+           "a camera listed already is refused")
+    listed = [d for d in wan_list(client, "cam7") if d["devid"] == "cam7"]
+    check(len(listed) == 1 and listed[0]["alias"] == "Shed" and listed[0]["admin"] == "1",
+          "the device list holds the added camera once: %s" % listed)
+    acct(client, "DoWanUpdateDevName cam7 Barn 4")
+    expect(client, "WAN 112 1 2", "the rename is accepted")
+    listed = [d for d in wan_list(client, "cam7") if d["devid"] == "cam7"]
+    check([d["alias"] for d in listed] == ["Barn"], "the list shows the new alias: %s" % listed)
+    acct(client, "DoWanDeleteDev cam7 3")
+    expect(client, "WAN 113 1 2", "the removal is accepted")
+    acct(client, "DoWanAddDev cam8 Gate %s 1" % DEVICE_PW["add"])
+    expect(client, "WAN 103 result=1;Count=0;DevFlag=MPEG4;audio=G729;devid=cam8;alias=Gate; 2048",
+           "another camera is added")
+    listed = [d["devid"] for d in wan_list(client, "cam8")]
+    check(listed == ["cam8"], "the removed camera is unlisted: %s" % listed)
+
+
 def inside(server_bin, camsim, client_bin, workdir):
     clip = os.path.join(workdir, "clip.h264")
     made = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
@@ -233,6 +275,7 @@ def inside(server_bin, camsim, client_bin, workdir):
         login(client, LOGIN_PW)
         wan_settings(client, server)
         account_requests(client, server, False)
+        account_cameras(client)
 
         # Password changes: the second proves the first new password.
         check(acct(client, "SysUpdatePasswd " + NEW_PW[0]) >= 0, "the password change is sent")

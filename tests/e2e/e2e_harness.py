@@ -339,6 +339,20 @@ class Desktop:
         self.xdotool("click", 3)
         return until(lambda: shown() - before, seconds, 0.3) is not None
 
+    def close_titled(self, title, seconds=WAIT):
+        """Closes the visible top-level windows of that title as a window
+        manager would; True once there were some and none is left."""
+        def ids():
+            try:
+                return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                                      env=self.env(), capture_output=True, text=True, timeout=WAIT).stdout.split()
+            except subprocess.TimeoutExpired:
+                return []
+        found = until(ids, seconds, 0.5)
+        for window in found or []:
+            self.close_window(int(window))
+        return bool(found) and until(lambda: not ids(), seconds, 0.5) is not None
+
 
 class Accessible:
     """The program's widgets over AT-SPI, by role and name or text."""
@@ -459,6 +473,61 @@ class Accessible:
             return bool(o.queryEditableText().setTextContents(text))
         except Exception:
             return False
+
+    def dialog(self, title, seconds=WAIT):
+        """The showing dialog of that title, or None."""
+        return until(lambda: self.find(lambda o: o.getRoleName() == "dialog" and o.name == title and
+                                       self.showing(o)), seconds, 0.5)
+
+    def fields(self, root):
+        """The showing editable fields under root (plain and password), in the form's order."""
+        found = []
+
+        def walk(o):
+            try:
+                for i in range(o.childCount):
+                    child = o.getChildAtIndex(i)
+                    if child is None:
+                        continue
+                    if child.getRoleName() in ("text", "password text") and self.showing(child):
+                        found.append(child)
+                    walk(child)
+            except Exception:
+                pass
+        try:
+            root.clear_cache()
+        except Exception:
+            return []
+        walk(root)
+        return found
+
+    def message_box(self, button="Ok"):
+        """A showing message box (a window with that button and no field), or None."""
+        def test(o):
+            return (o.getRoleName() in ("alert", "dialog") and self.showing(o) and not self.fields(o) and
+                    self.find(lambda b: b.getRoleName() == "push button" and b.name == button, o) is not None)
+        return self.find(test)
+
+    def answer_message(self, button="Ok", seconds=WAIT):
+        """The texts of the next message box, which is answered with button;
+        None when none shows within seconds."""
+        box = until(lambda: self.message_box(button), seconds, 0.5)
+        if box is None:
+            return None
+        texts = []
+        try:
+            box.clear_cache()
+            for i in range(box.childCount):
+                child = box.getChildAtIndex(i)
+                if child is not None and child.getRoleName() == "label" and child.name:
+                    texts.append(child.name)
+        except Exception:
+            pass
+        pressed = self.find(lambda b: b.getRoleName() == "push button" and b.name == button, box)
+        if pressed is not None:
+            self.press(pressed)
+        until(lambda: not self.showing(box), seconds, 0.5)
+        return " ".join(texts)
 
 
 def psnr(a, b):

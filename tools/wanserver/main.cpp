@@ -23,15 +23,20 @@
 //
 // The service named "RAZUVUdurod" in the table is the monitor service; its
 // requests are answered at its own code, where the client reads them:
-// registration (101) with "Flag" 1, the device list (104) with the bencoded
-// answer in --device-list FILE ("Count" and "ValueN<i>"; "Count" 0 without
-// one), a call (140) with a 141 that grants it ("authstatus" 2, "popedom" 3,
-// no sessions) and echoes the call's keys. The account requests (108, 156,
-// 158, 163, 165, 174, 176, 233 answered as 161, 234) get "Flag" 1 and their
-// "lParam" echoed; 174 also echoes "devid" and "devAlias", 234 echoes "id"
-// and "popedom" with "friendid" 1, and 163 lists one user "friend" with
-// "popedom" 3. --refuse-monitor (which may be given more than once) answers
-// that MainCmd with "Flag" 0 instead.
+// registration (101) with "Flag" 1, the device list (104) with the user's
+// cameras, a call (140) with a 141 that grants it ("authstatus" 2, "popedom"
+// 3, no sessions) and echoes the call's keys. Each signed-in user starts
+// with the cameras of --device-list FILE (bencoded "Count" and "ValueN<i>";
+// none without one) and keeps its own list: adding a camera (174) answers
+// "Flag" 2 and lists it (as administrator, online, in the first group, of
+// the first camera's type), or "Flag" 0 when it is listed already; a rename
+// (108) changes its alias to "DEVNAME" and a removal (176) unlists it. The
+// account requests (108, 156, 158, 163, 165, 174, 176, 233 answered as 161,
+// 234) get "Flag" 1 (174: 2) and their "lParam" echoed; 174 also echoes
+// "devid" and "devAlias", 234 echoes "id" and "popedom" with "friendid" 1,
+// and 163 lists one user "friend" with "popedom" 3. --refuse-monitor (which
+// may be given more than once) answers that MainCmd with "Flag" 0 instead,
+// and leaves the list as it is.
 // A settings get (237) is answered with the first line of --settings FILE
 // (bencoded dictionaries) whose "SubCmd" is the request's, "To" being the
 // request's "id" (the device). Anything else is sent with `payload`.
@@ -278,8 +283,7 @@ private:
             answer.SetParam("MainCmd", 101);
             answer.SetParam("Flag", 1);
         } else if (command == 104) {
-            answer = VYCmdPacket(m_options.deviceList.empty() ? std::string("d5:Count1:0e") : m_options.deviceList);
-            answer.SetParam("MainCmd", 104);
+            answer = DeviceList(node);
         } else if (command == 140) {
             answer.SetParam("MainCmd", 141);
             answer.SetParam("Flag", 1);
@@ -292,7 +296,7 @@ private:
             answer.SetParam("sidNum", 0);
         } else if (command == 237) {
             answer = Settings(request);
-        } else if (!AccountAnswer(command, request, answer)) {
+        } else if (!AccountAnswer(node, command, request, answer)) {
             return;
         }
         SendPayload(node, code, answer.PacketToString());
@@ -300,13 +304,15 @@ private:
 
     // Flag 1 (0 for --refuse-monitor) and the request's lParam; false when
     // the request is not an account request.
-    bool AccountAnswer(int command, const VYCmdPacket& request, VYCmdPacket& answer) {
+    bool AccountAnswer(u32 node, int command, const VYCmdPacket& request, VYCmdPacket& answer) {
         static const int kAccount[] = {108, 156, 158, 163, 165, 174, 176, 233, 234};
         bool known = false;
         for (int c : kAccount) known = known || c == command;
         if (!known) return false;
         int flag = 1;
         for (int refused : m_options.refuseMonitor) flag = refused == command ? 0 : flag;
+        if (flag == 1 && (command == 108 || command == 174 || command == 176))
+            flag = ChangeDevices(node, command, request);
         answer.SetParam("MainCmd", command == 233 ? 161 : command);
         answer.SetParam("Flag", flag);
         answer.SetParam("lParam", static_cast<std::string>(request.GetParam("lParam")));
@@ -327,6 +333,95 @@ private:
             answer.SetParam("ValueN0", user.PacketToString());
         }
         return true;
+    }
+
+    // The cameras of the user signed in as node, as "ValueN" items; the
+    // fixture's until the user changes them. Only the worker thread uses it.
+    std::vector<std::string>& DevicesOf(u32 node) {
+        const std::string& user = m_users[node];
+        auto found = m_devices.find(user);
+        if (found != m_devices.end()) return found->second;
+        std::vector<std::string>& items = m_devices[user];
+        if (!m_options.deviceList.empty()) {
+            VYCmdPacket fixture(m_options.deviceList);
+            int count = fixture.GetParam("Count");
+            for (int i = 0; i < count && static_cast<size_t>(i) < kMaxDevices; ++i)
+                items.push_back(fixture.GetParam("ValueN" + std::to_string(i)));
+        }
+        return items;
+    }
+
+    VYCmdPacket DeviceList(u32 node) {
+        const std::vector<std::string>& items = DevicesOf(node);
+        VYCmdPacket answer;
+        answer.SetParam("MainCmd", 104);
+        if (!m_options.deviceList.empty()) answer.SetParam("Flag", 1);
+        answer.SetParam("Count", static_cast<int>(items.size()));
+        for (size_t i = 0; i < items.size(); ++i) answer.SetParam("ValueN" + std::to_string(i), items[i]);
+        return answer;
+    }
+
+    // The index of the camera devid in items; -1 when it is not listed.
+    static int FindDevice(const std::vector<std::string>& items, const std::string& devid) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            VYCmdPacket item(items[i]);
+            if (static_cast<int>(item.GetParam("TreeType")) == 2 &&
+                static_cast<std::string>(item.GetParam("devid")) == devid)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    // A camera the user adds: in the first group, of the first camera's type.
+    static std::string NewDevice(const std::vector<std::string>& items, const std::string& devid,
+                                 const std::string& alias) {
+        VYCmdPacket device;
+        device.SetParam("TreeType", 2);
+        device.SetParam("formid", 0);
+        for (const std::string& text : items) {
+            VYCmdPacket item(text);
+            if (static_cast<int>(item.GetParam("TreeType")) != 1) continue;
+            device.SetParam("formid", static_cast<std::string>(item.GetParam("formid")));
+            break;
+        }
+        device.SetParam("alias", alias.empty() ? devid : alias);
+        device.SetParam("devid", devid);
+        device.SetParam("Count", 1);
+        for (const std::string& text : items) {
+            VYCmdPacket item(text);
+            if (static_cast<int>(item.GetParam("TreeType")) != 2) continue;
+            for (const char* key : {"userType", "DevFlag"}) {
+                std::string value = item.GetParam(key);
+                if (!value.empty()) device.SetParam(key, value);
+            }
+            break;
+        }
+        device.SetParam("admindid", 1);
+        device.SetParam("status", 1);
+        device.SetParam("popedom", 3);
+        return device.PacketToString();
+    }
+
+    // Adds (174), renames (108) or removes (176) a camera of the user's
+    // list; the answer's "Flag".
+    int ChangeDevices(u32 node, int command, const VYCmdPacket& request) {
+        std::vector<std::string>& items = DevicesOf(node);
+        std::string devid = request.GetParam("devid");
+        int at = FindDevice(items, devid);
+        if (command == 174) {
+            if (at >= 0 || devid.empty() || items.size() >= kMaxDevices) return 0;
+            items.push_back(NewDevice(items, devid, request.GetParam("devAlias")));
+            return 2;
+        }
+        if (at < 0) return 1;
+        if (command == 176) {
+            items.erase(items.begin() + at);
+        } else {
+            VYCmdPacket item(items[at]);
+            item.SetParam("alias", static_cast<std::string>(request.GetParam("DEVNAME")));
+            items[at] = item.PacketToString();
+        }
+        return 1;
     }
 
     VYCmdPacket Settings(const VYCmdPacket& request) {
@@ -417,6 +512,7 @@ private:
             id = m_nextId++;
             m_links[id] = EPID;
         }
+        m_users[id] = UserOf(request.GetParam("id"));
         VYCmdPacket address;
         address.SetParam("Prot", static_cast<int>(port));
         address.SetParam("Ip", ip);
@@ -458,6 +554,10 @@ private:
     std::map<u32, u32> m_links;  // node id -> the endpoint it logged in on
     bool m_checked = false;      // logins checked against m_accounts
     std::map<std::string, Account> m_accounts;
+    // Worker thread only: the user of each node and each user's cameras.
+    static constexpr size_t kMaxDevices = 256;
+    std::map<u32, std::string> m_users;
+    std::map<std::string, std::vector<std::string>> m_devices;
     bool m_stopping = false;
     std::thread m_worker;
     // Last: their transports stop before the rest goes.
