@@ -6,16 +6,19 @@
 The setting of journeys.py grown to four cameras cam1..cam4 (10.77.0.11-14),
 each in a namespace of its own on the bridge and each streaming its own
 ffmpeg-made still (1280x720 H.264 in a magenta frame) with a 1 kHz tone as
-its microphone; cam2 holds an SD card of two recordings. The program runs
-once for every step of STEPS; a step is a function of the running
-Acceptance (a journey of its own file, or a method of Journeys, which acts
-on cam1). Teardown stays last.
+its microphone (G.711 A-law; cam1 keeps the G.726 of journeys.py's camera,
+whose journeys it serves); cam2 holds an SD card of two recordings. The
+program runs once for every step of STEPS; a step is a function of the
+running Acceptance (a journey of its own file, or a method of Journeys,
+which acts on cam1). Teardown stays last; after it, a capture of the
+host's interfaces must hold nothing of the setting.
 
 A failed step keeps a screenshot in the work folder (VY_E2E_KEEP names a
 folder to copy it to). Exit 77 (skipped) without root for the namespaces,
 Xvfb or AT-SPI, unless VY_E2E_REQUIRED is set (CI), where that fails.
 """
 import glob
+import math
 import os
 import re
 import shutil
@@ -29,7 +32,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Accessible, Failed, Network, Process,  # noqa: E402
-                         check, ffmpeg, psnr, skip, until)
+                         check, ffmpeg, skip, until)
 from journeys import MONITOR, Journeys  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -42,6 +45,9 @@ PICTURES = {
     "cam4": "nb_colors=2:c0=0xff3000:c1=0x00c0c0:x0=640:y0=0:x1=640:y1=720",
 }
 SD_CAMERA = "cam2"
+# Camera user types that send H.264 with G.726 or G.711 sound.
+G726_USER_TYPE = "321"
+G711_USER_TYPE = "322"
 # name of the recording on the card: seconds
 SD_RECORDINGS = {"20261215083000": 3, "20261215091500": 4}
 # The test server checks logins against its accounts file: this one is known.
@@ -56,6 +62,8 @@ class Camera:
         self.ip = ip
         self.ns = ns
         self.source = self.clip = self.talk_out = None
+        self.tone = None  # its microphone: a minute of 1 kHz, G.726 or G.711 A-law
+        self.user_type = None
         self.sd = []  # its SD card's recordings (raw H.264), in listed order
         self.process = None
 
@@ -96,12 +104,16 @@ class Acceptance(Journeys):
 
     # --- set-up -------------------------------------------------------
     def start(self):
-        tone = os.path.join(self.workdir, "tone60.g726")
-        # A minute of tone: the listen source serves its file once.
-        if not ffmpeg(["-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=8000", "-t", "60", "-ar", "8000",
-                       "-ac", "1", "-c:a", "g726", "-b:a", "16k", "-f", "g726", tone]):
-            skip("ffmpeg cannot encode G.726")
-        self.tone = tone
+        # A minute of tone: the listen source serves its file once. The first
+        # camera is issue 38's (G.726, its user type), the others speak G.711.
+        tones = {"g726": ["-c:a", "g726", "-b:a", "16k", "-f", "g726"], "g711": ["-c:a", "pcm_alaw", "-f", "alaw"]}
+        for codec, options in tones.items():
+            if not ffmpeg(["-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=8000", "-t", "60", "-ar", "8000",
+                           "-ac", "1"] + options + [os.path.join(self.workdir, "tone60." + codec)]):
+                skip("ffmpeg cannot encode %s" % codec)
+        for camera in self.cameras.values():
+            camera.tone = os.path.join(self.workdir, "tone60." + ("g726" if camera.devid == "cam1" else "g711"))
+            camera.user_type = G726_USER_TYPE if camera.devid == "cam1" else G711_USER_TYPE
         for camera in self.cameras.values():
             camera.source, camera.clip = make_picture(self.workdir, camera.devid)
             camera.talk_out = os.path.join(self.workdir, camera.devid + "_talk.g726")
@@ -121,8 +133,9 @@ class Acceptance(Journeys):
         check(self.server.wait_for(lambda l: l.startswith("PORT "), WAIT) is not None, "the test server starts")
         command = (os.environ.get("VY_E2E_CAMERA") or self.camsim).split()
         for camera in self.cameras.values():
-            args = ["--devid", camera.devid, "--user-type", "1507", "--codec", "h264", "--video", camera.clip,
-                    "--repeat", "100000", "--announce-ms", "1000", "--audio", tone, "--talk-out", camera.talk_out,
+            args = ["--devid", camera.devid, "--user-type", camera.user_type, "--codec", "h264", "--video",
+                    camera.clip, "--repeat", "100000", "--announce-ms", "1000", "--audio", camera.tone,
+                    "--talk-out", camera.talk_out,
                     "--mac", "00:11:22:33:44:%02x" % int(camera.ip.split(".")[-1])]
             if camera.sd:
                 args += ["--sd"] + camera.sd
@@ -233,21 +246,43 @@ def near(a, b):
     return all(abs(p - q) <= 8 for p, q in zip(a, b))
 
 
-def compare(j, shot, box, sources):
-    """PSNR of the picture at box against each source, scaled to its size,
-    below the overlay band and inside the frame."""
+def read_ppm(path):
+    """(width, height, RGB bytes) of a binary PPM."""
+    with open(path, "rb") as f:
+        _, w, h, top, pixels = f.read().split(maxsplit=4)
+    w, h = int(w), int(h)
+    if int(top) > 255:  # 16 bits a sample, the high byte first
+        return w, h, pixels[-w * h * 6::2]
+    return w, h, pixels[-w * h * 3:]
+
+
+def rgb_psnr(a, b):
+    """PSNR over every channel of two RGB buffers of one size (what ffmpeg's
+    psnr filter reports as its average)."""
+    if len(a) != len(b) or not a:
+        return None
+    mse = sum((p - q) * (p - q) for p, q in zip(a, b)) / len(a)
+    return float("inf") if mse == 0 else 10 * math.log10(255 * 255 / mse)
+
+
+def compare(j, screen, box, sources):
+    """PSNR of the picture at box of the screen (read_ppm) against each
+    source, scaled to its size, below the overlay band and inside the frame."""
     x, y, w, h = box
     band = h // 8
     inset = 32 * w // 1280 + 2
-    crop = "crop=%d:%d:%d:%d" % (w - 2 * inset, h - band - inset, inset, band)
-    mine = os.path.join(j.workdir, "tile_part.png")
-    ffmpeg(["-i", shot, "-vf", "crop=%d:%d:%d:%d,%s" % (w, h, x, y, crop), mine])
+    cw, ch = w - 2 * inset, h - band - inset
+    width, _, pixels = screen
+    mine = b"".join(pixels[((y + band + r) * width + x + inset) * 3:((y + band + r) * width + x + inset + cw) * 3]
+                    for r in range(ch))
     figures = {}
     for devid, source in sources.items():
-        theirs = os.path.join(j.workdir, "source_%s_%dx%d.png" % (devid, w, h))
+        theirs = os.path.join(j.workdir, "source_%s_%dx%d.rgb" % (devid, w, h))
         if not os.path.exists(theirs):
-            ffmpeg(["-i", source, "-vf", "scale=%d:%d:flags=neighbor,%s" % (w, h, crop), theirs])
-        figures[devid] = psnr(mine, theirs)
+            ffmpeg(["-i", source, "-vf", "scale=%d:%d:flags=neighbor,crop=%d:%d:%d:%d" % (w, h, cw, ch, inset, band),
+                    "-f", "rawvideo", "-pix_fmt", "rgb24", theirs])
+        with open(theirs, "rb") as f:
+            figures[devid] = rgb_psnr(mine, f.read())
     return figures
 
 
@@ -281,11 +316,12 @@ def live_four(j):
         if not j.desktop.screenshot(shot):
             continue
         boxes = magenta_boxes(j, shot)
+        screen = read_ppm(shot)
         for place, devid in owner:
             box = next((b for b in boxes if near(b, place)), None)
             if not box:
                 continue
-            figures = compare(j, shot, box, sources)
+            figures = compare(j, screen, box, sources)
             mine = figures.get(devid)
             others = max((v for d, v in figures.items() if d != devid and v is not None), default=None)
             if mine is None or others is None:
@@ -299,6 +335,24 @@ def live_four(j):
         mine, others = best.get(devid, (None, None))
         check(mine is not None and mine >= 20 and mine - others >= 6,
               "%s's tile matches its picture (PSNR %s dB, best other camera %s dB)" % (devid, mine, others))
+
+
+def dismiss_alerts(j):
+    """Closes the message boxes that show (a video interruption under heavy
+    load raises one, and it would keep every other window from input);
+    prints what they said."""
+    for _ in range(8):
+        alert = j.at.find(lambda o: o.getRoleName() == "alert" and j.at.showing(o))
+        if alert is None:
+            return
+        texts = []
+        j.at.find(lambda o: texts.append(o.name) and False, alert)
+        print("  note: a message box showed: %s" % [t for t in texts if t], flush=True)
+        ok = j.at.find(lambda o: o.getRoleName() == "push button" and j.at.showing(o), alert)
+        if ok is None:
+            return
+        j.at.press(ok)
+        until(lambda: not j.at.showing(alert), WAIT, 1)
 
 
 def alarm_rows(j, devid):
@@ -331,6 +385,7 @@ def alarm(j):
     check(until(sent, WAIT, 0) is not None, "%s sends a motion alarm to the program" % devid)
     rows = until(lambda: len(alarm_rows(j, devid)) > before and alarm_rows(j, devid), WAIT, 1)
     check(rows is not None, "the alarm adds a VYAlarmInfoTable row for %s %s" % (devid, rows and rows[-1]))
+    dismiss_alerts(j)
     button = j.at.wait_named("Alarm log")
     check(button is not None, "the alarm log button shows")
     # The dialog runs modally: a click, not an accessibility action that would wait for it.

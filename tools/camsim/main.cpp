@@ -20,7 +20,8 @@
 // --audio serves a G.726 file (16 kbit/s) as the listen source
 // "audio.vbAudio.Out": writes of four 84-byte blocks, each a 4-byte header
 // and 80 bytes of the file, at the audio's pace (a tail shorter than one
-// write is not served). --talk-out appends what the talk sink
+// write is not served). A file ending in ".g711" is G.711 A-law (64 kbit/s),
+// served four times as fast; the camera's --user-type tells clients which. --talk-out appends what the talk sink
 // "audio.vbAudio.In" receives to FILE.
 //
 // --announce-ms announces the camera that often as well: the LAN node
@@ -120,6 +121,7 @@ constexpr size_t kAudioBlock = 84;  // 4-byte header, 80 bytes of audio
 constexpr size_t kAudioPart = 80;
 constexpr size_t kAudioWrite = 4 * kAudioBlock;
 constexpr int kAudioWriteUs = 160000;  // 320 bytes at 16 kbit/s
+constexpr int kG711WriteUs = 40000;    // 320 bytes at 64 kbit/s
 
 struct Options {
     std::string video;
@@ -227,6 +229,7 @@ bool LoadUnits(const std::string& path, size_t* frames) {
 }
 
 std::string g_audio;  // the listen file, whole writes only
+int g_audio_write_us = kAudioWriteUs;
 
 bool LoadAudio(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -234,6 +237,9 @@ bool LoadAudio(const std::string& path) {
     std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t writes = file.size() / (4 * kAudioPart);
     g_audio = file.substr(0, writes * 4 * kAudioPart);
+    const std::string g711 = ".g711";
+    if (path.size() > g711.size() && path.compare(path.size() - g711.size(), g711.size(), g711) == 0)
+        g_audio_write_us = kG711WriteUs;
     return writes > 0;
 }
 
@@ -346,7 +352,7 @@ int ReadListen(Instance& in, int id, char* buffer, int size, int* flags) {
         in.next += kAudioPart;
     }
     *flags = 1;
-    in.due += std::chrono::microseconds(kAudioWriteUs);
+    in.due += std::chrono::microseconds(g_audio_write_us);
     if (in.next >= g_audio.size()) Say("ASENT %d %zu", id, g_audio.size());
     return static_cast<int>(kAudioWrite);
 }
