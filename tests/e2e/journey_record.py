@@ -18,8 +18,8 @@ CONF = ("config", "vy", "camtrove.conf")
 # Enough for a few key frames of the still at 1280x720.
 RECORDED_BYTES = 150 * 1024
 RECORD_SECONDS = 5
-# A checkable button shows as a toggle button.
-BUTTON_ROLES = ("push button", "toggle button")
+# A checkable button shows as a check box.
+BUTTON_ROLES = ("push button", "toggle button", "check box")
 
 
 def camera_id(j):
@@ -46,10 +46,11 @@ def stored(j, key):
 
 
 def checked(j, o):
+    """True or False; None when the program does not answer."""
     try:
-        return o.getState().contains(j.at.at.STATE_CHECKED)
+        return bool(o.getState().contains(j.at.at.STATE_CHECKED))
     except Exception:
-        return False
+        return None
 
 
 def enabled(j, o):
@@ -141,13 +142,20 @@ def avis(folder):
 
 
 def press_until(j, button, state, what, seconds=WAIT * 2, before=None):
-    """Presses a toggle until it shows `state`; a press the program refuses
-    (the tile not playing yet) leaves it as it was."""
+    """Clicks a toggle until it shows `state`; a press the program refuses
+    (the tile not playing yet) leaves it as it was. Under load the program
+    may not answer the accessibility bus for a while: that is retried."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        if before:
-            before()
-        j.at.press(button)
+        try:
+            if checked(j, button) == state:
+                return True
+            if before:
+                before()
+            j.click(button)
+        except Exception as error:  # no answer in time
+            print("  (retried: %s)" % str(error)[:80], flush=True)
+            continue
         if until(lambda: checked(j, button) == state, 10, 0.2):
             return True
     raise Failed(what)
@@ -214,22 +222,27 @@ def video_search(j, devid, name, day):
         j.desktop.xdotool("click", 1)
     check(until(lambda: checked(j, group), WAIT, 0.5), "\"The specified time\" is checked")
 
-    def editors():
-        spins = []
-        texts = []
-
-        def test(o):
-            if not j.at.showing(o):
-                return False
-            if o.getRoleName() == "spin button":
-                spins.append(o)
-            elif o.getRoleName() == "text" and o.parent is not None and o.parent.getRoleName() != "spin button":
-                texts.append(o)
+    def editable(o):
+        try:
+            o.queryEditableText()
+            return o.getRoleName() != "label"
+        except Exception:
             return False
-        j.at.find(test, box)
-        # Start date, start time, end date, end time: rows by y, then x.
-        spins.sort(key=lambda o: (j.at.centre(o)[1] // 10, j.at.centre(o)[0]))
-        return spins + texts[:1] if len(spins) == 4 and texts else None
+
+    def field_right_of(text):
+        """The editable field nearest right of a label, on its row."""
+        label = within(j, box, lambda o: o.name == text and o.getRoleName() == "label")
+        if label is None:
+            return None
+        lx, ly = j.at.centre(label)
+        found = []
+        j.at.find(lambda o: j.at.showing(o) and editable(o) and found.append(o), box)
+        row = [o for o in found if abs(j.at.centre(o)[1] - ly) < 15 and j.at.centre(o)[0] > lx]
+        return min(row, key=lambda o: j.at.centre(o)[0]) if row else None
+
+    def editors():
+        fields = [field_right_of(t) for t in ("Start Date:", "Start Time:", "End Date:", "End Time:", "Camera ID:")]
+        return fields if all(fields) else None
     fields = until(editors, WAIT, 0.5)
     check(fields is not None, "Video Search shows its four time editors and the camera field")
     table = search(j, box, fields, devid, day)
