@@ -8,6 +8,7 @@ import datetime
 import json
 import os
 import subprocess
+import sys
 import time
 
 from e2e_harness import WAIT, Failed, check, until
@@ -150,6 +151,11 @@ def press_until(j, button, state, what, seconds=WAIT * 2, before=None):
         try:
             if checked(j, button) == state:
                 return True
+            # Under heavy load a video interruption raises a message box
+            # that keeps the main window from input; the runner closes it.
+            dismiss = getattr(sys.modules.get("__main__"), "dismiss_alerts", None)
+            if dismiss:
+                dismiss(j)
             if before:
                 before()
             j.click(button)
