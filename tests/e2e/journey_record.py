@@ -1,0 +1,293 @@
+"""Journey "record": "Record audio and video" set in the preferences dialog,
+a tile listened to and recorded for some seconds, the AVI checked by ffprobe
+and ffmpeg, and Video Search listing it for its day and camera.
+
+record(j) takes the running journeys object (j.at, j.desktop, j.click, ...).
+"""
+import datetime
+import json
+import os
+import subprocess
+import sys
+import time
+
+from e2e_harness import WAIT, Failed, check, until
+
+AUDIO_AND_VIDEO = "Record audio and video"
+VIDEO_ONLY = "Record video only"
+CONF = ("config", "vy", "camtrove.conf")
+# Enough for a few key frames of the still at 1280x720.
+RECORDED_BYTES = 150 * 1024
+RECORD_SECONDS = 5
+# A checkable button shows as a check box.
+BUTTON_ROLES = ("push button", "toggle button", "check box")
+
+
+def camera_id(j):
+    """The camera this journey records: the setting's last one."""
+    cameras = getattr(j, "cameras", None)
+    if cameras:
+        return list(cameras)[-1]
+    from journeys import DEVID
+    return DEVID
+
+
+def stored(j, key):
+    """A value of the program's settings file, as text ("" when absent)."""
+    path = os.path.join(j.desktop.home, *CONF)
+    try:
+        with open(path, errors="replace") as f:
+            for line in f:
+                name, _, value = line.rstrip("\n").partition("=")
+                if name == key:
+                    return value
+    except OSError:
+        pass
+    return ""
+
+
+def checked(j, o):
+    """True or False; None when the program does not answer."""
+    try:
+        return bool(o.getState().contains(j.at.at.STATE_CHECKED))
+    except Exception:
+        return None
+
+
+def enabled(j, o):
+    try:
+        return o.getState().contains(j.at.at.STATE_ENABLED)
+    except Exception:
+        return False
+
+
+def top_button(j, name):
+    """The showing push button of that name nearest the top of the screen
+    (the main window's top bar and its lower panel share some names)."""
+    found = []
+
+    def test(o):
+        if o.name == name and o.getRoleName() == "push button" and j.at.showing(o):
+            found.append(o)
+        return False
+    j.at.find(test)
+    return min(found, key=lambda o: j.at.centre(o)[1]) if found else None
+
+
+def panel_button(j, name):
+    """The main window's push button of that name. A tile's tool buttons
+    share the names but show only under the mouse, left of the panel."""
+    found = []
+
+    def test(o):
+        if o.name == name and o.getRoleName() in BUTTON_ROLES and j.at.showing(o):
+            found.append(o)
+        return False
+    j.at.find(test)
+    return max(found, key=lambda o: j.at.centre(o)[0]) if found else None
+
+
+def dialog(j, title):
+    return until(lambda: j.at.find(lambda o: o.name == title and o.getRoleName() == "dialog" and j.at.showing(o)),
+                 WAIT, 0.5)
+
+
+def within(j, root, test):
+    return j.at.find(lambda o: test(o) and j.at.showing(o), root)
+
+
+def set_preference(j):
+    setting = until(lambda: top_button(j, "Setting"), WAIT, 0.5)
+    check(setting is not None, "the Setting button shows")
+    j.click(setting)
+    prefs = dialog(j, "Preferences")
+    check(prefs is not None, "the preferences dialog opens")
+    page = until(lambda: within(j, prefs, lambda o: o.name == "Monitor" and o.getRoleName() == "list item"), WAIT, 0.5)
+    check(page is not None, "the preferences list the Monitor page")
+    j.click(page)
+    both = until(lambda: within(j, prefs, lambda o: o.name == AUDIO_AND_VIDEO and o.getRoleName() == "check box"),
+                 WAIT, 0.5)
+    check(both is not None, "the Monitor page shows \"%s\"" % AUDIO_AND_VIDEO)
+    if checked(j, both):
+        # Set already (by an earlier run of the dialog): the other choice
+        # first, so that this run of the dialog sets it again.
+        only = within(j, prefs, lambda o: o.name == VIDEO_ONLY and o.getRoleName() == "check box")
+        check(only is not None, "the Monitor page shows \"%s\"" % VIDEO_ONLY)
+        j.click(only)
+        check(until(lambda: not checked(j, both), WAIT, 0.2), "\"%s\" clears the other choice" % VIDEO_ONLY)
+    j.click(both)
+    check(until(lambda: checked(j, both), WAIT, 0.2), "\"%s\" is checked" % AUDIO_AND_VIDEO)
+    ok = within(j, prefs, lambda o: o.name == "Ok" and o.getRoleName() == "push button")
+    check(ok is not None and until(lambda: enabled(j, ok), WAIT, 0.2), "the Ok button is enabled")
+    j.click(ok)
+    check(until(lambda: not j.at.showing(prefs), WAIT, 0.5), "Ok closes the preferences dialog")
+    check(until(lambda: stored(j, "PAGE1_RecordSetting") == "true", WAIT, 0.5),
+          "the settings store \"%s\"" % AUDIO_AND_VIDEO)
+
+
+def open_camera(j, devid):
+    """Opens the camera in a tile, or selects its tile when it plays already
+    (a double-click on a playing camera selects its tile)."""
+    tree = j.at.wait_named("LAN cameras")
+    check(tree is not None, "the LAN tree shows")
+    item = until(lambda: j.at.find(lambda o: devid in (o.name or "") and j.at.showing(o), tree), WAIT, 1)
+    check(item is not None, "%s appears in the LAN tree" % devid)
+    return item
+
+
+def avis(folder):
+    try:
+        return {name for name in os.listdir(folder) if name.endswith(".avi")}
+    except OSError:
+        return set()
+
+
+def press_until(j, button, state, what, seconds=WAIT * 2, before=None):
+    """Clicks a toggle until it shows `state`; a press the program refuses
+    (the tile not playing yet) leaves it as it was. Under load the program
+    may not answer the accessibility bus for a while: that is retried."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            if checked(j, button) == state:
+                return True
+            # Under heavy load a video interruption raises a message box
+            # that keeps the main window from input; the runner closes it.
+            dismiss = getattr(sys.modules.get("__main__"), "dismiss_alerts", None)
+            if dismiss:
+                dismiss(j)
+            if before:
+                before()
+            j.click(button)
+        except Exception as error:  # no answer in time
+            print("  (retried: %s)" % str(error)[:80], flush=True)
+            continue
+        if until(lambda: checked(j, button) == state, 10, 0.2):
+            return True
+    raise Failed(what)
+
+
+def ffprobe(path):
+    out = subprocess.run(["ffprobe", "-v", "error", "-count_packets", "-show_entries",
+                          "stream=codec_type,codec_name,width,height,nb_read_packets", "-of", "json", path],
+                         capture_output=True, text=True)
+    try:
+        return json.loads(out.stdout).get("streams", [])
+    except ValueError:
+        return []
+
+
+def check_file(path):
+    streams = ffprobe(path)
+    print("  %s: %s" % (os.path.basename(path), streams), flush=True)
+    video = [s for s in streams if s.get("codec_type") == "video"]
+    audio = [s for s in streams if s.get("codec_type") == "audio"]
+    check(len(video) == 1 and video[0].get("codec_name") == "h264" and
+          (video[0].get("width"), video[0].get("height")) == (1280, 720),
+          "ffprobe reads the recording's video as h264 1280x720")
+    check(len(audio) == 1 and int(audio[0].get("nb_read_packets") or 0) > 0,
+          "the recording has an audio stream with sound in it")
+    decode = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-i", path, "-f", "null", "-"],
+                            capture_output=True, text=True)
+    check(decode.returncode == 0 and not decode.stderr.strip(),
+          "ffmpeg decodes the recording without a word (%s)" % decode.stderr.strip()[:200])
+
+
+def set_text(j, o, text):
+    return j.at.set_text(o, text) and until(lambda: o.queryText().getText(0, -1) == text, 10, 0.2) is not None
+
+
+def search(j, box, fields, devid, day):
+    """Fills the Record tab's camera and day range and presses Search; the
+    rows of the result table."""
+    start_date, start_time, end_date, end_time, camera = fields
+    nxt = day + datetime.timedelta(days=1)
+    for field, text in ((start_date, day.strftime("%Y-%m-%d")), (start_time, "00:00"),
+                        (end_date, nxt.strftime("%Y-%m-%d")), (end_time, "00:00"), (camera, devid)):
+        check(set_text(j, field, text), "Video Search takes %s" % text)
+    button = within(j, box, lambda o: o.name == "Search" and o.getRoleName() == "push button")
+    check(button is not None, "Video Search has a Search button")
+    j.at.press(button)
+    table = within(j, box, lambda o: o.getRoleName() == "table")
+    check(table is not None, "Video Search shows its result table")
+    return table
+
+
+def video_search(j, devid, name, day):
+    button = until(lambda: top_button(j, "Video Search"), WAIT, 0.5)
+    check(button is not None, "the Video Search button shows")
+    j.click(button)
+    box = dialog(j, "Video Search")
+    check(box is not None, "the Video Search dialog opens")
+    group = within(j, box, lambda o: o.name == "The specified time")
+    check(group is not None, "Video Search shows \"The specified time\"")
+    if not checked(j, group):
+        # A checkable group box is checked by a click on its title's box.
+        extents = group.queryComponent().getExtents(j.at.at.DESKTOP_COORDS)
+        j.desktop.xdotool("mousemove", "--sync", extents.x + 10, extents.y + 8)
+        j.desktop.xdotool("click", 1)
+    check(until(lambda: checked(j, group), WAIT, 0.5), "\"The specified time\" is checked")
+
+    def editable(o):
+        try:
+            o.queryEditableText()
+            return o.getRoleName() != "label"
+        except Exception:
+            return False
+
+    def field_right_of(text):
+        """The editable field nearest right of a label, on its row."""
+        label = within(j, box, lambda o: o.name == text and o.getRoleName() == "label")
+        if label is None:
+            return None
+        lx, ly = j.at.centre(label)
+        found = []
+        j.at.find(lambda o: j.at.showing(o) and editable(o) and found.append(o), box)
+        row = [o for o in found if abs(j.at.centre(o)[1] - ly) < 15 and j.at.centre(o)[0] > lx]
+        return min(row, key=lambda o: j.at.centre(o)[0]) if row else None
+
+    def editors():
+        fields = [field_right_of(t) for t in ("Start Date:", "Start Time:", "End Date:", "End Time:", "Camera ID:")]
+        return fields if all(fields) else None
+    fields = until(editors, WAIT, 0.5)
+    check(fields is not None, "Video Search shows its four time editors and the camera field")
+    table = search(j, box, fields, devid, day)
+    rows = until(lambda: [r for r in j.at.table_rows(table) if r and r[-1] == name], WAIT, 0.5)
+    check(rows and rows[0][0] == devid, "Video Search lists %s for %s on %s (%s)" % (name, devid, day, rows))
+    # The camera field filters: another camera's search does not list it.
+    table = search(j, box, fields, devid + "x", day)
+    check(until(lambda: not [r for r in j.at.table_rows(table) if r and r[-1] == name], WAIT, 0.5),
+          "a search for another camera does not list it")
+    j.desktop.xdotool("key", "Escape")
+    check(until(lambda: not j.at.showing(box), WAIT, 0.5), "Escape closes Video Search")
+
+
+def record(j):
+    set_preference(j)
+    folder = stored(j, "PAGE1_CRFolder")
+    check(folder != "", "the recording folder is set (%s)" % folder)
+    devid = camera_id(j)
+    item = open_camera(j, devid)
+    j.click(item, 2)
+    recorder = until(lambda: panel_button(j, "Record"), WAIT, 0.5)
+    listen = until(lambda: panel_button(j, "Listen"), WAIT, 0.5)
+    check(recorder is not None and listen is not None, "the Record and Listen buttons show")
+    # Sound reaches the recorder from the tile listened to.
+    press_until(j, listen, True, "the camera's tile is listened to", before=lambda: j.click(item, 2))
+    had = avis(folder)
+    press_until(j, recorder, True, "the camera's tile records", before=lambda: j.click(item, 2))
+    made = until(lambda: avis(folder) - had, WAIT, 0.5)
+    check(made is not None and len(made) == 1, "recording makes one AVI file in %s (%s)" % (folder, made))
+    name = made.pop()
+    path = os.path.join(folder, name)
+    check(name.startswith(devid + "_"), "the file is named after its camera (%s)" % name)
+    day = datetime.date.today()
+    started = time.monotonic()
+    until(lambda: os.path.getsize(path) >= RECORDED_BYTES and time.monotonic() - started >= RECORD_SECONDS,
+          WAIT * 2, 0.5)
+    print("  recorded %d bytes in %.1f s" % (os.path.getsize(path), time.monotonic() - started), flush=True)
+    press_until(j, recorder, False, "a second press stops the recording")
+    press_until(j, listen, False, "a second press stops listening")
+    check(avis(folder) - had == {name}, "stopping makes no further file")
+    check_file(path)
+    video_search(j, devid, name, day)
