@@ -439,6 +439,38 @@ class Accessible:
         except Exception:
             return False
 
+    def text(self, o):
+        """The whole text of a text object; None while it is out of reach."""
+        try:
+            o.clear_cache()
+            return o.queryText().getText(0, -1)
+        except Exception:
+            return None
+
+    def checked(self, o):
+        try:
+            return o.getState().contains(self.at.STATE_CHECKED)
+        except Exception:
+            return False
+
+    def beside(self, root, label, roles=("text", "password text", "combo box", "spin box")):
+        """The showing field of one of `roles` right of the label `label`, on
+        its row (forms pair them so); None when there is none."""
+        mark = self.find(lambda o: o.name == label and o.getRoleName() == "label" and self.showing(o), root)
+        if mark is None:
+            return None
+        box = mark.queryComponent().getExtents(self.at.DESKTOP_COORDS)
+        row = box.y + box.height // 2
+
+        def right_of(o):
+            if o.getRoleName() not in roles or not self.showing(o):
+                return False
+            b = o.queryComponent().getExtents(self.at.DESKTOP_COORDS)
+            return b.x >= box.x + box.width and b.y <= row < b.y + b.height
+        found = []
+        self.find(lambda o: right_of(o) and found.append(o) and False, root)
+        return min(found, key=lambda o: o.queryComponent().getExtents(self.at.DESKTOP_COORDS).x, default=None)
+
 
 def psnr(a, b):
     """PSNR of two pictures by ffmpeg's filter; None when it gives no figure."""
