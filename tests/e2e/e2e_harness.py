@@ -111,7 +111,8 @@ class Process:
         self.err_path = stderr
         err = open(stderr, "w") if stderr else subprocess.DEVNULL
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE if stdin else subprocess.DEVNULL,
-                                     stdout=subprocess.PIPE, stderr=err, text=True, bufsize=1, env=env)
+                                     stdout=subprocess.PIPE, stderr=err, text=True, bufsize=1, env=env,
+                                     errors="surrogateescape")
         if stderr:
             err.close()
         self.seen = []
