@@ -36,10 +36,17 @@ def tree_menu(j, devid, ups):
     """Right-clicks the camera in the LAN tree and picks the entry `ups`
     from the bottom (popup menus are out of AT-SPI's reach; the entries
     counted are never disabled for an online camera)."""
-    item = j.lan_item(devid)
-    check(item is not None, "%s is in the LAN tree" % devid)
+    def where():
+        # A refresh of the tree may drop the item found a moment ago.
+        try:
+            item = j.lan_item(devid, 5)
+            return item is not None and j.at.centre(item)
+        except Exception:
+            return None
+    place = until(where, WAIT, 0.5)
+    check(bool(place), "%s is in the LAN tree" % devid)
     before = windows(j)
-    x, y = j.at.centre(item)
+    x, y = place
     j.desktop.xdotool("mousemove", "--sync", x, y)
     j.desktop.xdotool("click", 1)
     j.desktop.xdotool("click", 3)
@@ -117,14 +124,20 @@ def shows(j, box, fields):
 def set_check(j, box, name, on):
     o = j.at.find(lambda o: o.name == name and o.getRoleName() == "check box" and j.at.showing(o), box)
     check(o is not None, "the dialog has the box %r" % name)
+    o.clear_cache()
     if j.at.checked(o) != on:
         j.click(o)
-    check(until(lambda: j.at.checked(o) == on, WAIT, 0.3), "%r is %s" % (name, "checked" if on else "cleared"))
+    check(is_checked(j, box, name, on), "%r is %s" % (name, "checked" if on else "cleared"))
 
 
-def is_checked(j, box, name):
+def is_checked(j, box, name, on):
+    """Whether the box `name` comes to show the state `on` (AT-SPI caches states)."""
     o = j.at.find(lambda o: o.name == name and o.getRoleName() == "check box" and j.at.showing(o), box)
-    return o is not None and j.at.checked(o)
+
+    def state():
+        o.clear_cache()
+        return j.at.checked(o) == on
+    return o is not None and until(state, WAIT, 0.3) is not None
 
 
 def button(j, box, name):
@@ -169,7 +182,7 @@ def alarm_email(j, devid, lines):
     box = dialog(j, "Alarm Settings")
     check(box is not None, "the alarm settings dialog opens again")
     shows(j, box, fields)
-    check(is_checked(j, box, "Motion detection") and is_checked(j, box, "IO alarm output"),
+    check(is_checked(j, box, "Motion detection", True) and is_checked(j, box, "IO alarm output", True),
           "reopened, both boxes are checked")
     # The password shows as dots: a test mail sends what the dialog holds.
     mark = lines.mark()
@@ -205,9 +218,10 @@ def sd_ftp(j, devid, lines):
     fill(j, box, {"Video Settings:": "Main stream"})
     for name, on in boxes.items():
         set_check(j, box, name, on)
-    part = j.at.beside(box, "Video partition size(MB)")
-    check(part is not None and j.at.set_text(part, "25") and until(lambda: j.at.text(part) == "25", WAIT, 0.3),
-          "the partition size is 25")
+    part = j.at.beside(box, "Video partition size(MB)", roles=("spin button",))
+    check(part is not None, "the dialog has the partition size")
+    part.queryValue().currentValue = 25
+    check(until(lambda: spin(part) == 25, WAIT, 0.3), "the partition size is 25")
     button(j, box, "Apply")
     command(lines, mark, [wire("MainCmd", 236), wire("SubCmd", 235), wire("ftpserver", "ftp.cams.test"),
                           wire("Prot", 2121), wire("ftpuser", "uploader"), wire("Psw", "f;t=p")],
@@ -226,9 +240,9 @@ def sd_ftp(j, devid, lines):
     shows(j, box, ftp)
     shows(j, box, {"Video Settings:": "Main stream"})
     for name, on in boxes.items():
-        check(is_checked(j, box, name) == on, "reopened, %r is %s" % (name, "checked" if on else "clear"))
-    part = j.at.beside(box, "Video partition size(MB)")
-    check(part is not None and j.at.text(part) == "25", "reopened, the partition size is 25")
+        check(is_checked(j, box, name, on), "reopened, %r is %s" % (name, "checked" if on else "clear"))
+    part = j.at.beside(box, "Video partition size(MB)", roles=("spin button",))
+    check(part is not None and until(lambda: spin(part) == 25, WAIT, 0.3), "reopened, the partition size is 25")
     # The FTP password shows as dots: Apply sends what the dialog holds.
     mark = lines.mark()
     fill(j, box, {"Port": "2122"})
@@ -237,6 +251,14 @@ def sd_ftp(j, devid, lines):
             "the reopened dialog's FTP settings")
     button(j, box, "Cancel")
     check(closed(j, box), "the SD card dialog closes")
+
+
+def spin(o):
+    try:
+        o.clear_cache()
+        return int(o.queryValue().currentValue)
+    except Exception:
+        return None
 
 
 def alias(j, devid):
