@@ -215,6 +215,9 @@ def sd_ftp(j, devid, lines):
     box = dialog(j, "%s SD Card Configuration" % devid)
     check(box is not None, "the SD card dialog opens")
     fill(j, box, ftp)
+    # A stream the list cannot show stays as the camera's until the user
+    # changes the list: both items are picked in turn.
+    fill(j, box, {"Video Settings:": "Sub stream"})
     fill(j, box, {"Video Settings:": "Main stream"})
     for name, on in boxes.items():
         set_check(j, box, name, on)
