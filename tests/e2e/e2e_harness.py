@@ -111,7 +111,8 @@ class Process:
         self.err_path = stderr
         err = open(stderr, "w") if stderr else subprocess.DEVNULL
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE if stdin else subprocess.DEVNULL,
-                                     stdout=subprocess.PIPE, stderr=err, text=True, bufsize=1, env=env)
+                                     stdout=subprocess.PIPE, stderr=err, text=True, bufsize=1, env=env,
+                                     errors="surrogateescape")
         if stderr:
             err.close()
         self.seen = []
@@ -528,6 +529,38 @@ class Accessible:
             self.press(pressed)
         until(lambda: not self.showing(box), seconds, 0.5)
         return " ".join(texts)
+
+    def text(self, o):
+        """The whole text of a text object; None while it is out of reach."""
+        try:
+            o.clear_cache()
+            return o.queryText().getText(0, -1)
+        except Exception:
+            return None
+
+    def checked(self, o):
+        try:
+            return o.getState().contains(self.at.STATE_CHECKED)
+        except Exception:
+            return False
+
+    def beside(self, root, label, roles=("text", "password text", "combo box", "spin box")):
+        """The showing field of one of `roles` right of the label `label`, on
+        its row (forms pair them so); None when there is none."""
+        mark = self.find(lambda o: o.name == label and o.getRoleName() == "label" and self.showing(o), root)
+        if mark is None:
+            return None
+        box = mark.queryComponent().getExtents(self.at.DESKTOP_COORDS)
+        row = box.y + box.height // 2
+
+        def right_of(o):
+            if o.getRoleName() not in roles or not self.showing(o):
+                return False
+            b = o.queryComponent().getExtents(self.at.DESKTOP_COORDS)
+            return b.x >= box.x + box.width and b.y <= row < b.y + b.height
+        found = []
+        self.find(lambda o: right_of(o) and found.append(o) and False, root)
+        return min(found, key=lambda o: o.queryComponent().getExtents(self.at.DESKTOP_COORDS).x, default=None)
 
 
 def psnr(a, b):

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Utils/cpacket.h"
@@ -28,6 +29,11 @@ const std::vector<const char*>& Keys(int sub) {
 
 std::mutex g_mutex;
 std::map<int, std::map<std::string, std::string>> g_stored;  // SubCmd -> key -> value
+
+// The recording settings in the order announced; the card's sizes are fixed.
+std::vector<std::pair<std::string, int>> g_sd = {{"MoveRec", 1}, {"OutMoveRec", 0}, {"AutoRec", 1},
+                                                 {"LoopWrite", 1}, {"Splite", 10}, {"sdAudioMux", 1},
+                                                 {"SDRecQC", 2}};
 
 }  // namespace
 
@@ -67,6 +73,29 @@ bool MailFtpCommand(u32 peer, const char* data, u32 length, const std::string& d
     DictEncodeFree(text);
     Say("MAILFTP GET %d %d", sub, result);
     return true;
+}
+
+bool SdParamCommand(const char* data, u32 length) {
+    Dict* dict = DictCreate(data, strnlen(data, length));
+    if (DictGetInt(dict, "MainCmd") != 227) {
+        DictDestroy(dict);
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        for (auto& item : g_sd)
+            if (DictGetStr(dict, item.first.c_str())) item.second = DictGetInt(dict, item.first.c_str());
+    }
+    DictDestroy(dict);
+    Say("SDPARAM SET");
+    return true;
+}
+
+std::string SdPresenceItems() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    std::string out = "AllSize=1024;HaveUse=24;LeftSize=1000;";
+    for (const auto& item : g_sd) out += item.first + "=" + std::to_string(item.second) + ";";
+    return out;
 }
 
 }  // namespace camsim

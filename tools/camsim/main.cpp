@@ -75,6 +75,8 @@
 //   COMMAND <peer> <code> <text>  any message taken in at code 100 or 337
 //   MAILFTP SET <SubCmd>  /  MAILFTP GET <SubCmd> <result>  the alarm e-mail
 //                             (207) or FTP (235) settings stored or answered
+//   SDPARAM SET               the SD recording settings (227) stored; the
+//                             presence announces them
 //   NETCHANGED <MainCmd>  /  REBOOT  /  IGNORED <MainCmd>  a network command
 //                             naming this camera, or another one
 // Standard input: "hangup <sid>", "alarm" (a motion alarm to every client
@@ -449,8 +451,7 @@ std::string Presence() {
     std::ostringstream text;
     text << "MainCmd=LocalData;userType=" << g_opt.userType << ";devid=" << g_opt.devid
          << ";Count=1;status=" << g_status.load() << ";VERSION=" << g_opt.version << ";ver=1.0.0;errorcod=0;"
-         << "MoveRec=1;OutMoveRec=0;AutoRec=1;LoopWrite=1;Splite=10;AllSize=1024;"
-         << "HaveUse=24;LeftSize=1000;sdAudioMux=1;SDRecQC=2;" << camsim::NetPresenceItems();
+         << camsim::SdPresenceItems() << camsim::NetPresenceItems();
     return text.str();
 }
 
@@ -523,6 +524,7 @@ int WatchCommands(u32 peer, u32 code, char* data, u32 length) {
     if (!data || length == 0) return 0;
     if (code == AS_RSC || code == AS_CLIENT) Say("COMMAND %u %u %s", peer, code, Line(data, length).c_str());
     if (code == AS_CLIENT && peer != 0) camsim::MailFtpCommand(peer, data, length, g_opt.devid);
+    if (code == AS_CLIENT && peer != 0 && camsim::SdParamCommand(data, length)) AnnounceSoon();
     if (code != AS_RSC) return 0;
     if (peer != 0) SeeClient(peer);
     Dict* dict = DictCreate(data, strnlen(data, length));

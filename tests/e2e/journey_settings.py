@@ -1,0 +1,396 @@
+"""Settings round trip: each settings dialog of one camera is filled in as a
+user does, the camera is checked to have received the exact values, and the
+dialog opened again shows them."""
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_harness import WAIT, Failed, check, until  # noqa: E402,F401
+
+CAMERA = "cam4"  # not the SD camera, not the first one issue 38's journeys use
+
+
+def wire(key, value):
+    """An item of a camera message as the client API encodes it (numbers as
+    texts)."""
+    value = str(value)
+    return "%d:%s%d:%s" % (len(key), key, len(value.encode()), value)
+
+
+def windows(j):
+    """How many windows of the program show; xdotool's search was seen to hang
+    under load, so it is asked again."""
+    for _ in range(10):
+        try:
+            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(j.app.proc.pid)],
+                                 env=j.desktop.env(), capture_output=True, text=True, timeout=10)
+            return len(out.stdout.split())
+        except subprocess.TimeoutExpired:
+            continue
+    raise Failed("xdotool cannot list the program's windows")
+
+
+def tree_menu(j, devid, ups):
+    """Right-clicks the camera in the LAN tree and picks the entry `ups`
+    from the bottom (popup menus are out of AT-SPI's reach; the entries
+    counted are never disabled for an online camera)."""
+    def where():
+        # A refresh of the tree may drop the item found a moment ago.
+        try:
+            item = j.lan_item(devid, 5)
+            return item is not None and j.at.centre(item)
+        except Exception:
+            return None
+    place = until(where, WAIT, 0.5)
+    check(bool(place), "%s is in the LAN tree" % devid)
+    before = windows(j)
+    x, y = place
+    j.desktop.xdotool("mousemove", "--sync", x, y)
+    j.desktop.xdotool("click", 1)
+    j.desktop.xdotool("click", 3)
+    check(until(lambda: windows(j) > before, WAIT, 0.3), "the tree menu opens")
+    # Off the menu, so that no entry is hovered.
+    j.desktop.xdotool("mousemove", "--sync", 5, 5)
+    j.desktop.xdotool("key", "--delay", 150, *(["Up"] * ups + ["Return"]))
+
+
+def dialog(j, title, seconds=WAIT):
+    return until(lambda: j.at.find(lambda o: o.getRoleName() == "dialog" and (o.name or "").startswith(title) and
+                                   j.at.showing(o)), seconds, 0.5)
+
+
+def pick(j, combo, text):
+    """Sets a combo box to the item `text` with the mouse wheel over it: no
+    popup list (out of AT-SPI's reach, and keys sent before it grabs them
+    would press the dialog's default button)."""
+    items = []
+    for view in (combo.getChildAtIndex(i) for i in range(combo.childCount)):
+        if view is not None and view.getRoleName() == "list":
+            items = [view.getChildAtIndex(i).name for i in range(view.childCount)]
+    check(text in items, "the list offers %r" % text)
+    b = combo.queryComponent().getExtents(j.at.at.DESKTOP_COORDS)
+    j.desktop.xdotool("mousemove", "--sync", b.x + b.width // 2, b.y + b.height // 2)
+    for _ in range(5):
+        combo.clear_cache()
+        now = items.index(combo.name) if combo.name in items else len(items)
+        steps = items.index(text) - now
+        if steps == 0:
+            break
+        j.desktop.xdotool("click", "--repeat", abs(steps), "--delay", 80, 5 if steps > 0 else 4)
+        until(lambda: showing(j, combo, text), 5, 0.3)
+    check(until(lambda: showing(j, combo, text), WAIT, 0.3), "%r is picked" % text)
+
+
+def fill(j, box, fields):
+    """Types each value into the field beside its label."""
+    for label, value in fields.items():
+        field = j.at.beside(box, label)
+        check(field is not None, "the dialog has the field %r" % label)
+        if field.getRoleName() == "combo box":
+            pick(j, field, value)
+        else:
+            typed = j.at.set_text(field, value)
+            check(typed and until(lambda: showing(j, field, value), WAIT, 0.3),
+                  "%r is typed into %r (%s, %r)" % (value, label, typed, j.at.text(field)))
+
+
+def showing(j, field, value):
+    """Whether a field shows the value; a password field tells nothing (the
+    camera's copy is checked instead)."""
+    try:
+        return shows_value(j, field, value)
+    except Exception:  # gone from the bus
+        return False
+
+
+def shows_value(j, field, value):
+    if field.getRoleName() == "combo box":
+        field.clear_cache()
+        return field.name == value
+    shown = j.at.text(field)
+    if field.getRoleName() == "password text":
+        return True
+    return shown == value
+
+
+def shows(j, box, fields):
+    for label, value in fields.items():
+        field = j.at.beside(box, label)
+        check(field is not None and showing(j, field, value), "reopened, %r shows %r" % (label, value))
+
+
+def set_check(j, box, name, on):
+    o = j.at.find(lambda o: o.name == name and o.getRoleName() == "check box" and j.at.showing(o), box)
+    check(o is not None, "the dialog has the box %r" % name)
+    o.clear_cache()
+    if j.at.checked(o) != on:
+        j.click(o)
+    check(is_checked(j, box, name, on), "%r is %s" % (name, "checked" if on else "cleared"))
+
+
+def is_checked(j, box, name, on):
+    """Whether the box `name` comes to show the state `on` (AT-SPI caches states)."""
+    o = j.at.find(lambda o: o.name == name and o.getRoleName() == "check box" and j.at.showing(o), box)
+
+    def state():
+        o.clear_cache()
+        return j.at.checked(o) == on
+    return o is not None and until(state, WAIT, 0.3) is not None
+
+
+def button(j, box, name):
+    o = j.at.find(lambda o: o.name == name and o.getRoleName() == "push button" and j.at.showing(o), box)
+    check(o is not None, "the dialog has the button %r" % name)
+    j.click(o)
+
+
+def closed(j, box):
+    return until(lambda: not j.at.showing(box), WAIT, 0.3)
+
+
+def command(lines, after, items, what):
+    """The first message the camera took in after `after` that holds every item."""
+    line = lines.wait_for(lambda l: l.startswith("COMMAND") and all(i in l for i in items), WAIT, after)
+    if line is None:
+        for seen in lines.lines(lambda l: l.startswith("COMMAND"))[-3:]:
+            print("  camera took in:", seen, flush=True)
+    check(line is not None, "the camera receives %s: %s" % (what, " ".join(items)))
+    return line
+
+
+def alarm_email(j, devid, lines):
+    fields = {"Receiver E-mail:": "watch@home.test", "Sender E-mail:": "%s@cams.test" % devid,
+              "SMTP Server:": "smtp.cams.test", "SMTP Port:": "2525", "SMTP User:": "mailer",
+              "SMTP Password:": "p=w;d", "Alarm Pictures:": "2", "Data Encryption:": "USE_TLS"}
+    mark = lines.mark()
+    tree_menu(j, devid, 4)
+    box = dialog(j, "Alarm Settings")
+    check(box is not None, "the alarm settings dialog opens")
+    fill(j, box, fields)
+    set_check(j, box, "Motion detection", True)
+    set_check(j, box, "IO alarm output", True)
+    button(j, box, "Ok")
+    check(closed(j, box), "Ok closes the alarm settings")
+    command(lines, mark, [wire("MainCmd", 236), wire("SubCmd", 207), wire("reEmail", "watch@home.test"),
+                          wire("alertEmail", "%s@cams.test" % devid), wire("smtpServer", "smtp.cams.test"),
+                          wire("Prot", 2525), wire("smtpUser", "mailer"), wire("Psw", "p=w;d"), wire("Count", 2),
+                          wire("encrytype", 2), wire("sdmove", 0), wire("ioin", 1)], "the alarm e-mail settings")
+    check(lines.wait_for(lambda l: l == "MAILFTP SET 207", WAIT, mark), "the camera stores them")
+    tree_menu(j, devid, 4)
+    box = dialog(j, "Alarm Settings")
+    check(box is not None, "the alarm settings dialog opens again")
+    shows(j, box, fields)
+    check(is_checked(j, box, "Motion detection", True) and is_checked(j, box, "IO alarm output", True),
+          "reopened, both boxes are checked")
+    # The password shows as dots: a test mail sends what the dialog holds.
+    mark = lines.mark()
+    button(j, box, "Test")
+    command(lines, mark, [wire("SubCmd", 207), wire("fuction", 1), wire("Psw", "p=w;d"), wire("smtpUser", "mailer")],
+            "the reopened dialog's test request")
+    button(j, box, "Cancel")
+    check(closed(j, box), "Cancel closes the alarm settings")
+
+
+def dismiss(j, text):
+    """Closes the message box that says `text`."""
+    def alert():
+        return j.at.find(lambda o: o.getRoleName() == "alert" and j.at.showing(o) and
+                         j.at.find(lambda t: t.name == text, o) is not None)
+    box = until(alert, WAIT, 0.5)
+    check(box is not None, "a message box says %r" % text)
+    ok = j.at.find(lambda o: o.getRoleName() == "push button" and j.at.showing(o), box)
+    j.click(ok)
+    check(closed(j, box), "the message box closes")
+
+
+def sd_ftp(j, devid, lines):
+    ftp = {"Server": "ftp.cams.test", "Port": "2121", "User": "uploader", "Password": "f;t=p"}
+    boxes = {"Video motion detection alarm recording": False, "External input alarm recording": True,
+             "Start automatic recording": False, "Recording coverage automatically cycle": True,
+             "Voice recording": False}
+    mark = lines.mark()
+    tree_menu(j, devid, 6)
+    box = dialog(j, "%s SD Card Configuration" % devid)
+    check(box is not None, "the SD card dialog opens")
+    fill(j, box, ftp)
+    # A stream the list cannot show stays as the camera's until the user
+    # changes the list: both items are picked in turn.
+    fill(j, box, {"Video Settings:": "Sub stream"})
+    fill(j, box, {"Video Settings:": "Main stream"})
+    for name, on in boxes.items():
+        set_check(j, box, name, on)
+    part = j.at.beside(box, "Video partition size(MB)", roles=("spin button",))
+    check(part is not None, "the dialog has the partition size")
+    part.queryValue().currentValue = 25
+    check(until(lambda: spin(part) == 25, WAIT, 0.3), "the partition size is 25")
+    button(j, box, "Apply")
+    command(lines, mark, [wire("MainCmd", 236), wire("SubCmd", 235), wire("ftpserver", "ftp.cams.test"),
+                          wire("Prot", 2121), wire("ftpuser", "uploader"), wire("Psw", "f;t=p")],
+            "the FTP settings")
+    command(lines, mark, [wire("MainCmd", 227), wire("MoveRec", 0), wire("OutMoveRec", 1), wire("AutoRec", 0),
+                          wire("LoopWrite", 1), wire("Splite", 25), wire("sdAudioMux", 0), wire("SDRecQC", 1)],
+            "the SD recording settings")
+    check(lines.wait_for(lambda l: l == "MAILFTP SET 235", WAIT, mark), "the camera stores the FTP settings")
+    check(lines.wait_for(lambda l: l == "SDPARAM SET", WAIT, mark), "the camera stores the recording settings")
+    button(j, box, "Cancel")
+    check(closed(j, box), "the SD card dialog closes")
+    time.sleep(3)  # its next presence carries the recording settings
+    tree_menu(j, devid, 6)
+    box = dialog(j, "%s SD Card Configuration" % devid)
+    check(box is not None, "the SD card dialog opens again")
+    shows(j, box, ftp)
+    shows(j, box, {"Video Settings:": "Main stream"})
+    for name, on in boxes.items():
+        check(is_checked(j, box, name, on), "reopened, %r is %s" % (name, "checked" if on else "clear"))
+    part = j.at.beside(box, "Video partition size(MB)", roles=("spin button",))
+    check(part is not None and until(lambda: spin(part) == 25, WAIT, 0.3), "reopened, the partition size is 25")
+    # The FTP password shows as dots: Apply sends what the dialog holds.
+    mark = lines.mark()
+    fill(j, box, {"Port": "2122"})
+    button(j, box, "Apply")
+    command(lines, mark, [wire("SubCmd", 235), wire("Prot", 2122), wire("Psw", "f;t=p")],
+            "the reopened dialog's FTP settings")
+    button(j, box, "Cancel")
+    check(closed(j, box), "the SD card dialog closes")
+
+
+def spin(o):
+    try:
+        o.clear_cache()
+        return int(o.queryValue().currentValue)
+    except Exception:
+        return None
+
+
+def alias(j, devid):
+    name = "Porch %s" % devid  # keeps the id: other journeys find the camera by it
+    tree_menu(j, devid, 8)
+    box = dialog(j, "Change Camera Alias")
+    check(box is not None, "the alias dialog opens")
+    fill(j, box, {"Camera Alias:": name})
+    button(j, box, "Ok")
+    check(closed(j, box), "Ok closes the alias dialog")
+    check(until(lambda: j.lan_item(devid) is not None and (j.lan_item(devid).name or "").startswith(name + "\n"),
+                WAIT, 0.5), "the LAN tree shows the alias")
+    tree_menu(j, devid, 8)
+    box = dialog(j, "Change Camera Alias")
+    check(box is not None, "the alias dialog opens again")
+    shows(j, box, {"Camera Alias:": name, "Camera ID:": devid})
+    button(j, box, "Cancel")
+    check(closed(j, box), "Cancel closes the alias dialog")
+
+
+def ip_parts(j, box, label):
+    """The four part fields of an address editor, left to right."""
+    mark = j.at.find(lambda o: o.name == label and o.getRoleName() == "label" and j.at.showing(o), box)
+    check(mark is not None, "the dialog has the label %r" % label)
+    b = mark.queryComponent().getExtents(j.at.at.DESKTOP_COORDS)
+    row = b.y + b.height // 2
+    found = []
+
+    def part(o):
+        if o.getRoleName() != "text" or not j.at.showing(o):
+            return False
+        e = o.queryComponent().getExtents(j.at.at.DESKTOP_COORDS)
+        return e.x >= b.x + b.width and e.y <= row < e.y + e.height
+    j.at.find(lambda o: part(o) and found.append(o) and False, box)
+    found.sort(key=lambda o: o.queryComponent().getExtents(j.at.at.DESKTOP_COORDS).x)
+    check(len(found) == 4, "%r has four parts (%d)" % (label, len(found)))
+    return found
+
+
+def set_ip(j, box, label, address):
+    for field, value in zip(ip_parts(j, box, label), address.split(".")):
+        check(j.at.set_text(field, value), "%s typed into %r" % (address, label))
+    check(until(lambda: ip_of(j, box, label) == address, WAIT, 0.3), "%r reads %s" % (label, address))
+
+
+def ip_of(j, box, label):
+    return ".".join(j.at.text(f) or "" for f in ip_parts(j, box, label))
+
+
+def wired(j, devid, lines, ip):
+    addresses = {"IP Address:": ip, "Subnet Mask:": "255.255.255.0", "Gateway Address:": "10.77.0.1",
+                 "Preferred DNS Servers:": "10.77.0.53"}
+    mark = lines.mark()
+    tree_menu(j, devid, 7)
+    box = dialog(j, "Configure Network %s" % devid)
+    check(box is not None, "the network dialog opens")
+    fill(j, box, {"Configure IPv4:": "Fixed IP"})
+    for label, address in addresses.items():
+        set_ip(j, box, label, address)
+    button(j, box, "Ok")
+    check(closed(j, box), "Ok closes the network dialog")
+    command(lines, mark, [wire("MainCmd", "NetConfig"), wire("bootproto", "static"), wire("Ip", ip),
+                          wire("netmask", "255.255.255.0"), wire("netwet", "10.77.0.1"), wire("dns0", "10.77.0.53")],
+            "the wired settings")
+    check(lines.wait_for(lambda l: l == "NETCHANGED NetConfig", WAIT, mark), "the camera takes them")
+    time.sleep(3)  # its next presence
+    tree_menu(j, devid, 7)
+    box = dialog(j, "Configure Network %s" % devid)
+    check(box is not None, "the network dialog opens again")
+    for label, address in addresses.items():
+        check(ip_of(j, box, label) == address, "reopened, %r shows %s" % (label, address))
+    shows(j, box, {"Configure IPv4:": "Fixed IP"})
+    button(j, box, "Cancel")
+    check(closed(j, box), "Cancel closes the network dialog")
+
+
+def scrambled(text):
+    """A WiFi password as the program sends it."""
+    return bytes(b ^ 0xA7 for b in text.encode())
+
+
+def wifi(j, devid, lines):
+    password = "wifi;pw=1"
+    mark = lines.mark()
+    tree_menu(j, devid, 7)
+    box = dialog(j, "Configure Network %s" % devid)
+    check(box is not None, "the network dialog opens")
+    tab = j.at.find(lambda o: o.name == "WI-FI" and o.getRoleName() == "page tab" and j.at.showing(o), box)
+    check(tab is not None, "the dialog has the WI-FI tab")
+    j.click(tab)
+    scan = until(lambda: j.at.find(lambda o: o.name == "Scan" and j.at.showing(o), box), WAIT, 0.5)
+    check(scan is not None, "the WI-FI tab shows")
+    j.click(scan)
+    check(lines.wait_for(lambda l: l.startswith("WIFISCAN"), WAIT, mark), "the camera is asked for its networks")
+    name = j.at.beside(box, "Network name (SSID):", roles=("combo box",))
+    check(name is not None, "the dialog has the network list")
+    check(until(lambda: "guest" in [c.name for c in j.at.find(lambda o: o.getRoleName() == "list", name) or []],
+                WAIT, 0.5), "the scan lists the camera's networks")
+    fill(j, box, {"Network name (SSID):": "guest", "Wireless security type:": "WPA2-PSK",
+                  "Data encryption(D):": "TKIP", "Password:": password, "Configure IPv4:": "DHCP"})
+    button(j, box, "Ok")
+    check(closed(j, box), "Ok closes the network dialog")
+    dismiss(j, "WiFi configuration success, please unplug the network cable.")
+    line = command(lines, mark, [wire("MainCmd", "700"), wire("isopen", 1), wire("wifisid", "guest"),
+                                 wire("safetype", "wpa2"), wire("encrytype", "TKIP"), wire("bootproto", "dhcp")],
+                   "the WiFi settings")
+    sent = wire("wifipassword", "x" * len(password)).encode()[:-len(password)] + scrambled(password)
+    check(sent in line.encode("utf-8", "surrogateescape"), "the password travels as the program scrambles it")
+    check(lines.wait_for(lambda l: l == "NETCHANGED 700", WAIT, mark), "the camera takes them")
+    time.sleep(3)
+    tree_menu(j, devid, 7)
+    box = dialog(j, "Configure Network %s" % devid)
+    check(box is not None, "the network dialog opens again")
+    tab = j.at.find(lambda o: o.name == "WI-FI" and o.getRoleName() == "page tab" and j.at.showing(o), box)
+    j.click(tab)
+    check(until(lambda: j.at.beside(box, "Network name (SSID):", roles=("combo box",)) is not None, WAIT, 0.5),
+          "the WI-FI tab shows")
+    shows(j, box, {"Network name (SSID):": "guest", "Wireless security type:": "WPA2-PSK",
+                   "Data encryption(D):": "TKIP"})
+    button(j, box, "Cancel")
+    check(closed(j, box), "Cancel closes the network dialog")
+
+
+def settings_round_trip(j):
+    devid = CAMERA if CAMERA in j.cameras else sorted(j.cameras)[-1]
+    camera = j.cameras[devid]
+    lines = camera.process if hasattr(camera, "process") else camera
+    alarm_email(j, devid, lines)
+    sd_ftp(j, devid, lines)
+    alias(j, devid)
+    wired(j, devid, lines, camera.ip)
+    wifi(j, devid, lines)
