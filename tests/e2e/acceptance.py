@@ -435,8 +435,8 @@ def alarm(j):
 
 
 # Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.
-STEPS = [lan_discovery, first_camera, Journeys.live_video, Journeys.listen, Journeys.talk, Journeys.recording,
-         live_four, alarm, sd_download, Journeys.teardown]
+# Listen, talk and recording run in journeys.py's one-camera setting.
+STEPS = [lan_discovery, first_camera, Journeys.live_video, live_four, alarm, sd_download, Journeys.teardown]
 
 
 def inside(args, workdir):

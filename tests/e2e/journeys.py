@@ -255,7 +255,9 @@ class Journeys:
         button = self.panel_button(name)
         if self.checked(button) != on:
             check(until(lambda: self.state(button, self.at.at.STATE_ENABLED), WAIT, 0.2), "%s is enabled" % name)
-            if not self.at.press(button):
+            # Over AT-SPI a checked button's press was seen to wait some 20 s
+            # and do nothing: turning off is a click.
+            if not (on and self.at.press(button)):
                 self.click(button)
         check(until(lambda: self.checked(button) == on, WAIT, 0.2), "%s is %s" % (name, "on" if on else "off"))
 
