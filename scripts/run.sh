@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program (Release) and starts it.
 set -euo pipefail
+# Install first: common.sh picks clang and Ninja only when they are there.
+bash "$(dirname "$0")/install-deps.sh"
 source "$(dirname "$0")/common.sh"
-bash "$ROOT/scripts/install-deps.sh"
 
 B="$ROOT/build/release"
 cmake -S "$ROOT" -B "$B" "${GEN[@]}" -DCMAKE_BUILD_TYPE=Release -DVY_SANITIZE=none \

@@ -3,8 +3,9 @@
 # benchmarks compiled but not run) and runs them, then builds and runs the
 # tests labelled tsan under ThreadSanitizer.
 set -euo pipefail
+# Install first: common.sh picks clang and Ninja only when they are there.
+bash "$(dirname "$0")/install-deps.sh"
 source "$(dirname "$0")/common.sh"
-bash "$ROOT/scripts/install-deps.sh"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
