@@ -30,19 +30,17 @@ import glob
 import math
 import os
 import re
-import shutil
 import signal
 import socket
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Accessible, Failed, Network, Process,  # noqa: E402
+from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Failed, Process,  # noqa: E402
                          check, ffmpeg, skip, until)
-from journeys import MONITOR, Journeys  # noqa: E402
+from journeys import MONITOR, TOOLS, Journeys, inside, outside  # noqa: E402
 from journey_sd import sd_download  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -159,17 +157,7 @@ class Acceptance(Journeys):
         # Issue 38's journeys act on the first camera.
         first = self.cameras["cam1"]
         self.camera, self.source, self.talk_out = first.process, first.source, first.talk_out
-        conf = os.path.join(self.desktop.home, "config", "vy", "camtrove.conf")
-        with open(conf, "w") as f:
-            f.write("[General]\nFIRST_USE=1\ncloseMainWindow=2\naccountServerHost=%s\n"
-                    "PAGE1_CRFolder=%s\nPAGE1_RecordSetting=true\n" % (SERVER_IP, self.records))
-        self.err = os.path.join(self.workdir, "camtrove.err")
-        self.app = Process([self.program], env=self.desktop.env(), stdin=False, stderr=self.err, name="camtrove")
-        self.at = Accessible()
-        check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT * 5, 0.2) and
-              self.app.proc.poll() is None, "the program shows its window")
-        self.at.attach(os.path.basename(self.program), lambda: self.app.proc.poll() is None)
-        check(self.app.proc.poll() is None, "the program runs (exit %s)" % self.app.proc.poll())
+        self.start_program()
 
     # --- what journeys share --------------------------------------------
     def data_folder(self):
@@ -439,23 +427,6 @@ def alarm(j):
 STEPS = [lan_discovery, first_camera, Journeys.live_video, live_four, alarm, sd_download, Journeys.teardown]
 
 
-def inside(args, workdir):
-    j = Acceptance(args, workdir)
-    code = 1
-    try:
-        j.start()
-        code = j.run()
-    except Failed as failure:
-        print("FAIL:", failure, flush=True)
-    except SystemExit as leaving:
-        code = leaving.code
-    finally:
-        j.stop()
-        if code != 0:
-            j.error_tail()
-    return code
-
-
 class Capture:
     """tcpdump on every interface of the host while the journeys run. What it
     holds of the setting's addresses left the namespaces; a marker datagram
@@ -507,50 +478,14 @@ class Capture:
 
 def main():
     if len(sys.argv) >= 3 and sys.argv[1] == "--inside":
-        return inside(sys.argv[2:-1], sys.argv[-1])
+        return inside(sys.argv[2:-1], sys.argv[-1], Acceptance)
     if len(sys.argv) not in (5, 6):
         print(__doc__)
         return 2
-    if os.geteuid() != 0:
-        skip("the private networks need root")
-    for tool in ("ip", "dbus-run-session", "xdotool", "ffmpeg", "sqlite3", "xwininfo", "import", "tcpdump"):
-        if not shutil.which(tool):
-            skip("%s is not installed" % tool)
     members = [("app", APP_IP), ("srv", SERVER_IP)] + [(d, "%s.%d" % (SUBNET, 11 + i)) for i, d in enumerate(PICTURES)]
-    network = Network(members)
-    try:
-        try:
-            network.up()
-        except (subprocess.CalledProcessError, FileNotFoundError) as error:
-            skip("cannot build the namespaces: %s" % error)
-        env = dict(os.environ, VY_E2E_NS_SRV=network.ns["srv"], VY_E2E_NS_CAM=network.ns["cam1"])
-        for devid in PICTURES:
-            env["VY_E2E_NS_" + devid.upper()] = network.ns[devid]
-        with tempfile.TemporaryDirectory(prefix="vye2e") as workdir:
-            os.chmod(workdir, 0o755)
-            runtime = os.path.join(workdir, "runtime")
-            os.makedirs(runtime, mode=0o700)
-            env["XDG_RUNTIME_DIR"] = runtime
-            command = network.exec_in("app") + ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                                                 "--inside"] + sys.argv[1:] + [workdir]
-            try:
-                capture = Capture(workdir)
-            except Failed as failure:
-                print("FAIL:", failure, flush=True)
-                return 1
-            try:
-                code = subprocess.run(command, env=env, timeout=1500).returncode
-            except subprocess.TimeoutExpired:
-                print("FAIL: the journeys did not end within 1500 s")
-                code = 1
-            try:
-                capture.finish()
-            except Failed as failure:
-                print("FAIL:", failure, flush=True)
-                return 1
-            return code
-    finally:
-        network.down()
+    namespaces = {"VY_E2E_NS_SRV": "srv", "VY_E2E_NS_CAM": "cam1"}
+    namespaces.update(("VY_E2E_NS_" + devid.upper(), devid) for devid in PICTURES)
+    return outside(os.path.abspath(__file__), members, namespaces, 1500, TOOLS + ("tcpdump",), Capture)
 
 
 if __name__ == "__main__":

@@ -118,6 +118,10 @@ class Journeys:
                                "--talk-out", self.talk_out], env=lan, name="camera")
         self.processes.append(self.camera)
         check(self.camera.wait_for(lambda l: l.startswith("READY"), WAIT) is not None, "the camera starts")
+        self.start_program()
+
+    def start_program(self):
+        """The program with its settings written first; once its window shows."""
         conf = os.path.join(self.desktop.home, "config", "vy", "camtrove.conf")
         with open(conf, "w") as f:
             f.write("[General]\nFIRST_USE=1\ncloseMainWindow=2\naccountServerHost=%s\n"
@@ -543,8 +547,9 @@ class Journeys:
                 print("  program's standard error (tail):\n" + "".join(f.readlines()[-30:]), flush=True)
 
 
-def inside(args, workdir):
-    journeys = Journeys(args, workdir)
+def inside(args, workdir, kind=None):
+    """The program's side, in its namespace and D-Bus session: every journey."""
+    journeys = (kind or Journeys)(args, workdir)
     code = 1
     try:
         journeys.start()
@@ -560,44 +565,66 @@ def inside(args, workdir):
     return code
 
 
-def main():
-    if len(sys.argv) >= 3 and sys.argv[1] == "--inside":
-        return inside(sys.argv[2:-1], sys.argv[-1])
-    if len(sys.argv) not in (5, 6):
-        print(__doc__)
-        return 2
+TOOLS = ("ip", "dbus-run-session", "xdotool", "ffmpeg", "sqlite3", "xwininfo", "import")
+
+
+def outside(script, members, namespaces, seconds, tools=TOOLS, watch=None):
+    """Builds the namespaces (`members`: name, address), names them to the
+    inner run in the environment (`namespaces`: variable -> member) and runs
+    `script --inside` in the program's one under a D-Bus session of its own;
+    `watch(workdir)`, when given, runs beside it and its finish() checks."""
     if os.geteuid() != 0:
         skip("the private networks need root")
-    for tool in ("ip", "dbus-run-session", "xdotool", "ffmpeg", "sqlite3", "xwininfo", "import"):
+    for tool in tools:
         if not shutil.which(tool):
             skip("%s is not installed" % tool)
-    network = Network([("app", APP_IP), ("srv", SERVER_IP), ("cam", SUBNET + ".11")])
+    network = Network(members)
     try:
         try:
             network.up()
         except (subprocess.CalledProcessError, FileNotFoundError) as error:
             skip("cannot build the namespaces: %s" % error)
-        env = dict(os.environ, VY_E2E_NS_SRV=network.ns["srv"], VY_E2E_NS_CAM=network.ns["cam"])
+        env = dict(os.environ, **{variable: network.ns[name] for variable, name in namespaces.items()})
         with tempfile.TemporaryDirectory(prefix="vye2e") as workdir:
             os.chmod(workdir, 0o755)
             # The accessibility bus, started by the session bus, keeps its socket there.
             runtime = os.path.join(workdir, "runtime")
             os.makedirs(runtime, mode=0o700)
             env["XDG_RUNTIME_DIR"] = runtime
-            command = network.exec_in("app") + ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+            command = network.exec_in("app") + ["dbus-run-session", "--", sys.executable, script,
                                                  "--inside"] + sys.argv[1:] + [workdir]
-            # A session of its own: at the time-out the program, the cameras,
-            # the X server and the buses go with it instead of running on.
-            inner = subprocess.Popen(command, env=env, start_new_session=True)
+            watcher = None
             try:
-                return inner.wait(timeout=900)
-            except subprocess.TimeoutExpired:
-                os.killpg(inner.pid, signal.SIGKILL)
-                inner.wait()
-                print("FAIL: the journeys did not end within 900 s")
+                if watch:
+                    watcher = watch(workdir)
+                # A session of its own: at the time-out the program, the cameras,
+                # the X server and the buses go with it instead of running on.
+                inner = subprocess.Popen(command, env=env, start_new_session=True)
+                try:
+                    code = inner.wait(timeout=seconds)
+                except subprocess.TimeoutExpired:
+                    os.killpg(inner.pid, signal.SIGKILL)
+                    inner.wait()
+                    print("FAIL: the journeys did not end within %d s" % seconds)
+                    code = 1
+                if watcher:
+                    watcher.finish()
+            except Failed as failure:
+                print("FAIL:", failure, flush=True)
                 return 1
+            return code
     finally:
         network.down()
+
+
+def main():
+    if len(sys.argv) >= 3 and sys.argv[1] == "--inside":
+        return inside(sys.argv[2:-1], sys.argv[-1])
+    if len(sys.argv) not in (5, 6):
+        print(__doc__)
+        return 2
+    return outside(os.path.abspath(__file__), [("app", APP_IP), ("srv", SERVER_IP), ("cam", SUBNET + ".11")],
+                   {"VY_E2E_NS_SRV": "srv", "VY_E2E_NS_CAM": "cam"}, 900)
 
 
 if __name__ == "__main__":
