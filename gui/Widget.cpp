@@ -375,6 +375,8 @@ Widget::~Widget()
 
     slotLogout();
     vy_UnInitLAN();
+    // A mark in the log: no callback may speak after it.
+    qDebug() << "~Widget: LAN closed";
     if (dataRateTimer.isActive())
         dataRateTimer.stop();
 

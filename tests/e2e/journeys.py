@@ -52,6 +52,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DEVID = "cam1"
 MONITOR = 4001
 CONNECT_WARNING = "QObject::connect"
+LAN_CLOSED = "~Widget: LAN closed"
 RATE = 8000
 WINDOW = 8192  # samples of one spectrum, about a second
 SANITIZER_WORDS = ("AddressSanitizer", "LeakSanitizer", "ThreadSanitizer", "UndefinedBehaviorSanitizer",
@@ -521,6 +522,11 @@ class Journeys:
         with open(self.err, errors="replace") as f:
             err = f.read()
         check(CONNECT_WARNING not in err, "no Qt connect warning on standard error")
+        lines = err.splitlines()
+        closed = [i for i, line in enumerate(lines) if LAN_CLOSED in line]
+        check(bool(closed), "the program marks the LAN's end on standard error")
+        late = [line for line in lines[closed[-1]:] if "callback" in line.lower()]
+        check(not late, "no callback speaks after vy_UnInitLAN %s" % late[:3])
         bad = [line for line in err.splitlines() if any(w in line for w in SANITIZER_WORDS)]
         check(not bad, "standard error holds no sanitizer report %s" % bad[:3])
         check(code == 0, "the program exits with 0 (%s)" % code)
