@@ -407,9 +407,17 @@ def alarm(j):
     dismiss_alerts(j)
     button = j.at.wait_named("Alarm log")
     check(button is not None, "the alarm log button shows")
-    # The dialog runs modally: a click, not an accessibility action that would wait for it.
+    # The dialog runs modally: a click, not an accessibility action that would
+    # wait for it. Under load a click was seen to get lost: while no dialog
+    # shows, the main window still takes another.
+    def opened():
+        dialog = j.at.wait_named("Alarm Log", "dialog", seconds=10)
+        if dialog is None:
+            dismiss_alerts(j)
+            j.click(button)
+        return dialog
     j.click(button)
-    dialog = j.at.wait_named("Alarm Log", "dialog")
+    dialog = until(opened, WAIT * 2, 0)
     check(dialog is not None, "the alarm log dialog opens")
     cell = until(lambda: j.at.find(lambda o: o.name == devid and o.getRoleName() == "table cell", dialog), WAIT, 1)
     check(cell is not None, "the alarm log dialog lists %s's alarm" % devid)
