@@ -172,7 +172,14 @@ class Acceptance(Journeys):
         return until(lambda: self.at.find(lambda o: devid in (o.name or "") and self.at.showing(o), tree), seconds, 1)
 
     def run(self):
-        for step in STEPS:
+        # VY_E2E_STEPS (names, comma-separated) runs a few steps while a journey is being worked on.
+        chosen = os.environ.get("VY_E2E_STEPS")
+        steps = STEPS
+        if chosen:
+            names = chosen.split(",")
+            steps = [s for s in STEPS if s.__name__ in names or s is Journeys.teardown]
+            check(len(steps) == len(set(names) | {"teardown"}), "VY_E2E_STEPS names known steps: %s" % chosen)
+        for step in steps:
             print("--", step.__name__, flush=True)
             started = time.monotonic()
             try:
