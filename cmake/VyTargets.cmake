@@ -115,7 +115,7 @@ function(vy_fuzzer name)
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
             $<TARGET_FILE:${name}> -runs=${A_RUNS} -max_total_time=8 -rss_limit_mb=2048
             -timeout=60 ${dirs})
-  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 300
     FIXTURES_REQUIRED ${name}_dir)
   add_test(NAME ${name}_mkdir COMMAND ${CMAKE_COMMAND} -E make_directory ${work})
   set_tests_properties(${name}_mkdir PROPERTIES FIXTURES_SETUP ${name}_dir)

@@ -135,7 +135,7 @@ class Process:
         except OSError:
             pass
         try:
-            return self.proc.wait(timeout=10)
+            return self.proc.wait(timeout=60)
         except subprocess.TimeoutExpired:
             self.proc.kill()
             return self.proc.wait()

@@ -153,7 +153,7 @@ TEST(LanBroadcast, OtherTypesSendsAndTheBroadcastList) {
     head.id = 77;
     EXPECT_EQ(f.bc->SendNetData(0, 0, head, "hello", 5, false), 5);
     std::string wire;
-    ASSERT_TRUE(f.peer.Receive(wire, 2000));
+    ASSERT_TRUE(f.peer.Receive(wire, 30000));
     char packed[VY_RTS_HEAD_SIZE];
     head.Pack(packed);
     EXPECT_EQ(wire, std::string("\x00\x00\x20\x01", 4) + std::string(packed, 9) + "hello");

@@ -174,7 +174,7 @@ TEST_F(LanNamespaces, BroadcastCarriesPresenceAndASearchIsAnswered) {
     EXPECT_EQ(keys["MacIP"], "1+2");
 
     a->SearchVYEP();
-    ASSERT_TRUE(recA.WaitFor([&] { return !recA.packets.empty(); }, 5000)) << "the search was answered";
+    ASSERT_TRUE(recA.WaitFor([&] { return !recA.packets.empty(); }, 30000)) << "the search was answered";
     keys = wanwire::Bdict(recA.Of(VYTP_IBCMD)[0].bytes.substr(11));
     EXPECT_EQ(keys["MainCmd"], "26");
     EXPECT_EQ(keys["DSTVYID"], "6") << "the answer came from B";

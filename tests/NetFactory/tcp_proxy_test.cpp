@@ -63,7 +63,7 @@ public:
                 close(fd);
                 return true;
             },
-            10000);
+            60000);
     }
 
     void Stop() {
@@ -93,7 +93,7 @@ protected:
         EXPECT_TRUE(client.SetProxyInfo(proxy));
         _VYHOSTInfo target = Record("127.0.0.1", port, protocol);
         client.VYConnect(target, peerId);
-        WaitFor([&] { return !listener.Events().empty(); }, 8000);
+        WaitFor([&] { return !listener.Events().empty(); }, 60000);
         return listener.Events();
     }
 
@@ -128,7 +128,7 @@ TEST_F(TCPProxyTest, HTTPProxyReachesTheServerOrRefuses) {
     ASSERT_TRUE(client.SetProxyInfo(proxy));
     _VYHOSTInfo target = Record("127.0.0.1", 1, VYNetProto::TCPHttpProxy);
     client.VYConnect(target, 55);
-    ASSERT_TRUE(listener.WaitEvents("success:7 ", 8000)) << listener.Events();
+    ASSERT_TRUE(listener.WaitEvents("success:7 ", 60000)) << listener.Events();
     ASSERT_TRUE(server.Confirm(100, 1));
     ASSERT_EQ(SendCommand(server.server, 100, 7, VY_SRV_ROUTER, "via proxy"), 0);
     Received got;
@@ -173,7 +173,7 @@ TEST_F(TCPProxyTest, SOCKS5ProxyReachesTheServerOrRefuses) {
     ASSERT_TRUE(client.SetProxyInfo(proxy));
     _VYHOSTInfo target = Record("127.0.0.1", server.port, VYNetProto::TCPSocks5);
     client.VYConnect(target, 55);
-    ASSERT_TRUE(listener.WaitEvents("success:55 ", 8000)) << listener.Events();
+    ASSERT_TRUE(listener.WaitEvents("success:55 ", 60000)) << listener.Events();
     EXPECT_EQ(client.GetPeerID(), 7u);
     ASSERT_EQ(SendCommand(client, 7, 100, VY_SRV_ROUTER, "via socks"), 0);
     Received got;

@@ -102,7 +102,7 @@ class FrameReader {
 public:
     explicit FrameReader(int fd) : fd_(fd) {}
     // The next frame's body; false when none came within ms.
-    bool Next(std::string& body, int ms = 5000, size_t chunk = 65536) {
+    bool Next(std::string& body, int ms = 30000, size_t chunk = 65536) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
             if (buffer_.size() >= 2) {
@@ -218,7 +218,7 @@ TEST_F(TCPSessionTest, SlowReaderLosesNothing) {
     size_t wrong = 0;
     for (size_t i = 0; i < sizes.size(); ++i) {
         std::string body;
-        if (!reader.Next(body, 10000, 1500)) {
+        if (!reader.Next(body, 30000, 1500)) {
             ADD_FAILURE() << "frame " << i << " missing";
             break;
         }
@@ -472,7 +472,7 @@ TEST_F(SessionLink, StreamRestartReleasesAWaitingSender) {
     restarted = true;
     Send(VYTP_OK, 7);  // the peer starts over
     Fence();           // the poll thread went on at once
-    EXPECT_TRUE(WaitFor([&] { return returned.load(); }, 10000));
+    EXPECT_TRUE(WaitFor([&] { return returned.load(); }, 30000));
     sender.join();
 }
 

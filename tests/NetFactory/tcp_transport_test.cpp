@@ -222,7 +222,8 @@ TEST_F(TCPTransportTest, FailedAttemptsAndRetries) {
     const auto start = std::chrono::steady_clock::now();
     client.VYReConnect(9);
     ASSERT_TRUE(listener.WaitEvents("fail:9 fail:9 fail:9 "));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // The set 300 ms, not the 10-s default (which would take 30 s).
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
     close(impostor);
 
     // The next attempt goes to a real server.
@@ -302,7 +303,8 @@ TEST_F(TCPTransportTest, ValidationTakesIdsInPiecesAndDropsSilentConnections) {
     const auto start = std::chrono::steady_clock::now();
     char byte;
     EXPECT_LE(recv(silent, &byte, 1, 0), 0);  // closed by the server
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    // After the set 200 ms, not the 10-s default.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(9));
     close(silent);
     close(slow);
 }

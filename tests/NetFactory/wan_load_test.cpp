@@ -156,7 +156,9 @@ TEST(WanLoad, ThousandCreateConnectDestroyCycles) {
     u16 peerPort = 0;
     auto peer = StartCenter(&peerRec, 99, peerPort);
     ASSERT_TRUE(peer);
-    const auto limit = std::chrono::seconds(10);  // a hang, not a slow machine
+    // A hang, not a slow machine: one destroy was seen to take 21 s on two
+    // starved cores, against 20 ms when the machine is idle.
+    const auto limit = std::chrono::seconds(120);
     for (int cycle = 0; cycle < 1000; ++cycle) {
         Recorder rec;
         u16 port = 0;

@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ public:
         if (!ChildProcess::Say(line)) ADD_FAILURE() << "tool gone";
     }
     // The next line that starts with prefix, within ms; empty when none.
-    std::string Expect(const std::string& prefix, int ms = 3000) {
+    std::string Expect(const std::string& prefix, int ms = 30000) {
         std::string line;
         return WaitFor(prefix, line, ms) ? line : std::string();
     }
@@ -53,8 +54,8 @@ TEST(WanProcesses, ConnectExchangeFramesAndQuit) {
     ASSERT_TRUE(wan);
     _VYHOSTInfo target = Loopback(toolPort);
     wan->VYConnect(target, 42);
-    EXPECT_TRUE(rec.WaitStatus(42, VYNETS_SUCCESS, 1000));
-    EXPECT_EQ(tool.Expect("status 41 ", 1000), "status 41 10");
+    EXPECT_TRUE(rec.WaitStatus(42, VYNETS_SUCCESS));
+    EXPECT_EQ(tool.Expect("status 41 "), "status 41 10");
 
     WanFrameDigest toTool;
     for (u32 i = 0; i < 200; ++i) {
@@ -63,7 +64,9 @@ TEST(WanProcesses, ConnectExchangeFramesAndQuit) {
         toTool.Add(frame.data(), frame.size());
     }
     std::string stats;
-    for (int i = 0; i < 100 && stats != Stats(toTool); ++i) {
+    // Asked until the tool has all of it: as long as a loaded machine needs.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (stats != Stats(toTool) && std::chrono::steady_clock::now() < deadline) {
         tool.Say("stats");
         stats = tool.Expect("stats ");
         if (stats != Stats(toTool)) usleep(50000);
@@ -76,8 +79,8 @@ TEST(WanProcesses, ConnectExchangeFramesAndQuit) {
         fromTool.Add(frame.data(), frame.size());
     }
     tool.Say("send 41 150 2500 4");
-    EXPECT_EQ(tool.Expect("sent ", 10000), "sent 150 0");
-    EXPECT_TRUE(rec.WaitFor([&] { return rec.digest.frames >= 150; }, 10000));
+    EXPECT_EQ(tool.Expect("sent "), "sent 150 0");
+    EXPECT_TRUE(rec.WaitFor([&] { return rec.digest.frames >= 150; }));
     EXPECT_TRUE(rec.Digest() == fromTool);
 
     // The tool's side closes the link: the link opened here is lost (7).

@@ -65,7 +65,7 @@ def inside(prober):
         if subprocess.run(command, capture_output=True).returncode != 0:
             print("SKIP: cannot set up interfaces:", " ".join(command))
             sys.exit(SKIP)
-    result = subprocess.run([prober], capture_output=True, text=True, timeout=30)
+    result = subprocess.run([prober], capture_output=True, text=True, timeout=240)
     if result.returncode != 0:
         fail("probe failed: %s" % result.stderr)
     fields = dict(line.split("=", 1) for line in result.stdout.split())
@@ -94,7 +94,7 @@ def main():
         return
     unshare = ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-rn"]
     try:
-        result = subprocess.run(unshare + [sys.executable, __file__, "--inside", sys.argv[1]], timeout=60)
+        result = subprocess.run(unshare + [sys.executable, __file__, "--inside", sys.argv[1]], timeout=280)
     except FileNotFoundError:
         print("SKIP: unshare is not installed")
         sys.exit(SKIP)

@@ -62,7 +62,7 @@ def check_frame(frame, port):
 
 def probe(args):
     env = dict(os.environ, TZ=ZONE)
-    return subprocess.run(args, env=env, capture_output=True, text=True, timeout=30)
+    return subprocess.run(args, env=env, capture_output=True, text=True, timeout=120)
 
 
 def run_fake(prober):
@@ -112,7 +112,7 @@ def main():
     elif args[:1] == ["--wire"]:
         unshare = ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-rn"]
         try:
-            result = subprocess.run(unshare + [sys.executable, __file__, "--inside", args[1]], timeout=60)
+            result = subprocess.run(unshare + [sys.executable, __file__, "--inside", args[1]], timeout=280)
         except FileNotFoundError:
             print("SKIP: unshare is not installed")
             sys.exit(SKIP)

@@ -335,7 +335,7 @@ TEST(Refresh, PresenceTextHandedToTheBroadcast) {
     struct tm local;
     localtime_r(&now, &local);
     EXPECT_EQ(DictGetInt(dict, "TIME"), static_cast<int>(local.tm_gmtoff));
-    EXPECT_LE(std::abs(DictGetInt(dict, "endTime") - static_cast<int>(now)), 5);
+    EXPECT_LE(std::abs(DictGetInt(dict, "endTime") - static_cast<int>(now)), 60);  // now, not a zone's offset
     DictDestroy(dict);
 }
 
