@@ -71,16 +71,18 @@ function(vy_gtest name)
 endfunction()
 
 # Registers a built test program with ctest: labels (tsan added in the TSan
-# build, where the program joins tsan_tests), a time-out of 300 s unless
-# given, the source and build folders in its environment plus `env`.
+# build, where the program joins tsan_tests), a time-out of at least 900 s,
+# the source and build folders in its environment plus `env`. The time-out
+# only catches hangs: on two starved cores a test was seen to take 20 times
+# its usual time.
 function(vy_register_test name labels timeout env)
   add_test(NAME ${name} COMMAND ${name})
   if(VY_SANITIZE STREQUAL "thread")
     list(APPEND labels tsan)
     add_dependencies(tsan_tests ${name})
   endif()
-  if(NOT timeout)
-    set(timeout 300)
+  if(NOT timeout OR timeout LESS 900)
+    set(timeout 900)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
     ENVIRONMENT "VY_SOURCE_DIR=${PROJECT_SOURCE_DIR};VY_BINARY_DIR=${PROJECT_BINARY_DIR};VY_TEST_TIMEOUT=${timeout};QT_QPA_PLATFORM=offscreen${env}")

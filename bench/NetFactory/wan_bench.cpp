@@ -1,5 +1,6 @@
 // One stream between two WAN transports over loopback next to a plain UDP
-// send/receive loop of the same payloads: frames and bytes per second.
+// send/receive loop of the same payloads: frames and bytes per second; and
+// how long a linked transport takes to be destroyed.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -65,6 +66,30 @@ void BM_PlainUdp(benchmark::State& state) {
     Rates(state, size);
 }
 BENCHMARK(BM_PlainUdp)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A transport started, linked to a running peer and destroyed: the time the
+// destroy takes (it joins the receive and control threads).
+void BM_WanDestroy(benchmark::State& state) {
+    Recorder peerRec;
+    u16 peerPort = 0;
+    auto peer = StartCenter(&peerRec, 99, peerPort);
+    u32 id = 1000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Recorder rec;
+        u16 port = 0;
+        auto wan = StartCenter(&rec, ++id, port);
+        _VYHOSTInfo target = Loopback(peerPort);
+        wan->VYConnect(target, 99);
+        if (!rec.WaitStatus(99, VYNETS_SUCCESS, 30000)) {
+            state.SkipWithError("no link");
+            return;
+        }
+        state.ResumeTiming();
+        wan.reset();
+    }
+}
+BENCHMARK(BM_WanDestroy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -17,6 +17,6 @@ if(TARGET clientapi AND TARGET vy_wanserver AND NOT VY_SANITIZE STREQUAL "thread
   add_test(NAME gui_account_e2e_check
     COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/account_e2e_check.py $<TARGET_FILE:vy_wanserver>
             $<TARGET_FILE:gui_account_e2e>)
-  set_tests_properties(gui_account_e2e_check PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS gui
+  set_tests_properties(gui_account_e2e_check PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 LABELS gui
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan.supp")
 endif()

@@ -8,7 +8,7 @@ if(TARGET clientapi AND TARGET vy_camsim AND NOT VY_SANITIZE STREQUAL "thread")
   target_link_libraries(gui_camset_e2e PRIVATE gui clientapi Qt5::Widgets)
   add_test(NAME gui_camset_e2e
     COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/camset_check.py $<TARGET_FILE:vy_camsim> $<TARGET_FILE:gui_camset_e2e>)
-  set_tests_properties(gui_camset_e2e PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 LABELS gui
+  set_tests_properties(gui_camset_e2e PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 LABELS gui
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan.supp")
 endif()
 vy_fuzzer(gui_camset_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/camset_fuzz.cpp DEPS gui clientapi_fake

@@ -14,6 +14,6 @@ if(TARGET vy_camsim AND TARGET clientapi AND NOT VY_SANITIZE STREQUAL "thread")
   target_link_libraries(gui_network_e2e PRIVATE gui clientapi gui_test_support Qt5::Test)
   add_test(NAME gui_network_e2e
     COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/network_e2e.py $<TARGET_FILE:vy_camsim> $<TARGET_FILE:gui_network_e2e>)
-  set_tests_properties(gui_network_e2e PROPERTIES TIMEOUT 600 LABELS "gui;net" SKIP_RETURN_CODE 77
+  set_tests_properties(gui_network_e2e PROPERTIES TIMEOUT 900 LABELS "gui;net" SKIP_RETURN_CODE 77
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan.supp")
 endif()

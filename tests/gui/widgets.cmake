@@ -11,6 +11,6 @@ if(NOT VY_SANITIZE STREQUAL "thread")
   add_test(NAME gui_colordrag_test COMMAND xvfb-run -a $<TARGET_FILE:gui_colordrag_test>)
   # The X platform plugin's keymap reading (libxkbcommon) trips ASan's strict
   # string checks in strndup; leaks are still checked.
-  set_tests_properties(gui_colordrag_test PROPERTIES TIMEOUT 300 LABELS gui
+  set_tests_properties(gui_colordrag_test PROPERTIES TIMEOUT 900 LABELS gui
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan_xcb.supp")
 endif()
