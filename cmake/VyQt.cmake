@@ -22,6 +22,7 @@ function(vy_qtest name)
   if(TARGET clientapi_fake)
     target_link_libraries(${name} PRIVATE clientapi_fake)
   endif()
+  vy_test_pch(${name} vy_pch_qtest "gui_test_support;Qt5::Test;Threads::Threads" "<QtTest>;<QtWidgets>")
   set(labels gui ${A_LABELS})
   vy_register_test(${name} "${labels}" "${A_TIMEOUT}"
     ";LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan.supp")

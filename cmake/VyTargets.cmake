@@ -42,6 +42,26 @@ if(NOT TARGET tsan_tests)
   add_custom_target(tsan_tests)
 endif()
 
+# Test programs of one kind share a precompiled header: GoogleTest's and Qt's
+# headers were half of a test's compile time. `anchor` is a tiny program
+# built with the same flags as the tests that reuse its header; `deps` give
+# it those flags.
+option(VY_TEST_PCH "Precompiled headers for test programs" ON)
+function(vy_test_pch name anchor deps headers)
+  if(NOT VY_TEST_PCH)
+    return()
+  endif()
+  if(NOT TARGET ${anchor})
+    set(source ${PROJECT_BINARY_DIR}/${anchor}.cpp)
+    file(WRITE ${source} "int main() { return 0; }\n")
+    add_executable(${anchor} EXCLUDE_FROM_ALL ${source})
+    target_compile_options(${anchor} PRIVATE ${VY_WARNINGS})
+    target_link_libraries(${anchor} PRIVATE ${deps})
+    target_precompile_headers(${anchor} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${anchor})
+endfunction()
+
 # vy_library(<name> SOURCES ... [DEPS ...])
 function(vy_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
@@ -67,6 +87,11 @@ function(vy_gtest name)
   target_compile_options(${name} PRIVATE ${VY_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  # Tests of the GUI's core carry Qt's definitions: they build without it.
+  if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/gui$")
+    vy_test_pch(${name} vy_pch_gtest "GTest::gtest;GTest::gmock;Threads::Threads"
+      "<gtest/gtest.h>;<atomic>;<chrono>;<functional>;<map>;<memory>;<mutex>;<string>;<thread>;<vector>")
+  endif()
   vy_register_test(${name} "${A_LABELS}" "${A_TIMEOUT}" "")
 endfunction()
 

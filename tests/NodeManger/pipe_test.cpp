@@ -94,7 +94,9 @@ TEST_F(PipeRouteTest, ChannelOneGoesAsAggregatesAndSurvivesALostOne) {
     R.hub.SetLoss([&](u16 channel, const std::string&) { return channel == 1 && ++aggregates == 4; });
     const std::string p[] = {"p1", "p-2", "3", "p4444", "p5"};
     for (const std::string& payload : p) EXPECT_EQ(Write(S, 3, VYTP_RTP, 1, payload), 0);
-    ASSERT_TRUE(WaitReceived(D, 6));
+    // Seen once on two starved cores, not since: say what D had.
+    ASSERT_TRUE(WaitReceived(D, 6)) << ::testing::PrintToString(ReceivedPayloads(D)) << " after "
+                                    << aggregates.load() << " aggregates from R";
     EXPECT_EQ(ReceivedPayloads(D), (std::vector<std::string>{"key", "p1", "p-2", "3", "p4444", "p5"}))
         << "each once and in order; p4 came in [p3 p4 p5]";
 
