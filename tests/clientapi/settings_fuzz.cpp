@@ -13,13 +13,13 @@
 #include "framework/fake_net.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static int runs = [] {
+    static bool ready = [] {
         fake_net::Install();
         vy_InitLAN(nullptr, [](void*, const char*, const char*, int, int, int, const char*) {});
         atexit([] { vy_UnInitLAN(); });
-        return 0;
+        return true;
     }();
-    if (++runs % 100 == 0) fake_net::ClearWrites();
+    (void)ready;
     std::string input(reinterpret_cast<const char*>(data), size);
     std::string presence = "MainCmd=LocalData;userType=321;status=1;devid=f;";
     OnLocalreceiveDataBuf(3, static_cast<u32>(presence.size()), &presence[0]);
@@ -38,5 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetLanSysInfo(3, 108, text.c_str(), 0);
     char out[1024];
     for (int kind = 201; kind <= 207; ++kind) GetLanSysInfo(out, kind, "f");
+    // The sent packets go with the input that made them: memory an input
+    // keeps makes libFuzzer scan the whole heap for leaks after it.
+    fake_net::ClearWrites();
     return 0;
 }
