@@ -30,9 +30,9 @@ def role_in(j, root, role, name=None):
                      root)
 
 
-def wait_dialog(j, title):
+def wait_dialog(j, title, seconds=WAIT):
     return until(lambda: j.at.find(lambda o: o.getRoleName() == "dialog" and o.name == title and j.at.showing(o)),
-                 WAIT, 0.5)
+                 seconds, 0.5)
 
 
 def close_dialog(j, title):
@@ -146,8 +146,14 @@ def sd_download(j):
     # Video Search lists them on its Download tab.
     search = j.at.wait_named("Video Search", "push button")
     check(search is not None, "the Video Search button shows")
+    # A click was seen lost on two loaded cores: clicked again while no dialog shows.
+    def opened():
+        dialog = wait_dialog(j, "Video Search", 10)
+        if dialog is None:
+            j.click(search)
+        return dialog
     j.click(search)
-    found = wait_dialog(j, "Video Search")
+    found = until(opened, WAIT * 2, 0)
     check(found is not None, "Video Search opens")
     tab = until(lambda: role_in(j, found, "page tab", "Download"), WAIT, 0.5)
     check(tab is not None, "Video Search has its Download tab")
