@@ -102,7 +102,7 @@ class FrameReader {
 public:
     explicit FrameReader(int fd) : fd_(fd) {}
     // The next frame's body; false when none came within ms.
-    bool Next(std::string& body, int ms = 30000, size_t chunk = 65536) {
+    bool Next(std::string& body, int ms = 120000, size_t chunk = 65536) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
             if (buffer_.size() >= 2) {

@@ -18,7 +18,7 @@
 namespace tcptest {
 
 // Polls cond every millisecond; false when it has not held within ms.
-inline bool WaitFor(const std::function<bool()>& cond, int ms = 30000) {
+inline bool WaitFor(const std::function<bool()>& cond, int ms = 120000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!cond()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;

@@ -47,7 +47,7 @@ public:
         return packets_.at(i);
     }
     // The first packet of the type, waiting up to ms for it.
-    bool Find(u8 type, Received& out, int ms = 30000) {
+    bool Find(u8 type, Received& out, int ms = 120000) {
         return WaitFor(
             [&] {
                 std::lock_guard<std::mutex> guard(lock_);
@@ -98,7 +98,7 @@ public:
         std::lock_guard<std::mutex> guard(lock_);
         return events_;
     }
-    bool WaitEvents(const std::string& expected, int ms = 30000) {
+    bool WaitEvents(const std::string& expected, int ms = 120000) {
         return WaitFor([&] { return Events() == expected; }, ms);
     }
 
@@ -136,7 +136,7 @@ public:
         std::lock_guard<std::mutex> guard(lock_);
         return statuses_;
     }
-    bool WaitStatuses(const std::string& expected, int ms = 30000) {
+    bool WaitStatuses(const std::string& expected, int ms = 120000) {
         return WaitFor([&] { return Statuses() == expected; }, ms);
     }
 

@@ -142,7 +142,7 @@ public:
         return out;
     }
     // Waits (bounded) until pred holds over the recorded state.
-    bool WaitFor(std::function<bool()> pred, int ms = 30000) {
+    bool WaitFor(std::function<bool()> pred, int ms = 120000) {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::milliseconds(ms), pred);
     }

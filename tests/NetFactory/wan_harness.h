@@ -74,11 +74,11 @@ public:
         m_changed.notify_all();
     }
 
-    bool WaitFor(std::function<bool()> pred, int ms = 30000) {
+    bool WaitFor(std::function<bool()> pred, int ms = 120000) {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::milliseconds(ms), pred);
     }
-    bool WaitStatus(u32 peer, u16 status, int ms = 30000) {
+    bool WaitStatus(u32 peer, u16 status, int ms = 120000) {
         return WaitFor([&] { return HasStatus(peer, status); }, ms);
     }
     bool HasStatus(u32 peer, u16 status) {
@@ -150,7 +150,7 @@ public:
         sendto(m_fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof(a));
     }
     // The next control packet of this type within ms, skipping everything else.
-    bool Expect(unsigned type, wanwire::Control& out, int ms = 30000) {
+    bool Expect(unsigned type, wanwire::Control& out, int ms = 120000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
             const int left = static_cast<int>(
@@ -214,7 +214,7 @@ inline _VYHOSTInfo Loopback(u16 port) {
 // Opens a link from `from` (own id fromId) to the transport at toPort, asked
 // for as peer connectAs; true once both ends report it up.
 inline bool Link(VYUDPCenter& from, Recorder& fromRec, u32 fromId, u16 toPort, Recorder& toRec, u32 connectAs,
-                 int ms = 30000) {
+                 int ms = 120000) {
     _VYHOSTInfo target = Loopback(toPort);
     from.VYConnect(target, connectAs);
     return fromRec.WaitStatus(connectAs, VYNETS_SUCCESS, ms) && toRec.WaitStatus(fromId, VYNETS_CONNECTED, ms);

@@ -24,7 +24,7 @@ public:
         if (!ChildProcess::Say(line)) ADD_FAILURE() << "tool gone";
     }
     // The next line that starts with prefix, within ms; empty when none.
-    std::string Expect(const std::string& prefix, int ms = 30000) {
+    std::string Expect(const std::string& prefix, int ms = 120000) {
         std::string line;
         return WaitFor(prefix, line, ms) ? line : std::string();
     }

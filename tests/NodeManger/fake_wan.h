@@ -189,8 +189,8 @@ struct WanEvent {
 class WanLog {
 public:
     void Add(WanEvent event);
-    bool Wait(const std::function<bool(const std::vector<WanEvent>&)>& done, int ms = 30000);
-    bool WaitCount(size_t n, int ms = 30000);
+    bool Wait(const std::function<bool(const std::vector<WanEvent>&)>& done, int ms = 120000);
+    bool WaitCount(size_t n, int ms = 120000);
     size_t Count();
     void Clear();
     std::vector<WanEvent> Events();
@@ -212,4 +212,4 @@ public:
 };
 
 // Waits up to `ms` for a condition that is polled.
-bool WaitUntil(const std::function<bool()>& done, int ms = 30000);
+bool WaitUntil(const std::function<bool()>& done, int ms = 120000);

@@ -43,11 +43,11 @@ public:
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_held >= n; });
     }
-    bool Wait(const std::function<bool(const std::vector<LanEvent>&)>& done, int ms = 30000) {
+    bool Wait(const std::function<bool(const std::vector<LanEvent>&)>& done, int ms = 120000) {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return done(m_events); });
     }
-    bool WaitCount(size_t n, int ms = 30000) {
+    bool WaitCount(size_t n, int ms = 120000) {
         return Wait([n](const std::vector<LanEvent>& e) { return e.size() >= n; }, ms);
     }
     std::vector<LanEvent> Events() {

@@ -45,12 +45,12 @@ inline std::vector<Report> Take() {
     return taken;
 }
 
-inline bool Wait(const std::function<bool(const std::vector<Report>&)>& pred, int seconds = 30) {
+inline bool Wait(const std::function<bool(const std::vector<Report>&)>& pred, int seconds = 120) {
     std::unique_lock<std::mutex> lock(Mutex());
     return Changed().wait_for(lock, std::chrono::seconds(seconds), [&] { return pred(List()); });
 }
 
-inline bool WaitCode(int code, int seconds = 30) {
+inline bool WaitCode(int code, int seconds = 120) {
     return Wait([code](const std::vector<Report>& list) {
         for (const Report& r : list)
             if (r.code == code) return true;

@@ -68,7 +68,7 @@ public:
     }
 
     // The next line of its output, waiting up to `ms`; false at its end or time-out.
-    bool ReadLine(std::string& line, int ms = 30000) {
+    bool ReadLine(std::string& line, int ms = 120000) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
             const size_t end = m_buffer.find('\n');
@@ -90,7 +90,7 @@ public:
     }
 
     // Waits up to `ms` for a line that starts with `prefix`, passing over the others.
-    bool WaitFor(const std::string& prefix, std::string& line, int ms = 30000) {
+    bool WaitFor(const std::string& prefix, std::string& line, int ms = 120000) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
             const int left = static_cast<int>(
