@@ -41,6 +41,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Failed, Process,  # noqa: E402
                          check, ffmpeg, skip, until)
 from journeys import MONITOR, TOOLS, Journeys, inside, outside  # noqa: E402
+from journey_account import account, passwords_unprinted  # noqa: E402
 from journey_sd import sd_download  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -439,7 +440,8 @@ def alarm(j):
 
 # Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.
 # Listen, talk and recording run in journeys.py's one-camera setting.
-STEPS = [lan_discovery, first_camera, Journeys.live_video, live_four, alarm, sd_download, Journeys.teardown]
+STEPS = [lan_discovery, first_camera, Journeys.live_video, live_four, alarm, sd_download, account, Journeys.teardown,
+         passwords_unprinted]
 
 
 class Capture:
