@@ -123,9 +123,13 @@ def _server_held(j):
 def _activate(j, dialog, title):
     """Gives the keyboard focus to the dialog of that title, as a click on a
     window does under a window manager; True once it is the active window."""
+    given = []
+
     def active():
         if j.state(dialog, j.at.at.STATE_ACTIVE):
+            print("  %s active after %d focus requests" % (title, len(given)), flush=True)
             return True
+        given.append(1)
         try:
             ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
                                  env=j.desktop.env(), capture_output=True, text=True, timeout=WAIT).stdout.split()
@@ -143,9 +147,6 @@ def _listed(names, alias):
 
 
 def register(j):
-    tab = j.at.wait_named("WAN", "page tab")
-    check(tab is not None, "the account tab shows")
-    j.at.press(tab)
     link = j.at.wait_named("Create Account", "label")
     check(link is not None, "the registration link shows")
     j.click(link)
@@ -161,7 +162,9 @@ def register(j):
 
 
 def sign_in(j):
-    combo = j.at.wait_named("Username", "combo box")
+    # The user name's list reads as its text once it holds one (a name
+    # signed in before): it is the main window's only combo box.
+    combo = until(lambda: j.at.find(lambda o: o.getRoleName() == "combo box" and j.at.showing(o)), WAIT, 0.5)
     password = j.at.wait_named("Password", "password text")
     check(combo is not None and password is not None, "the login form shows")
     name = j.at.find(lambda o: o.getRoleName() == "text", combo)
@@ -233,8 +236,8 @@ def add_and_rename(j, tree):
     check(names is not None, "the account tree shows the new alias")
 
 
-def sign_out(j, tree):
-    label = j.at.wait_named(USER, "label")
+def sign_out(j, tree, name=USER):
+    label = j.at.wait_named(name, "label")
     check(label is not None, "the signed-in name shows")
     before = set(j.windows_of(j.app))
     j.click(label)
@@ -248,6 +251,16 @@ def sign_out(j, tree):
 
 
 def account(j):
+    tab = j.at.wait_named("WAN", "page tab")
+    check(tab is not None, "the account tab shows")
+    j.at.press(tab)
+    # A journey before may have left the program signed in (login_ptz does).
+    page = until(lambda: ((j.at.named("Create Account", "label") and "form") or
+                          (j.at.named("Account cameras") and "tree")), WAIT, 0.5)
+    check(page is not None, "the account tab shows the login form or the account tree")
+    if page == "tree":
+        print("  signed in before: %s signs out" % j.account[0], flush=True)
+        sign_out(j, j.at.named("Account cameras"), j.account[0])
     register(j)
     tree = sign_in(j)
     change_passwords(j)
