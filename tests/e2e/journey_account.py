@@ -266,6 +266,9 @@ def account(j):
     change_passwords(j)
     add_and_rename(j, tree)
     sign_out(j, tree)
+    # The journeys after it find the cameras in the LAN tree.
+    lan = j.at.wait_named("LAN", "page tab")
+    check(lan is not None and j.at.press(lan) and j.at.wait_named("LAN cameras") is not None, "the LAN tab shows again")
 
 
 def passwords_unprinted(j):
