@@ -46,13 +46,18 @@ def _open(j, button, title):
     return dialog
 
 
+def _typed(j, field, text):
+    # Under heavy load a call over AT-SPI was seen to go unanswered: it is made again.
+    return until(lambda: j.at.set_text(field, text), WAIT, 0.5) is not None
+
+
 def _fill(j, dialog, values, what):
     """Types values into the dialog's fields in order; None leaves a field."""
     fields = j.at.fields(dialog)
     check(len(fields) >= len(values), "%s: the dialog shows its fields (%d)" % (what, len(fields)))
     for field, value in zip(fields, values):
         if value is not None:
-            check(j.at.set_text(field, value), "%s: a field takes its text" % what)
+            check(_typed(j, field, value), "%s: a field takes its text" % what)
 
 
 def _submit(j, dialog, what):
@@ -167,9 +172,9 @@ def sign_in(j):
     combo = until(lambda: j.at.find(lambda o: o.getRoleName() == "combo box" and j.at.showing(o)), WAIT, 0.5)
     password = j.at.wait_named("Password", "password text")
     check(combo is not None and password is not None, "the login form shows")
-    name = j.at.find(lambda o: o.getRoleName() == "text", combo)
-    check(name is not None and j.at.set_text(name, USER), "the user name is typed")
-    check(j.at.set_text(password, PASSWORDS[0]), "the password is typed")
+    name = until(lambda: j.at.find(lambda o: o.getRoleName() == "text", combo), WAIT, 0.5)
+    check(name is not None and _typed(j, name, USER), "the user name is typed")
+    check(_typed(j, password, PASSWORDS[0]), "the password is typed")
     mark = j.server.mark()
     j.click(_button(j, "Login"))
 
