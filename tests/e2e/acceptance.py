@@ -42,6 +42,7 @@ from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Failed, Process,  # n
                          check, ffmpeg, skip, until)
 from journeys import MONITOR, TOOLS, Journeys, inside, outside  # noqa: E402
 from journey_sd import sd_download  # noqa: E402
+from journey_record import record  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 APP_IP = SUBNET + ".2"
@@ -438,8 +439,8 @@ def alarm(j):
 
 
 # Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.
-# Listen, talk and recording run in journeys.py's one-camera setting.
-STEPS = [lan_discovery, first_camera, Journeys.live_video, live_four, alarm, sd_download, Journeys.teardown]
+STEPS = [lan_discovery, first_camera, Journeys.live_video, Journeys.listen, Journeys.talk, Journeys.recording,
+         Journeys.login_ptz, live_four, record, alarm, sd_download, Journeys.teardown]
 
 
 class Capture:

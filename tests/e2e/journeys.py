@@ -16,7 +16,7 @@ journeys, driven over AT-SPI and xdotool:
   spectrum;
 - talk: the 440 Hz sine source, the default input, reaches the camera's
   talk-out file;
-- recording (while listening): 10 s of H.264 and G.726 into an AVI file that
+- recording (while listening): 4 s or more of H.264 and G.726 into an AVI file that
   ffmpeg reads without a word, holding exactly the frames the camera served
   from the key frame after the start (the camera is held before a key frame
   at both ends), audio as long as the video, and a row with end and size in
@@ -404,7 +404,9 @@ class Journeys:
         check(files and len(files) == 1 and files[0].endswith(".avi"), "a recording file is made (%s)" % files)
         avi = os.path.join(self.records, files[0])
         self.camera.send("go")
-        time.sleep(10)
+        # Four seconds of the camera's frames in the file, however slowly they come.
+        check(until(lambda: self.avi_chunks(avi)[0] >= 4 * 25, WAIT * 2, 0.5),
+              "the file takes in frames (%d so far)" % self.avi_chunks(avi)[0])
         last, said = self.hold(source, listen)
         want = last - first
         # G.726 at 16 kbit/s: four 16-bit samples a byte.
@@ -493,6 +495,10 @@ class Journeys:
         got = until(ptz, WAIT, 0.5)
         print("  ControlPT sent:", order, flush=True)
         check(got, "pressing and releasing Up makes the camera log MainCmd 116 with ControlPT 3, then 0")
+        # Back to the LAN tab, where the journeys after this one start.
+        lan = self.at.wait_named("LAN", "page tab")
+        check(lan is not None and self.at.press(lan) and self.at.wait_named("LAN cameras") is not None,
+              "the LAN tab shows again")
 
     def teardown(self):
         before = self.desktop.windows()
