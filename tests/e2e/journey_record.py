@@ -146,11 +146,14 @@ def press_until(j, button, state, what, seconds=WAIT * 2, before=None):
     """Clicks a toggle until it shows `state`; a press the program refuses
     (the tile not playing yet) leaves it as it was. Under load the program
     may not answer the accessibility bus for a while: that is retried."""
-    deadline = time.monotonic() + seconds
+    started = time.monotonic()
+    deadline = started + seconds
     tries = 0
     while time.monotonic() < deadline:
         try:
             if checked(j, button) == state:
+                print("  (%s %s after %.1f s)" % (button.name, "on" if state else "off", time.monotonic() - started),
+                      flush=True)
                 return True
             if tries:
                 print("  (%s: press %d)" % (button.name, tries + 1), flush=True)
@@ -166,8 +169,7 @@ def press_until(j, button, state, what, seconds=WAIT * 2, before=None):
         except Exception as error:  # no answer in time
             print("  (retried: %s)" % str(error)[:80], flush=True)
             continue
-        if until(lambda: checked(j, button) == state, 10, 0.2):
-            return True
+        until(lambda: checked(j, button) == state, 10, 0.2)
     raise Failed(what)
 
 
