@@ -199,14 +199,14 @@ def check_file(path):
           "ffmpeg decodes the recording without a word (%s)" % decode.stderr.strip()[:200])
 
 
-def step_year_down(j, editor):
-    """One year back in a date editor: a click on its year (the left
-    section), then the Down key."""
+def step_year(j, editor, *keys):
+    """Years up or down in a date editor: a click on its year (the left
+    section), then the keys (Up, Down)."""
     _, y = j.at.centre(editor)
     box = editor.queryComponent().getExtents(j.at.at.DESKTOP_COORDS)
     j.desktop.xdotool("mousemove", "--sync", box.x + 8, y)
     j.desktop.xdotool("click", 1)
-    j.desktop.xdotool("key", "Down")
+    j.desktop.xdotool("key", "--delay", 100, *keys)
 
 
 def listed(j, box, field, devid, name):
@@ -248,8 +248,9 @@ def video_search(j, devid, name):
     # The group's editors, made while it was unchecked, show over AT-SPI as
     # nameless fillers without text: they are told by their place in its grid
     # (start date, start time / end date, end time, each right of its label)
-    # and set with the keyboard. They open at the dialog's day and time, after
-    # the recording ended.
+    # and set with the keyboard. They open at the dialog's day and time (to
+    # the minute they show, near the recording's start): the range is widened
+    # by a year each way.
     cells = []
     j.at.find(lambda o: o.getRoleName() == "filler" and j.at.showing(o) and cells.append(o) and False, group)
     places = sorted(cells, key=lambda o: (j.at.centre(o)[1], j.at.centre(o)[0]))
@@ -258,10 +259,11 @@ def video_search(j, devid, name):
     field = within(j, box, lambda o: o.getRoleName() == "text")
     check(field is not None, "Video Search shows its camera field")
 
-    # From a year back to now: listed for its camera, not for another one.
+    # A year back to a year on: listed for its camera, not for another one.
     # A check that it is not listed follows one that it is: a late result
     # cannot pass for it.
-    step_year_down(j, start_date)
+    step_year(j, start_date, "Down")
+    step_year(j, end_date, "Up")
 
     def found():
         rows = until(lambda: listed(j, box, field, devid, name), WAIT, 1)
@@ -271,7 +273,7 @@ def video_search(j, devid, name):
           "a search for another camera does not list it")
     found()
     # A range that ends a year back does not list it.
-    step_year_down(j, end_date)
+    step_year(j, end_date, "Down", "Down")
     check(until(lambda: listed(j, box, field, devid, name) == [], WAIT, 1) is not None,
           "a range that ends before the recording does not list it")
     j.desktop.xdotool("key", "Escape")
