@@ -455,7 +455,7 @@ class Journeys:
         field = self.at.find(lambda o: o.getRoleName() == "text", name)
         check(field is not None and self.at.set_text(field, self.account[0]), "the user name is typed")
         check(self.at.set_text(password, self.account[1]), "the password is typed")
-        login = self.at.named("Login", "push button")
+        login = self.at.wait_named("Login", "push button")
         check(login is not None, "the login button shows")
         mark = self.server.mark()
         # Clicked: a press over AT-SPI would wait for the message box below.
@@ -482,7 +482,7 @@ class Journeys:
 
         # PTZ steers the selected tile's camera.
         self.select_tile()
-        up = self.at.named("Up", "push button")
+        up = self.at.wait_named("Up", "push button")
         check(up is not None, "the PTZ up button shows")
         mark = self.camera.mark()
         # The button's press action is a click: pressed, then released.
