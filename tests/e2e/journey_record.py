@@ -87,9 +87,25 @@ def panel_button(j, name):
     return max(found, key=lambda o: j.at.centre(o)[0]) if found else None
 
 
-def dialog(j, title):
-    return until(lambda: j.at.find(lambda o: o.name == title and o.getRoleName() == "dialog" and j.at.showing(o)),
-                 WAIT, 0.5)
+def dismiss_alerts(j):
+    """Under heavy load a video interruption raises a message box that keeps
+    the main window from input; the four-camera runner closes it."""
+    dismiss = getattr(sys.modules.get("__main__"), "dismiss_alerts", None)
+    if dismiss:
+        dismiss(j)
+
+
+def open_dialog(j, button, title):
+    """Clicks the button until the dialog of that title shows; the dialog."""
+    def opened():
+        box = until(lambda: j.at.find(lambda o: o.name == title and o.getRoleName() == "dialog" and
+                                      j.at.showing(o)), 10, 0.5)
+        if box is None:
+            dismiss_alerts(j)
+            j.click(button)
+        return box
+    j.click(button)
+    return until(opened, WAIT * 2, 0)
 
 
 def within(j, root, test):
@@ -99,8 +115,7 @@ def within(j, root, test):
 def set_preference(j):
     setting = until(lambda: top_button(j, "Setting"), WAIT, 0.5)
     check(setting is not None, "the Setting button shows")
-    j.click(setting)
-    prefs = dialog(j, "Preferences")
+    prefs = open_dialog(j, setting, "Preferences")
     check(prefs is not None, "the preferences dialog opens")
     page = until(lambda: within(j, prefs, lambda o: o.name == "Monitor" and o.getRoleName() == "list item"), WAIT, 0.5)
     check(page is not None, "the preferences list the Monitor page")
@@ -157,11 +172,7 @@ def press_until(j, button, state, what, seconds=WAIT * 2, before=None):
                 return True
             if tries:
                 print("  (%s: press %d)" % (button.name, tries + 1), flush=True)
-                # Under heavy load a video interruption raises a message box
-                # that keeps the main window from input; the runner closes it.
-                dismiss = getattr(sys.modules.get("__main__"), "dismiss_alerts", None)
-                if dismiss:
-                    dismiss(j)
+                dismiss_alerts(j)
             tries += 1
             if before:
                 before()
@@ -234,8 +245,7 @@ def listed(j, box, field, devid, name):
 def video_search(j, devid, name):
     button = until(lambda: top_button(j, "Video Search"), WAIT, 0.5)
     check(button is not None, "the Video Search button shows")
-    j.click(button)
-    box = dialog(j, "Video Search")
+    box = open_dialog(j, button, "Video Search")
     check(box is not None, "the Video Search dialog opens")
     group = within(j, box, lambda o: o.name == "The specified time")
     check(group is not None, "Video Search shows \"The specified time\"")
