@@ -91,6 +91,7 @@ class Journeys:
         self.shots = 0
         self.sound = False
         self.records = os.path.join(workdir, "records")
+        self.fps = 25  # the camera's frame rate, camsim's default
         # The test server takes any account unless it is given a list.
         self.account = ("e2euser", "e2e-Pass1")
 
@@ -405,7 +406,7 @@ class Journeys:
         avi = os.path.join(self.records, files[0])
         self.camera.send("go")
         # Four seconds of the camera's frames in the file, however slowly they come.
-        check(until(lambda: self.avi_chunks(avi)[0] >= 4 * 25, WAIT * 2, 0.5),
+        check(until(lambda: self.avi_chunks(avi)[0] >= 4 * self.fps, WAIT * 2, 0.5),
               "the file takes in frames (%d so far)" % self.avi_chunks(avi)[0])
         last, said = self.hold(source, listen)
         want = last - first
@@ -432,7 +433,7 @@ class Journeys:
         check(probe[3:] == [str(want)], "the file holds the %d frames served from the key frame on" % want)
         pcm = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-i", avi, "-map", "0:a", "-f", "s16le", "-ac", "1",
                               "-ar", str(RATE), "-"], capture_output=True).stdout
-        sound, picture = len(pcm) / 2 / RATE, want / 25
+        sound, picture = len(pcm) / 2 / RATE, want / self.fps
         print("  audio %.2f s, video %.2f s" % (sound, picture), flush=True)
         # The camera's sound leaves in writes of 160 ms.
         check(abs(sound - picture) <= 0.5, "the audio lasts as long as the video (%.2f s, %.2f s)" % (sound, picture))
