@@ -41,7 +41,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Failed, Process,  # noqa: E402
                          check, ffmpeg, skip, until)
 from journeys import MONITOR, TOOLS, Journeys, inside, outside  # noqa: E402
+from journey_account import account, passwords_unprinted  # noqa: E402
 from journey_sd import sd_download  # noqa: E402
+from journey_record import record  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 APP_IP = SUBNET + ".2"
@@ -58,6 +60,8 @@ G726_USER_TYPE = "321"
 G711_USER_TYPE = "322"
 # name of the recording on the card: seconds
 SD_RECORDINGS = {"20261215083000": 3, "20261215091500": 4}
+# The cameras' frame rate: low, to spare the CPU of four live decodes under a sanitizer.
+FPS = 5
 # The test server checks logins against its accounts file: this one is known.
 ACCOUNT = ("e2euser", "e2e-Pass1")
 
@@ -79,13 +83,13 @@ class Camera:
 
 def make_picture(workdir, devid):
     """The camera's still (a smooth picture in a 16-pixel magenta frame) and
-    its clip: 1280x720 H.264 at 25 fps, a key frame a second."""
+    its clip: 1280x720 H.264 at FPS, a key frame a second."""
     source = os.path.join(workdir, devid + ".png")
     clip = os.path.join(workdir, devid + ".h264")
     ok = (ffmpeg(["-f", "lavfi", "-i", "gradients=s=1280x720:" + PICTURES[devid], "-frames:v", "1",
                   "-vf", "drawbox=x=0:y=0:w=iw:h=ih:color=magenta:t=16", source]) and
-          ffmpeg(["-loop", "1", "-framerate", "25", "-i", source, "-t", "4", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                  "-bf", "0", "-g", "25", "-f", "h264", clip]))
+          ffmpeg(["-loop", "1", "-framerate", str(FPS), "-i", source, "-t", "4", "-c:v", "libx264", "-pix_fmt",
+                  "yuv420p", "-bf", "0", "-g", str(FPS), "-f", "h264", clip]))
     if not ok:
         skip("ffmpeg cannot make the clips (libx264 missing)")
     return source, clip
@@ -107,6 +111,7 @@ def make_recordings(workdir):
 class Acceptance(Journeys):
     def __init__(self, args, workdir):
         super().__init__(args, workdir)
+        self.fps = FPS
         self.cameras = {}
         for i, devid in enumerate(PICTURES):
             self.cameras[devid] = Camera(devid, "%s.%d" % (SUBNET, 11 + i), os.environ["VY_E2E_NS_" + devid.upper()])
@@ -143,8 +148,8 @@ class Acceptance(Journeys):
         command = (os.environ.get("VY_E2E_CAMERA") or self.camsim).split()
         for camera in self.cameras.values():
             args = ["--devid", camera.devid, "--user-type", camera.user_type, "--codec", "h264", "--video",
-                    camera.clip, "--repeat", "100000", "--announce-ms", "1000", "--audio", camera.tone,
-                    "--talk-out", camera.talk_out,
+                    camera.clip, "--fps", str(FPS), "--repeat", "100000", "--announce-ms", "1000", "--audio",
+                    camera.tone, "--talk-out", camera.talk_out,
                     "--mac", "00:11:22:33:44:%02x" % int(camera.ip.split(".")[-1])]
             if camera.sd:
                 args += ["--sd"] + camera.sd
@@ -438,8 +443,8 @@ def alarm(j):
 
 
 # Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.
-# Listen, talk and recording run in journeys.py's one-camera setting.
-STEPS = [lan_discovery, first_camera, Journeys.live_video, live_four, alarm, sd_download, Journeys.teardown]
+STEPS = [lan_discovery, first_camera, Journeys.live_video, Journeys.listen, Journeys.talk, Journeys.recording,
+         Journeys.login_ptz, account, live_four, record, alarm, sd_download, Journeys.teardown, passwords_unprinted]
 
 
 class Capture:

@@ -9,10 +9,17 @@ The test server checks logins against its accounts file (the new name is
 not in it) and the old password of each change against the last one set.
 Buttons that open a modal window are clicked, not pressed over AT-SPI: the
 press would wait for the window to close.
+
+passwords_unprinted runs after the teardown, once the program has ended: its
+whole output is in, and it is searched for every password the run typed.
 """
-import time
+import contextlib
+import os
+import signal
+import subprocess
 
 from e2e_harness import WAIT, check, until
+from journeys import bencoded
 
 USER = "newcomer7"
 # Characters a careless encoder would mangle or pass on as they are.
@@ -39,13 +46,18 @@ def _open(j, button, title):
     return dialog
 
 
+def _typed(j, field, text):
+    # Under heavy load a call over AT-SPI was seen to go unanswered: it is made again.
+    return until(lambda: j.at.set_text(field, text), WAIT, 0.5) is not None
+
+
 def _fill(j, dialog, values, what):
     """Types values into the dialog's fields in order; None leaves a field."""
     fields = j.at.fields(dialog)
     check(len(fields) >= len(values), "%s: the dialog shows its fields (%d)" % (what, len(fields)))
     for field, value in zip(fields, values):
         if value is not None:
-            check(j.at.set_text(field, value), "%s: a field takes its text" % what)
+            check(_typed(j, field, value), "%s: a field takes its text" % what)
 
 
 def _submit(j, dialog, what):
@@ -69,8 +81,8 @@ def _expect_message(j, text, what):
     check(any(text in m for m in seen), "%s (message boxes: %s)" % (what, seen))
 
 
-def _tree_names(j, tree):
-    """The texts of the tree's showing items."""
+def _tree_names(j, tree, showing=True):
+    """The texts of the tree's items (only the showing ones unless told)."""
     names = []
 
     def walk(o, depth):
@@ -79,7 +91,8 @@ def _tree_names(j, tree):
                 child = o.getChildAtIndex(i)
                 if child is None:
                     continue
-                if child.getRoleName() in ("table cell", "tree item") and child.name and j.at.showing(child):
+                if (child.getRoleName() in ("table cell", "tree item") and child.name and
+                        (not showing or j.at.showing(child))):
                     names.append(child.name)
                 if depth < 3:
                     walk(child, depth + 1)
@@ -101,15 +114,44 @@ def _tree_until(j, tree, test, seconds=WAIT):
     return until(names, seconds, 1)
 
 
+@contextlib.contextmanager
+def _server_held(j):
+    """Stops the test server for a while: what the program sends it waits in
+    its socket, and the answer comes once the hold ends."""
+    os.kill(j.server.proc.pid, signal.SIGSTOP)
+    try:
+        yield
+    finally:
+        os.kill(j.server.proc.pid, signal.SIGCONT)
+
+
+def _activate(j, dialog, title):
+    """Gives the keyboard focus to the dialog of that title, as a click on a
+    window does under a window manager; True once it is the active window."""
+    given = []
+
+    def active():
+        if j.state(dialog, j.at.at.STATE_ACTIVE):
+            print("  %s active after %d focus requests" % (title, len(given)), flush=True)
+            return True
+        given.append(1)
+        try:
+            ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                                 env=j.desktop.env(), capture_output=True, text=True, timeout=WAIT).stdout.split()
+        except subprocess.TimeoutExpired:
+            ids = []
+        for window in ids:
+            j.desktop.xdotool("windowfocus", window)
+        return False
+    return until(active, WAIT, 1) is not None
+
+
 def _listed(names, alias):
     # An account camera's text is its alias, then its state on a line of its own.
     return any(name.split("\n")[0] == alias for name in names)
 
 
 def register(j):
-    tab = j.at.wait_named("WAN", "page tab")
-    check(tab is not None, "the account tab shows")
-    j.at.press(tab)
     link = j.at.wait_named("Create Account", "label")
     check(link is not None, "the registration link shows")
     j.click(link)
@@ -125,12 +167,14 @@ def register(j):
 
 
 def sign_in(j):
-    combo = j.at.wait_named("Username", "combo box")
+    # The user name's list reads as its text once it holds one (a name
+    # signed in before): it is the main window's only combo box.
+    combo = until(lambda: j.at.find(lambda o: o.getRoleName() == "combo box" and j.at.showing(o)), WAIT, 0.5)
     password = j.at.wait_named("Password", "password text")
     check(combo is not None and password is not None, "the login form shows")
-    name = j.at.find(lambda o: o.getRoleName() == "text", combo)
-    check(name is not None and j.at.set_text(name, USER), "the user name is typed")
-    check(j.at.set_text(password, PASSWORDS[0]), "the password is typed")
+    name = until(lambda: j.at.find(lambda o: o.getRoleName() == "text", combo), WAIT, 0.5)
+    check(name is not None and _typed(j, name, USER), "the user name is typed")
+    check(_typed(j, password, PASSWORDS[0]), "the password is typed")
     mark = j.server.mark()
     j.click(_button(j, "Login"))
 
@@ -178,7 +222,16 @@ def add_and_rename(j, tree):
     dialog = _open(j, "Change Camera Alias", "Change Camera Alias")
     # Camera id (read only), alias.
     _fill(j, dialog, [None, RENAMED], "rename")
-    _submit(j, dialog, "rename")
+    # The program takes a confirmed rename into the list only while the
+    # management dialog is the active window, as it is again for a user who
+    # has closed the alias form over it. Without a window manager nothing
+    # gives it the focus back: the server answers once the journey has.
+    mark = j.server.mark()
+    with _server_held(j):
+        _submit(j, dialog, "rename")
+        check(_activate(j, manage, "Camera Management"), "the camera management dialog is the active window")
+    check(j.server.wait_for(lambda l: l.startswith("MONITOR ") and bencoded(l, "DEVNAME") == RENAMED, WAIT,
+                            mark) is not None, "the test server takes the new alias")
     renamed = until(lambda: j.at.find(lambda o: o.name == RENAMED and o.getRoleName() == "list item", manage),
                     WAIT, 0.5)
     check(renamed is not None, "the camera management dialog shows the new alias")
@@ -188,25 +241,50 @@ def add_and_rename(j, tree):
     check(names is not None, "the account tree shows the new alias")
 
 
-def sign_out(j, tree):
-    label = j.at.wait_named(USER, "label")
+def sign_out(j, tree, name=USER):
+    label = j.at.wait_named(name, "label")
     check(label is not None, "the signed-in name shows")
+    before = set(j.windows_of(j.app))
     j.click(label)
     # The name's menu (the name, greyed, then Logout) holds the keyboard
     # while it shows; its popup is not reached over AT-SPI.
-    time.sleep(2)
+    check(until(lambda: set(j.windows_of(j.app)) - before, WAIT, 0.3) is not None, "the name's menu opens")
     j.desktop.xdotool("key", "--delay", 300, "Down", "Return")
-    check(_tree_until(j, tree, lambda n: not n) is not None, "the account tree empties")
     check(j.at.wait_named("Login", "push button") is not None, "the login form is back")
+    # The tree hides with its page: its items are counted showing or not.
+    check(until(lambda: not _tree_names(j, tree, showing=False), WAIT, 1) is not None, "the account tree empties")
 
 
 def account(j):
+    tab = j.at.wait_named("WAN", "page tab")
+    check(tab is not None, "the account tab shows")
+    j.at.press(tab)
+    # A journey before may have left the program signed in (login_ptz does).
+    page = until(lambda: ((j.at.named("Create Account", "label") and "form") or
+                          (j.at.named("Account cameras") and "tree")), WAIT, 0.5)
+    check(page is not None, "the account tab shows the login form or the account tree")
+    if page == "tree":
+        print("  signed in before: %s signs out" % j.account[0], flush=True)
+        sign_out(j, j.at.named("Account cameras"), j.account[0])
     register(j)
     tree = sign_in(j)
     change_passwords(j)
     add_and_rename(j, tree)
     sign_out(j, tree)
+    # The journeys after it find the cameras in the LAN tree.
+    lan = j.at.wait_named("LAN", "page tab")
+    check(lan is not None and j.at.press(lan) and j.at.wait_named("LAN cameras") is not None, "the LAN tab shows again")
+
+
+def passwords_unprinted(j):
+    """Once the program has ended: its standard output and error hold none
+    of the passwords typed in the run (and none a journey listed in
+    j.secrets)."""
+    check(j.app.proc.poll() is not None and until(lambda: j.app.ended, WAIT, 0.2),
+          "the program has ended and its output is read")
     with open(j.err, errors="replace") as f:
         printed = "\n".join(j.app.lines(lambda l: True)) + "\n" + f.read()
-    leaked = [p for p in PASSWORDS + [ACCESS_PASSWORD] if p in printed]
-    check(not leaked, "the program's standard output and error hold no password %s" % leaked)
+    secrets = PASSWORDS + [ACCESS_PASSWORD, j.account[1]] + list(getattr(j, "secrets", ()))
+    leaked = [p for p in secrets if p in printed]
+    check(not leaked, "the program's standard output and error (%d bytes) hold none of the %d passwords %s" %
+          (len(printed), len(secrets), leaked))

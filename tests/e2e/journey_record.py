@@ -1,10 +1,9 @@
 """Journey "record": "Record audio and video" set in the preferences dialog,
 a tile listened to and recorded for some seconds, the AVI checked by ffprobe
-and ffmpeg, and Video Search listing it for its day and camera.
+and ffmpeg, and Video Search listing it for its camera and time.
 
 record(j) takes the running journeys object (j.at, j.desktop, j.click, ...).
 """
-import datetime
 import json
 import os
 import subprocess
@@ -49,6 +48,7 @@ def stored(j, key):
 def checked(j, o):
     """True or False; None when the program does not answer."""
     try:
+        o.clear_cache()
         return bool(o.getState().contains(j.at.at.STATE_CHECKED))
     except Exception:
         return None
@@ -87,9 +87,25 @@ def panel_button(j, name):
     return max(found, key=lambda o: j.at.centre(o)[0]) if found else None
 
 
-def dialog(j, title):
-    return until(lambda: j.at.find(lambda o: o.name == title and o.getRoleName() == "dialog" and j.at.showing(o)),
-                 WAIT, 0.5)
+def dismiss_alerts(j):
+    """Under heavy load a video interruption raises a message box that keeps
+    the main window from input; the four-camera runner closes it."""
+    dismiss = getattr(sys.modules.get("__main__"), "dismiss_alerts", None)
+    if dismiss:
+        dismiss(j)
+
+
+def open_dialog(j, button, title):
+    """Clicks the button until the dialog of that title shows; the dialog."""
+    def opened():
+        box = until(lambda: j.at.find(lambda o: o.name == title and o.getRoleName() == "dialog" and
+                                      j.at.showing(o)), 10, 0.5)
+        if box is None:
+            dismiss_alerts(j)
+            j.click(button)
+        return box
+    j.click(button)
+    return until(opened, WAIT * 2, 0)
 
 
 def within(j, root, test):
@@ -99,8 +115,7 @@ def within(j, root, test):
 def set_preference(j):
     setting = until(lambda: top_button(j, "Setting"), WAIT, 0.5)
     check(setting is not None, "the Setting button shows")
-    j.click(setting)
-    prefs = dialog(j, "Preferences")
+    prefs = open_dialog(j, setting, "Preferences")
     check(prefs is not None, "the preferences dialog opens")
     page = until(lambda: within(j, prefs, lambda o: o.name == "Monitor" and o.getRoleName() == "list item"), WAIT, 0.5)
     check(page is not None, "the preferences list the Monitor page")
@@ -146,24 +161,26 @@ def press_until(j, button, state, what, seconds=WAIT * 2, before=None):
     """Clicks a toggle until it shows `state`; a press the program refuses
     (the tile not playing yet) leaves it as it was. Under load the program
     may not answer the accessibility bus for a while: that is retried."""
-    deadline = time.monotonic() + seconds
+    started = time.monotonic()
+    deadline = started + seconds
+    tries = 0
     while time.monotonic() < deadline:
         try:
             if checked(j, button) == state:
+                print("  (%s %s after %.1f s)" % (button.name, "on" if state else "off", time.monotonic() - started),
+                      flush=True)
                 return True
-            # Under heavy load a video interruption raises a message box
-            # that keeps the main window from input; the runner closes it.
-            dismiss = getattr(sys.modules.get("__main__"), "dismiss_alerts", None)
-            if dismiss:
-                dismiss(j)
+            if tries:
+                print("  (%s: press %d)" % (button.name, tries + 1), flush=True)
+                dismiss_alerts(j)
+            tries += 1
             if before:
                 before()
             j.click(button)
         except Exception as error:  # no answer in time
             print("  (retried: %s)" % str(error)[:80], flush=True)
             continue
-        if until(lambda: checked(j, button) == state, 10, 0.2):
-            return True
+        until(lambda: checked(j, button) == state, 10, 0.2)
     raise Failed(what)
 
 
@@ -193,31 +210,42 @@ def check_file(path):
           "ffmpeg decodes the recording without a word (%s)" % decode.stderr.strip()[:200])
 
 
-def set_text(j, o, text):
-    return j.at.set_text(o, text) and until(lambda: o.queryText().getText(0, -1) == text, 10, 0.2) is not None
+def step_year(j, editor, *keys):
+    """Years up or down in a date editor: a click on its year (the left
+    section), then the keys (Up, Down)."""
+    _, y = j.at.centre(editor)
+    box = editor.queryComponent().getExtents(j.at.at.DESKTOP_COORDS)
+    j.desktop.xdotool("mousemove", "--sync", box.x + 8, y)
+    j.desktop.xdotool("click", 1)
+    j.desktop.xdotool("key", "--delay", 100, *keys)
 
 
-def search(j, box, fields, devid, day):
-    """Fills the Record tab's camera and day range and presses Search; the
-    rows of the result table."""
-    start_date, start_time, end_date, end_time, camera = fields
-    nxt = day + datetime.timedelta(days=1)
-    for field, text in ((start_date, day.strftime("%Y-%m-%d")), (start_time, "00:00"),
-                        (end_date, nxt.strftime("%Y-%m-%d")), (end_time, "00:00"), (camera, devid)):
-        check(set_text(j, field, text), "Video Search takes %s" % text)
+def listed(j, box, field, devid, name):
+    """Searches the Record tab for a camera; the rows naming the file, None
+    while the program does not answer. A press over AT-SPI clicks the
+    button a moment later: the rows may be the last search's."""
+    def typed():
+        if j.at.text(field) != devid and not j.at.set_text(field, devid):
+            # Under load the accessibility call may time out: typed as a user does.
+            j.click(field)
+            j.desktop.xdotool("key", "ctrl+a")
+            j.desktop.xdotool("type", devid)
+        return until(lambda: j.at.text(field) == devid, 5, 0.2)
     button = within(j, box, lambda o: o.name == "Search" and o.getRoleName() == "push button")
-    check(button is not None, "Video Search has a Search button")
-    j.at.press(button)
     table = within(j, box, lambda o: o.getRoleName() == "table")
-    check(table is not None, "Video Search shows its result table")
-    return table
+    if button is None or table is None or not typed():
+        return None
+    try:
+        j.at.press(button)
+        return [r for r in j.at.table_rows(table) if r and r[-1] == name]
+    except Exception:
+        return None
 
 
-def video_search(j, devid, name, day):
+def video_search(j, devid, name):
     button = until(lambda: top_button(j, "Video Search"), WAIT, 0.5)
     check(button is not None, "the Video Search button shows")
-    j.click(button)
-    box = dialog(j, "Video Search")
+    box = open_dialog(j, button, "Video Search")
     check(box is not None, "the Video Search dialog opens")
     group = within(j, box, lambda o: o.name == "The specified time")
     check(group is not None, "Video Search shows \"The specified time\"")
@@ -227,37 +255,37 @@ def video_search(j, devid, name, day):
         j.desktop.xdotool("mousemove", "--sync", extents.x + 10, extents.y + 8)
         j.desktop.xdotool("click", 1)
     check(until(lambda: checked(j, group), WAIT, 0.5), "\"The specified time\" is checked")
+    # The group's editors, made while it was unchecked, show over AT-SPI as
+    # nameless fillers without text: they are told by their place in its grid
+    # (start date, start time / end date, end time, each right of its label)
+    # and set with the keyboard. They open at the dialog's day and time (to
+    # the minute they show, near the recording's start): the range is widened
+    # by a year each way.
+    cells = []
+    j.at.find(lambda o: o.getRoleName() == "filler" and j.at.showing(o) and cells.append(o) and False, group)
+    places = sorted(cells, key=lambda o: (j.at.centre(o)[1], j.at.centre(o)[0]))
+    check(len(places) == 8, "Video Search shows its labels and time editors (%d)" % len(places))
+    start_date, end_date = places[1], places[5]
+    field = within(j, box, lambda o: o.getRoleName() == "text")
+    check(field is not None, "Video Search shows its camera field")
 
-    def editable(o):
-        try:
-            o.queryEditableText()
-            return o.getRoleName() != "label"
-        except Exception:
-            return False
+    # A year back to a year on: listed for its camera, not for another one.
+    # A check that it is not listed follows one that it is: a late result
+    # cannot pass for it.
+    step_year(j, start_date, "Down")
+    step_year(j, end_date, "Up")
 
-    def field_right_of(text):
-        """The editable field nearest right of a label, on its row."""
-        label = within(j, box, lambda o: o.name == text and o.getRoleName() == "label")
-        if label is None:
-            return None
-        lx, ly = j.at.centre(label)
-        found = []
-        j.at.find(lambda o: j.at.showing(o) and editable(o) and found.append(o), box)
-        row = [o for o in found if abs(j.at.centre(o)[1] - ly) < 15 and j.at.centre(o)[0] > lx]
-        return min(row, key=lambda o: j.at.centre(o)[0]) if row else None
-
-    def editors():
-        fields = [field_right_of(t) for t in ("Start Date:", "Start Time:", "End Date:", "End Time:", "Camera ID:")]
-        return fields if all(fields) else None
-    fields = until(editors, WAIT, 0.5)
-    check(fields is not None, "Video Search shows its four time editors and the camera field")
-    table = search(j, box, fields, devid, day)
-    rows = until(lambda: [r for r in j.at.table_rows(table) if r and r[-1] == name], WAIT, 0.5)
-    check(rows and rows[0][0] == devid, "Video Search lists %s for %s on %s (%s)" % (name, devid, day, rows))
-    # The camera field filters: another camera's search does not list it.
-    table = search(j, box, fields, devid + "x", day)
-    check(until(lambda: not [r for r in j.at.table_rows(table) if r and r[-1] == name], WAIT, 0.5),
+    def found():
+        rows = until(lambda: listed(j, box, field, devid, name), WAIT, 1)
+        check(rows and rows[0][0] == devid, "Video Search lists %s for %s (%s)" % (name, devid, rows))
+    found()
+    check(until(lambda: listed(j, box, field, devid + "x", name) == [], WAIT, 1) is not None,
           "a search for another camera does not list it")
+    found()
+    # A range that ends a year back does not list it.
+    step_year(j, end_date, "Down", "Down")
+    check(until(lambda: listed(j, box, field, devid, name) == [], WAIT, 1) is not None,
+          "a range that ends before the recording does not list it")
     j.desktop.xdotool("key", "Escape")
     check(until(lambda: not j.at.showing(box), WAIT, 0.5), "Escape closes Video Search")
 
@@ -281,13 +309,14 @@ def record(j):
     name = made.pop()
     path = os.path.join(folder, name)
     check(name.startswith(devid + "_"), "the file is named after its camera (%s)" % name)
-    day = datetime.date.today()
     started = time.monotonic()
     until(lambda: os.path.getsize(path) >= RECORDED_BYTES and time.monotonic() - started >= RECORD_SECONDS,
           WAIT * 2, 0.5)
     print("  recorded %d bytes in %.1f s" % (os.path.getsize(path), time.monotonic() - started), flush=True)
+    stopping = time.monotonic()
     press_until(j, recorder, False, "a second press stops the recording")
     press_until(j, listen, False, "a second press stops listening")
+    print("  stopped in %.1f s" % (time.monotonic() - stopping), flush=True)
     check(avis(folder) - had == {name}, "stopping makes no further file")
     check_file(path)
-    video_search(j, devid, name, day)
+    video_search(j, devid, name)

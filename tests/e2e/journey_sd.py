@@ -114,7 +114,8 @@ def sd_download(j):
     states = set()
 
     def finished():
-        now = [r[4] for r in j.at.table_rows(table)]
+        # A table being redrawn was seen to answer with rows cut short.
+        now = [r[4] if len(r) > 4 else None for r in j.at.table_rows(table)]
         states.update(s for s in now if s)
         bad = [s for s in now if s and (s == "Download failed" or s.startswith("Downloaded ("))]
         if bad:

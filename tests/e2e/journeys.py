@@ -16,7 +16,7 @@ journeys, driven over AT-SPI and xdotool:
   spectrum;
 - talk: the 440 Hz sine source, the default input, reaches the camera's
   talk-out file;
-- recording (while listening): 10 s of H.264 and G.726 into an AVI file that
+- recording (while listening): 4 s or more of H.264 and G.726 into an AVI file that
   ffmpeg reads without a word, holding exactly the frames the camera served
   from the key frame after the start (the camera is held before a key frame
   at both ends), audio as long as the video, and a row with end and size in
@@ -91,6 +91,7 @@ class Journeys:
         self.shots = 0
         self.sound = False
         self.records = os.path.join(workdir, "records")
+        self.fps = 25  # the camera's frame rate, camsim's default
         # The test server takes any account unless it is given a list.
         self.account = ("e2euser", "e2e-Pass1")
 
@@ -404,7 +405,9 @@ class Journeys:
         check(files and len(files) == 1 and files[0].endswith(".avi"), "a recording file is made (%s)" % files)
         avi = os.path.join(self.records, files[0])
         self.camera.send("go")
-        time.sleep(10)
+        # Four seconds of the camera's frames in the file, however slowly they come.
+        check(until(lambda: self.avi_chunks(avi)[0] >= 4 * self.fps, WAIT * 2, 0.5),
+              "the file takes in frames (%d so far)" % self.avi_chunks(avi)[0])
         last, said = self.hold(source, listen)
         want = last - first
         # G.726 at 16 kbit/s: four 16-bit samples a byte.
@@ -430,7 +433,7 @@ class Journeys:
         check(probe[3:] == [str(want)], "the file holds the %d frames served from the key frame on" % want)
         pcm = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-i", avi, "-map", "0:a", "-f", "s16le", "-ac", "1",
                               "-ar", str(RATE), "-"], capture_output=True).stdout
-        sound, picture = len(pcm) / 2 / RATE, want / 25
+        sound, picture = len(pcm) / 2 / RATE, want / self.fps
         print("  audio %.2f s, video %.2f s" % (sound, picture), flush=True)
         # The camera's sound leaves in writes of 160 ms.
         check(abs(sound - picture) <= 0.5, "the audio lasts as long as the video (%.2f s, %.2f s)" % (sound, picture))
@@ -453,7 +456,7 @@ class Journeys:
         field = self.at.find(lambda o: o.getRoleName() == "text", name)
         check(field is not None and self.at.set_text(field, self.account[0]), "the user name is typed")
         check(self.at.set_text(password, self.account[1]), "the password is typed")
-        login = self.at.named("Login", "push button")
+        login = self.at.wait_named("Login", "push button")
         check(login is not None, "the login button shows")
         mark = self.server.mark()
         # Clicked: a press over AT-SPI would wait for the message box below.
@@ -480,7 +483,7 @@ class Journeys:
 
         # PTZ steers the selected tile's camera.
         self.select_tile()
-        up = self.at.named("Up", "push button")
+        up = self.at.wait_named("Up", "push button")
         check(up is not None, "the PTZ up button shows")
         mark = self.camera.mark()
         # The button's press action is a click: pressed, then released.
@@ -493,6 +496,10 @@ class Journeys:
         got = until(ptz, WAIT, 0.5)
         print("  ControlPT sent:", order, flush=True)
         check(got, "pressing and releasing Up makes the camera log MainCmd 116 with ControlPT 3, then 0")
+        # Back to the LAN tab, where the journeys after this one start.
+        lan = self.at.wait_named("LAN", "page tab")
+        check(lan is not None and self.at.press(lan) and self.at.wait_named("LAN cameras") is not None,
+              "the LAN tab shows again")
 
     def teardown(self):
         before = self.desktop.windows()
