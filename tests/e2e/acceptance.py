@@ -42,6 +42,7 @@ from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Failed, Process,  # n
                          check, ffmpeg, skip, until)
 from journeys import MONITOR, TOOLS, Journeys, inside, outside  # noqa: E402
 from journey_sd import sd_download  # noqa: E402
+from journey_settings import CAMERA as SETTINGS_CAMERA, described  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 APP_IP = SUBNET + ".2"
@@ -148,6 +149,8 @@ class Acceptance(Journeys):
                     "--mac", "00:11:22:33:44:%02x" % int(camera.ip.split(".")[-1])]
             if camera.sd:
                 args += ["--sd"] + camera.sd
+            if camera.devid == SETTINGS_CAMERA:  # describes its picture settings
+                args += ["--describe", described()]
             camera.process = Process(["ip", "netns", "exec", camera.ns] + command + args, env=lan,
                                      name=camera.devid)
             self.processes.append(camera.process)
