@@ -65,17 +65,29 @@ def pick(j, combo, text):
     """Sets a combo box to the item `text` with the mouse wheel over it: no
     popup list (out of AT-SPI's reach, and keys sent before it grabs them
     would press the dialog's default button)."""
-    items = []
-    for view in (combo.getChildAtIndex(i) for i in range(combo.childCount)):
-        if view is not None and view.getRoleName() == "list":
-            items = [view.getChildAtIndex(i).name for i in range(view.childCount)]
-    check(text in items, "the list offers %r" % text)
+    def offered():
+        try:
+            combo.clear_cache()
+            for view in (combo.getChildAtIndex(i) for i in range(combo.childCount)):
+                if view is not None and view.getRoleName() == "list":
+                    names = [view.getChildAtIndex(i).name for i in range(view.childCount)]
+                    return names if text in names else None
+        except Exception:  # under load a read was seen to come back empty: asked again
+            return None
+    items = until(offered, WAIT, 0.5)
+    check(items is not None, "the list offers %r" % text)
     b = combo.queryComponent().getExtents(j.at.at.DESKTOP_COORDS)
     j.desktop.xdotool("mousemove", "--sync", b.x + b.width // 2, b.y + b.height // 2)
+    def current():
+        try:
+            combo.clear_cache()
+            return combo.name
+        except Exception:
+            return None
     for _ in range(5):
-        combo.clear_cache()
-        now = items.index(combo.name) if combo.name in items else len(items)
-        steps = items.index(text) - now
+        # Under load the name was seen to read empty for a while.
+        now = until(lambda: (lambda name: name if name in items else None)(current()), 10, 0.3)
+        steps = items.index(text) - (items.index(now) if now is not None else len(items))
         if steps == 0:
             break
         j.desktop.xdotool("click", "--repeat", abs(steps), "--delay", 80, 5 if steps > 0 else 4)
@@ -194,7 +206,7 @@ def shows(j, box, fields, when="reopened"):
 
 
 def set_check(j, box, name, on):
-    o = control(j, box, "check box", name)
+    o = until(lambda: control(j, box, "check box", name), WAIT, 0.5)
     check(o is not None, "the dialog has the box %r" % name)
     o.clear_cache()
     if j.at.checked(o) != on:
@@ -204,16 +216,20 @@ def set_check(j, box, name, on):
 
 def is_checked(j, box, name, on):
     """Whether the box `name` comes to show the state `on` (AT-SPI caches states)."""
-    o = control(j, box, "check box", name)
+    o = until(lambda: control(j, box, "check box", name), WAIT, 0.5)
 
     def state():
-        o.clear_cache()
-        return j.at.checked(o) == on
+        try:
+            o.clear_cache()
+            return j.at.checked(o) == on
+        except Exception:
+            return False
     return o is not None and until(state, WAIT, 0.3) is not None
 
 
 def button(j, box, name):
-    o = control(j, box, "push button", name)
+    # Under load a walk was seen to miss a control: walked again.
+    o = until(lambda: control(j, box, "push button", name), WAIT, 0.5)
     check(o is not None, "the dialog has the button %r" % name)
     j.click(o)
 
@@ -561,7 +577,7 @@ def tile_dialog(j, devid, button, title):
 
 
 def slider_of(j, box):
-    o = control(j, box, "slider")
+    o = until(lambda: control(j, box, "slider"), WAIT, 0.5)
     check(o is not None, "the dialog has the data-rate slider")
     return o
 
