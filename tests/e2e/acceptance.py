@@ -44,6 +44,7 @@ from journeys import MONITOR, TOOLS, Journeys, inside, outside  # noqa: E402
 from journey_account import account, passwords_unprinted  # noqa: E402
 from journey_sd import sd_download  # noqa: E402
 from journey_record import record  # noqa: E402
+from journey_settings import CAMERA as SETTINGS_CAMERA, described, settings_round_trip  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 APP_IP = SUBNET + ".2"
@@ -153,6 +154,8 @@ class Acceptance(Journeys):
                     "--mac", "00:11:22:33:44:%02x" % int(camera.ip.split(".")[-1])]
             if camera.sd:
                 args += ["--sd"] + camera.sd
+            if camera.devid == SETTINGS_CAMERA:  # describes its picture settings
+                args += ["--describe", described()]
             camera.process = Process(["ip", "netns", "exec", camera.ns] + command + args, env=lan,
                                      name=camera.devid)
             self.processes.append(camera.process)
@@ -444,7 +447,8 @@ def alarm(j):
 
 # Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.
 STEPS = [lan_discovery, first_camera, Journeys.live_video, Journeys.listen, Journeys.talk, Journeys.recording,
-         Journeys.login_ptz, account, live_four, record, alarm, sd_download, Journeys.teardown, passwords_unprinted]
+         Journeys.login_ptz, account, live_four, record, alarm, sd_download, settings_round_trip, Journeys.teardown,
+         passwords_unprinted]
 
 
 class Capture:
