@@ -102,9 +102,12 @@ def sd_download(j):
     check(select_all is not None, "the dialog has \"select all\"")
 
     def all_selected():
-        if not select_all.getState().contains(j.at.at.STATE_CHECKED):
-            j.click(select_all)
-        return select_all.getState().contains(j.at.at.STATE_CHECKED)
+        try:
+            if not select_all.getState().contains(j.at.at.STATE_CHECKED):
+                j.click(select_all)
+            return select_all.getState().contains(j.at.at.STATE_CHECKED)
+        except Exception:  # under load the program may not answer in time: asked again
+            return False
     check(until(all_selected, WAIT, 2), "\"select all\" selects both files")
     button = role_in(j, dialog, "push button", "Download")
     check(button is not None, "the dialog has its Download button")
