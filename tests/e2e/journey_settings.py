@@ -61,6 +61,21 @@ def dialog(j, title, seconds=WAIT):
                                    j.at.showing(o)), seconds, 0.5)
 
 
+def menu_dialog(j, devid, ups, title, what):
+    """The dialog the tree menu's entry `ups` from the bottom opens. Under
+    load a key press was seen lost and another entry's dialog opened: that
+    one is closed and the menu asked again."""
+    deadline = time.monotonic() + WAIT * 3
+    while time.monotonic() < deadline:
+        tree_menu(j, devid, ups)
+        box = dialog(j, title, 15)
+        if box is not None:
+            return box
+        j.desktop.xdotool("key", "Escape")  # whatever opened instead
+        until(lambda: windows(j) == 1, WAIT, 0.5)
+    raise Failed(what)
+
+
 def pick(j, combo, text):
     """Sets a combo box to the item `text` with the mouse wheel over it: no
     popup list (out of AT-SPI's reach, and keys sent before it grabs them
@@ -253,9 +268,7 @@ def alarm_email(j, devid, lines):
               "SMTP Server:": "smtp.cams.test", "SMTP Port:": "2525", "SMTP User:": "mailer",
               "SMTP Password:": "p=w;d", "Alarm Pictures:": "2", "Data Encryption:": "USE_TLS"}
     mark = lines.mark()
-    tree_menu(j, devid, 4)
-    box = dialog(j, "Alarm Settings")
-    check(box is not None, "the alarm settings dialog opens")
+    box = menu_dialog(j, devid, 4, "Alarm Settings", "the alarm settings dialog opens")
     fill(j, box, fields)
     set_check(j, box, "Motion detection", True)
     set_check(j, box, "IO alarm output", True)
@@ -266,9 +279,7 @@ def alarm_email(j, devid, lines):
                           wire("Prot", 2525), wire("smtpUser", "mailer"), wire("Psw", "p=w;d"), wire("Count", 2),
                           wire("encrytype", 2), wire("sdmove", 0), wire("ioin", 1)], "the alarm e-mail settings")
     check(lines.wait_for(lambda l: l == "MAILFTP SET 207", WAIT, mark), "the camera stores them")
-    tree_menu(j, devid, 4)
-    box = dialog(j, "Alarm Settings")
-    check(box is not None, "the alarm settings dialog opens again")
+    box = menu_dialog(j, devid, 4, "Alarm Settings", "the alarm settings dialog opens again")
     shows(j, box, fields)
     check(is_checked(j, box, "Motion detection", True) and is_checked(j, box, "IO alarm output", True),
           "reopened, both boxes are checked")
@@ -299,9 +310,7 @@ def sd_ftp(j, devid, lines):
              "Start automatic recording": False, "Recording coverage automatically cycle": True,
              "Voice recording": False}
     mark = lines.mark()
-    tree_menu(j, devid, 6)
-    box = dialog(j, "%s SD Card Configuration" % devid)
-    check(box is not None, "the SD card dialog opens")
+    box = menu_dialog(j, devid, 6, "%s SD Card Configuration" % devid, "the SD card dialog opens")
     fill(j, box, ftp)
     # A stream the list cannot show stays as the camera's until the user
     # changes the list: both items are picked in turn.
@@ -326,9 +335,7 @@ def sd_ftp(j, devid, lines):
     check(closed(j, box), "the SD card dialog closes")
 
     def open_sd():
-        tree_menu(j, devid, 6)
-        box = dialog(j, "%s SD Card Configuration" % devid)
-        check(box is not None, "the SD card dialog opens again")
+        box = menu_dialog(j, devid, 6, "%s SD Card Configuration" % devid, "the SD card dialog opens again")
         return box
     # The recording settings come with the camera's next presence.
     box = reopened(j, open_sd, lambda box: spin(j.at.beside(box, "Video partition size(MB)",
@@ -375,9 +382,7 @@ def stored_alias(j, devid):
 
 def alias(j, devid):
     name = "Porch %s" % devid  # keeps the id: other journeys find the camera by it
-    tree_menu(j, devid, 8)
-    box = dialog(j, "Change Camera Alias")
-    check(box is not None, "the alias dialog opens")
+    box = menu_dialog(j, devid, 8, "Change Camera Alias", "the alias dialog opens")
     fill(j, box, {"Camera Alias:": name})
     button(j, box, "Ok")
     check(closed(j, box), "Ok closes the alias dialog")
@@ -385,9 +390,7 @@ def alias(j, devid):
                 WAIT, 0.5), "the LAN tree shows the alias")
     check(until(lambda: stored_alias(j, devid) == name, WAIT, 0.5), "the program keeps the alias (%s)" %
           stored_alias(j, devid))
-    tree_menu(j, devid, 8)
-    box = dialog(j, "Change Camera Alias")
-    check(box is not None, "the alias dialog opens again")
+    box = menu_dialog(j, devid, 8, "Change Camera Alias", "the alias dialog opens again")
     shows(j, box, {"Camera Alias:": name, "Camera ID:": devid})
     button(j, box, "Cancel")
     check(closed(j, box), "Cancel closes the alias dialog")
@@ -411,9 +414,7 @@ def reopened(j, open_dialog, ready):
 
 
 def network_dialog(j, devid):
-    tree_menu(j, devid, 7)
-    box = dialog(j, "Configure Network %s" % devid)
-    check(box is not None, "the network dialog opens again")
+    box = menu_dialog(j, devid, 7, "Configure Network %s" % devid, "the network dialog opens again")
     return box
 
 
@@ -450,9 +451,7 @@ def wired(j, devid, lines, ip):
     addresses = {"IP Address:": ip, "Subnet Mask:": "255.255.255.0", "Gateway Address:": "10.77.0.1",
                  "Preferred DNS Servers:": "10.77.0.53"}
     mark = lines.mark()
-    tree_menu(j, devid, 7)
-    box = dialog(j, "Configure Network %s" % devid)
-    check(box is not None, "the network dialog opens")
+    box = menu_dialog(j, devid, 7, "Configure Network %s" % devid, "the network dialog opens")
     fill(j, box, {"Configure IPv4:": "Fixed IP"})
     for label, address in addresses.items():
         set_ip(j, box, label, address)
@@ -479,9 +478,7 @@ def scrambled(text):
 def wifi(j, devid, lines):
     password = "wifi;pw=1"
     mark = lines.mark()
-    tree_menu(j, devid, 7)
-    box = dialog(j, "Configure Network %s" % devid)
-    check(box is not None, "the network dialog opens")
+    box = menu_dialog(j, devid, 7, "Configure Network %s" % devid, "the network dialog opens")
     tab = j.at.find(lambda o: o.name == "WI-FI" and o.getRoleName() == "page tab" and j.at.showing(o), box)
     check(tab is not None, "the dialog has the WI-FI tab")
     j.click(tab)
