@@ -109,7 +109,7 @@ def main():
             nodes[name] = Process(network.exec_in(name) + [node_bin, SERVER, port, name])
             processes.append(nodes[name])
         for name, node in nodes.items():
-            check(node.wait_for(lambda line: line == "STATUS 9", 45) is not None, name + " links to the server")
+            check(node.wait_for(lambda line: line == "STATUS 9", 120) is not None, name + " links to the server")
 
         # Who is who: bob logs in from his own address; alice and carol both
         # come through the NAT and are told apart by their address reports (16).

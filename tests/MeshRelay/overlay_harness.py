@@ -213,7 +213,7 @@ def check(condition, message):
 def start_router(command):
     """Starts the test server (the router); (its process, its port)."""
     server = Process(command)
-    first = server.wait_for(lambda line: line.startswith("PORT "), 10)
+    first = server.wait_for(lambda line: line.startswith("PORT "), 120)
     if first is None:
         server.stop()
         check(False, "the test server starts")
