@@ -83,11 +83,15 @@ def inside(server_bin, node_bin, workdir):
         started = time.monotonic()
         nodes["src"].send("send %d %s" % (PIPE, sent_file))
         check(nodes["src"].wait_for(lambda line: line == "SENT %d" % SIZE, 600) is not None, "the source wrote it all")
-        deadline = time.monotonic() + 300
-        while time.monotonic() < deadline and os.path.getsize(got_file) < SIZE:
+        # As long as bytes keep coming: on two starved cores 5 MB took over 300 s.
+        have, moved = 0, time.monotonic()
+        while os.path.getsize(got_file) < SIZE and time.monotonic() - moved < 120:
+            if os.path.getsize(got_file) != have:
+                have, moved = os.path.getsize(got_file), time.monotonic()
             time.sleep(0.1)
         print("10 MB through the relay in %.1f s" % (time.monotonic() - started))
-        check(os.path.getsize(got_file) == SIZE, "the destination got %d bytes" % os.path.getsize(got_file))
+        check(os.path.getsize(got_file) == SIZE, "the destination got %d bytes, none for 120 s" %
+              os.path.getsize(got_file))
         check(filecmp.cmp(sent_file, got_file, shallow=False), "byte-identical")
 
         router.order(d, [("MainCmd", 8), ("PIPEID", PIPE), ("VYID", d), ("DSTVYID", d), ("NEXTID", 0),
