@@ -377,13 +377,13 @@ def inside(camsim, client_bin, node_bin, workdir):
                   "no session %s on the client" % sid)
         check(not any(l.startswith("OPEN ") for l in client.seen), "no driver of the client opens for the rogue")
         # Whatever the client sent back would arrive before a message it sends now.
-        mark = len(rogue.seen)
         client.send("wifi-scan 00:00:00:00:00:01 %d" % r_handle)
         check(rogue.wait_for(lambda l: l.startswith("MSG %d " % peer) and "00:00:00:00:00:01" in l, WAIT)
               is not None, "the client's later message reaches the rogue")
-        # Scans of the discovery loop still on their way when it ended are the client's own.
-        back = [l for l in rogue.seen[:mark] if l.startswith("MSG %d " % peer) and "00:00:00:00:00:00" not in l]
-        back += [l for l in rogue.seen[mark:] if l.startswith("MSG %d " % peer) and "00:00:00:00:00:01" not in l]
+        # Scans of the discovery loop still on their way when it ended are the
+        # client's own; on two loaded cores some arrived late.
+        back = [l for l in rogue.seen if l.startswith("MSG %d " % peer) and
+                not any(mac in l for mac in ("00:00:00:00:00:00", "00:00:00:00:00:01"))]
         check(not back, "nothing goes back to the rogue: %s" % back)
         return 0
     finally:

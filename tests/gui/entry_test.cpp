@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kStartDeadlineMs = 60000;
+constexpr int kStartDeadlineMs = 180000;
 
 struct Probe {
     QProcess process;
