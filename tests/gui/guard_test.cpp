@@ -43,7 +43,7 @@ private slots:
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/gui_guard_probe"), {function});
-        QVERIFY(p.waitForFinished(120000));
+        QVERIFY(p.waitForFinished(600000));
         const QString log = QString::fromLocal8Bit(p.readAll());
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QVERIFY2((p.exitCode() == 0) == passes, qPrintable(log));

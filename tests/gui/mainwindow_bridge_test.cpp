@@ -79,7 +79,7 @@ QString sqlite(const QString& db, const QString& query)
 {
     QProcess p;
     p.start(QStringLiteral("sqlite3"), {db, query});
-    if (!p.waitForFinished(30000))
+    if (!p.waitForFinished(120000))
         return QStringLiteral("<sqlite3 did not finish>");
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }

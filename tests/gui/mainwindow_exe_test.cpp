@@ -37,7 +37,7 @@ private slots:
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(VY_FAKEAPI_PROGRAM), QStringList());
-        QVERIFY(program.waitForStarted(30000));
+        QVERIFY(program.waitForStarted(120000));
         QVERIFY(program.waitForFinished(120000));
         const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());

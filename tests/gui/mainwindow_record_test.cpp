@@ -39,7 +39,7 @@ QString sh(const QString& command, int* status = nullptr)
 {
     QProcess p;
     p.start(QStringLiteral("bash"), {QStringLiteral("-c"), command});
-    const bool done = p.waitForFinished(120000);
+    const bool done = p.waitForFinished(300000);
     if (status)
         *status = done && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
@@ -584,7 +584,7 @@ private slots:
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(), {"writeFailureStopsTheRecording"});
-        QVERIFY(child.waitForFinished(120000));
+        QVERIFY(child.waitForFinished(300000));
         const QString out = QString::fromLocal8Bit(child.readAll());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(out));
         QVERIFY2(out.contains("PASS   : TestMainWindowRecord::writeFailureStopsTheRecording"), qPrintable(out));

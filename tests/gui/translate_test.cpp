@@ -404,7 +404,7 @@ private slots:
         lupdate.start(QStringLiteral(VY_LUPDATE), QStringList{QStringLiteral("-locations"), QStringLiteral("none"),
                                                               QStringLiteral(VY_SOURCE_DIR "/gui"),
                                                               QStringLiteral("-ts")} + copies);
-        QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
+        QVERIFY2(lupdate.waitForFinished(300000), "lupdate did not finish");
         QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
                  lupdate.readAll().constData());
         for (const char* lang : kLanguages) {

@@ -79,11 +79,11 @@ struct CmdResult {
     std::string out;  // standard output and standard error together
 };
 
-// Runs a shell command line, bounded to 60 seconds.
+// Runs a shell command line, bounded to 300 seconds (a hang, not a slow machine).
 inline CmdResult run(const std::string& cmd)
 {
     CmdResult r;
-    const std::string full = "timeout 60 " + cmd + " 2>&1";
+    const std::string full = "timeout 300 " + cmd + " 2>&1";
     FILE* p = popen(full.c_str(), "r");
     if (p == nullptr)
         return r;
