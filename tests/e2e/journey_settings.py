@@ -398,13 +398,14 @@ def alias(j, devid):
 
 def reopened(j, open_dialog, ready):
     """The dialog opened again until it shows what the camera's next
-    presence carries (ready(dialog)), or at the deadline."""
+    presence carries (ready(dialog)), or at the deadline (generous: on two
+    starved cores a minute was seen to pass before it did)."""
     def shown(box):
         try:
             return ready(box)
         except Failed:  # a field not yet in reach
             return False
-    deadline = time.monotonic() + WAIT
+    deadline = time.monotonic() + WAIT * 4
     while True:
         box = open_dialog()
         if until(lambda: shown(box), 5, 0.5) or time.monotonic() > deadline:
