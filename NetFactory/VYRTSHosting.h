@@ -227,7 +227,9 @@ public:
     // Whether some session still holds data it was given that its peer has
     // not acknowledged.
     bool HasUnsentData() {
-        VYAutoRWLock read(&m_lock, 1);
+        // Not the index lock: a manager's thread holds its own lock while it
+        // takes that one. Managers come and go only under the change mutex.
+        std::lock_guard<std::mutex> change(m_change);
         for (auto& entry : m_managers)
             if (entry.second->HasUnsentData()) return true;
         return false;
