@@ -370,6 +370,13 @@ int RTSManger::PushOutRTSData(u32 dstId, u16 channel, const char* data, u16 leng
     return session->SendNetData(channel, data, length, wait);
 }
 
+bool RTSManger::HasUnsentData() {
+    VYAutoRWLock guard(&m_tables, kRead);
+    for (auto& entry : m_byAddress)
+        if (entry.second->HasUnsentData()) return true;
+    return false;
+}
+
 u32 RTSManger::TurnSessions() {
     VYAutoRWLock guard(&m_tables, kRead);
     bool busy = false;

@@ -146,6 +146,9 @@ public:
     // From the transport's receive path; 0, or -1 when the queue is full.
     int PushInRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length);
     int PushInRTSData(const VYPeerAddr& from, u16 cmd, const char* data, u16 length);
+    // Whether some session still holds data it was given that its peer has
+    // not acknowledged.
+    bool HasUnsentData();
     void CheckRTSSession() { StepSessions(); }
     void CheckRTSSessionEx() { StepSessionsEx(); }
     // The checks; true while some session still has work for them.

@@ -14,14 +14,17 @@
 // for that very lock: they are handed to the transport's control thread.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "NetFactory/VYClock.h"
 #include "NetFactory/VYPeerAddr.h"
 #include "Utils/VYAutoRWLock.h"
 #include "Utils/VYCritSectionEX.h"
@@ -219,6 +222,29 @@ public:
         bool found = false;
         WithPeer(peerId, [&](Manager& m) { found = m.GetIPAndPortByDstID(peerId, ip, port); });
         return found;
+    }
+
+    // Whether some session still holds data it was given that its peer has
+    // not acknowledged.
+    bool HasUnsentData() {
+        // Not the index lock: a manager's thread holds its own lock while it
+        // takes that one. Managers come and go only under the change mutex.
+        std::lock_guard<std::mutex> change(m_change);
+        for (auto& entry : m_managers)
+            if (entry.second->HasUnsentData()) return true;
+        return false;
+    }
+
+    // Waits while some session holds unacknowledged data, at most limitMs on
+    // the clock; true once none does. Sends accepted before a stop would
+    // otherwise be dropped with their sessions.
+    bool WaitSent(VYClock& clock, u32 limitMs) {
+        const u64 start = clock.NowMs();
+        for (;;) {
+            if (!HasUnsentData()) return true;
+            if (clock.NowMs() - start >= limitMs) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     // Every manager, and those made later, build sessions with this own id.

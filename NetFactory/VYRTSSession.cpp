@@ -207,6 +207,11 @@ void VYRTSSession::CheckSession() {
 
 bool VYRTSSession::HasQueuedSends() { return IsRunning() && m_out && GetRTSPoolSize() != 0; }
 
+bool VYRTSSession::HasUnsentData() {
+    if (!IsRunning() || !m_out || !m_out->IsRunning()) return false;
+    return GetRTSPoolSize() != 0 || m_out->HasWork();
+}
+
 void VYRTSSession::CheckSessionEx() { StepSender(); }
 
 u32 VYRTSSession::StepSender() {

@@ -77,6 +77,9 @@ public:
     bool IsRunning() const { return m_running.load(std::memory_order_acquire); }
     // Whether CheckSession still has work.
     bool HasQueuedSends();
+    // Whether data handed to the session still waits to be sent or to be
+    // acknowledged by the peer; false once the stream has stopped.
+    bool HasUnsentData();
     // The sender's periodic step, then the milliseconds until the next one
     // can do anything (VYNStreamOut::NextStepIn); kNoStepDue when stopped.
     u32 StepSender();

@@ -20,6 +20,9 @@ enum : u32 {
     kServerIdHigh = 65534,  // ids up to here are the service's servers
     kIndexHigh = 4095,
     kIbcmdTextOffset = 11,  // head and sub-code
+    // A sign-off sends its last requests and stops the link at once; they
+    // get this long to be acknowledged.
+    kSendOffMs = 5000,
 };
 
 }  // namespace
@@ -31,6 +34,7 @@ VYUDPCenter::VYUDPCenter(VYUDPCenterMessage* listener, u32 ownVYID, u32 endpoint
       m_serverLinked(false),
       m_serverPort(0) {
     (void)reserved;  // the endpoint passes 0; nothing reads it
+    SetSendOff(kSendOffMs);
 }
 
 VYUDPCenter::~VYUDPCenter() { Stop(); }

@@ -32,6 +32,13 @@ VYUDPTransport<Control, Owner>::VYUDPTransport(const char* logName, VYRecvPath p
 
 template <class Control, class Owner>
 void VYUDPTransport<Control, Owner>::Stop() {
+    // A send that returned 0 was taken: it leaves before the peers hear QUIT.
+    const u32 sendOff = m_sendOffMs.load();
+    if (m_running && sendOff > 0) {
+        VYClock* clock = m_sendOffClock.load();
+        if (!m_hosting.WaitSent(clock ? *clock : VYClock::Monotonic(), sendOff))
+            UDP_LOG(LOG_LEVEL_WARNING, "unacknowledged stream data dropped after %u ms", sendOff);
+    }
     m_running = false;
     if (m_bh) m_bh->StopBH();  // QUIT goes out while the socket is open
     m_hosting.Shutdown();      // a packet still in hand can add no session now
@@ -46,6 +53,12 @@ template <class Control, class Owner>
 void VYUDPTransport<Control, Owner>::SetClock(VYClock* clock, u32 periodMs) {
     m_clock = clock;
     m_periodMs = periodMs;
+}
+
+template <class Control, class Owner>
+void VYUDPTransport<Control, Owner>::SetSendOff(u32 limitMs, VYClock* clock) {
+    m_sendOffMs = limitMs;
+    m_sendOffClock = clock;
 }
 
 // ---------------------------------------------------------------- life

@@ -30,6 +30,10 @@ public:
     // Before Run: where the connection control reads the time, and how long
     // its thread sleeps between looks at it (tests speed both up).
     void SetClock(VYClock* clock, u32 periodMs);
+    // How long the stop waits for the peers to acknowledge what the stream
+    // sessions were given (0: not at all), on this clock (null: the
+    // monotonic tick).
+    void SetSendOff(u32 limitMs, VYClock* clock = nullptr);
 
     // VYNetBase: the peer's stream session queues the frame.
     int SendNetData(u32 peerId, u16 channel, _RTSHead& head, const char* data, u16 length, bool block) override;
@@ -55,10 +59,11 @@ protected:
     // packets, no pipe check) and indexes every non-zero peer id.
     VYUDPTransport(const char* logName, VYRecvPath path, bool lan, u32 ownId, u32 endpointId, u32 periodMs);
 
-    // The transport's end: the control half first (QUIT to every connected
-    // peer while the socket is open), then the stream managers and the
-    // receive thread. The derived destructor calls it while its own members
-    // still serve the callbacks.
+    // The transport's end: a bounded wait for the peers to acknowledge what
+    // the stream sessions hold (SetSendOff), the control half (QUIT to every
+    // connected peer while the socket is open), then the stream managers and
+    // the receive thread. The derived destructor calls it while its own
+    // members still serve the callbacks.
     void Stop();
 
     // Binds and starts the control thread and the receive thread; true when
@@ -103,4 +108,6 @@ private:
     std::vector<char> m_buffer;
     VYClock* m_clock;
     u32 m_periodMs;
+    std::atomic<u32> m_sendOffMs{0};
+    std::atomic<VYClock*> m_sendOffClock{nullptr};
 };

@@ -64,9 +64,18 @@ public:
         return GetDstIDByIPAndPort(ip, port) != 0 ? 0 : -1;
     }
     void SetMySelfVYID(u32 id) { ownId = id; }
+    // Unacknowledged data for this many more looks; -1 for ever.
+    bool HasUnsentData() {
+        ++looks;
+        if (unsentLooks == 0) return false;
+        if (unsentLooks > 0) --unsentLooks;
+        return true;
+    }
 
     const u16 slot;
     std::atomic<u32> ownId{0};
+    std::atomic<int> unsentLooks{0};
+    std::atomic<int> looks{0};
     std::map<Address, u32> sessions;
 
 private:
@@ -93,6 +102,15 @@ struct Fixture {
         _RTSHead head;
         return hosting.SendNetData(peer, 0, head, "x", 1, false);
     }
+};
+
+// One millisecond later at every read.
+class StepClock : public VYClock {
+public:
+    u64 NowMs() override { return ++m_now; }
+
+private:
+    u64 m_now = 0xFFFFFF00u;
 };
 
 // Loads given as counts, -1 for a slot not opened.
@@ -249,4 +267,29 @@ TEST(RTSHosting, SendsRunWhileSessionsChange) {
     }
     stop = true;
     sender.join();
+}
+
+// A stop waits for the peers' acknowledgements of what every manager's
+// sessions hold, but no longer than its limit.
+TEST(RTSHosting, WaitSentEndsOnceAllIsAcknowledgedOrAtItsLimit) {
+    StepClock clock;
+    Fixture f;
+    EXPECT_TRUE(f.hosting.WaitSent(clock, 0));  // no manager: nothing to wait for
+    for (int i = 0; i < 21; ++i) f.hosting.AddRTSession(100 + i, f.Ip(i), 4000, 2);
+    ASSERT_EQ(f.made.size(), 2u);
+
+    f.made[1]->unsentLooks = 5;
+    EXPECT_TRUE(f.hosting.WaitSent(clock, 1000));
+    EXPECT_EQ(f.made[1]->looks, 6);
+    EXPECT_TRUE(f.hosting.WaitSent(clock, 0));
+
+    f.made[0]->unsentLooks = -1;
+    const u64 before = clock.NowMs();
+    EXPECT_FALSE(f.hosting.WaitSent(clock, 50));
+    const u64 waited = clock.NowMs() - before;
+    EXPECT_GE(waited, 50u);
+    EXPECT_LE(waited, 60u);
+
+    f.hosting.Shutdown();
+    EXPECT_TRUE(f.hosting.WaitSent(clock, 1000));
 }

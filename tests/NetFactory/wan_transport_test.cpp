@@ -377,3 +377,28 @@ TEST(WanTransport, StreamFramesBothWays) {
     EXPECT_TRUE(bRec.Digest() == toB);
     EXPECT_TRUE(aRec.Digest() == toA);
 }
+
+// Frames a send accepted reach the peer although the transport is destroyed
+// right after: the stop waits for their acknowledgement before it quits the
+// link. The wait's limit is on a clock that never moves, so only the
+// acknowledgements end it.
+TEST(WanTransport, StopDeliversWhatTheStreamsAcceptedBeforeQuitting) {
+    Recorder aRec, bRec;
+    u16 aPort = 0, bPort = 0;
+    auto a = StartCenter(&aRec, 11, aPort);
+    auto b = StartCenter(&bRec, 22, bPort);
+    ASSERT_TRUE(Link(*a, aRec, 11, bPort, bRec, 22));
+    FakeClock still;
+    a->SetSendOff(1000, &still);
+
+    WanFrameDigest sent;
+    for (u32 i = 0; i < 100; ++i) {
+        const std::string frame = WanTestFrame(1, i, 1 + (i * 97) % 6000);
+        ASSERT_EQ(SendFrame(*a, 22, frame), 0);
+        sent.Add(frame.data(), frame.size());
+    }
+    a.reset();
+    EXPECT_TRUE(bRec.WaitFor([&] { return bRec.digest.frames >= 100; }, 60000));
+    EXPECT_TRUE(bRec.Digest() == sent);
+    EXPECT_TRUE(bRec.WaitStatus(11, VYNETS_CONOUT));  // and the link was quit
+}

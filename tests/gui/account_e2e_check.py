@@ -55,7 +55,10 @@ def inside(server_bin, program, workdir):
                 print("  program", line)
         check(run.returncode == 0 and run.stdout.rstrip().endswith("BYE"),
               "the dialogs get every answer (exit %d): %s" % (run.returncode, run.stderr[-2000:]))
-        server.wait_for(lambda l: False, 1)
+        # The sign-off is the last request the program sends; the server may
+        # print it well after the program has gone.
+        check(server.wait_for(lambda l: l.startswith("PAYLOAD 100 ") and "MainCmd=Sigoff;" in l, 60) is not None,
+              "the server has the program's sign-off")
         seen = server.seen
         monitor = requests(seen, "MONITOR ")
         account = requests(seen, "PAYLOAD 999 ")
