@@ -66,12 +66,14 @@ def top_button(j, name):
     (the main window's top bar and its lower panel share some names)."""
     found = []
 
+    # Placed while found: a button that goes away under the walk drops out
+    # of it instead of failing the step.
     def test(o):
         if o.name == name and o.getRoleName() == "push button" and j.at.showing(o):
-            found.append(o)
+            found.append((j.at.centre(o)[1], o))
         return False
     j.at.find(test)
-    return min(found, key=lambda o: j.at.centre(o)[1]) if found else None
+    return min(found, key=lambda f: f[0])[1] if found else None
 
 
 def panel_button(j, name):
@@ -81,10 +83,10 @@ def panel_button(j, name):
 
     def test(o):
         if o.name == name and o.getRoleName() in BUTTON_ROLES and j.at.showing(o):
-            found.append(o)
+            found.append((j.at.centre(o)[0], o))
         return False
     j.at.find(test)
-    return max(found, key=lambda o: j.at.centre(o)[0]) if found else None
+    return max(found, key=lambda f: f[0])[1] if found else None
 
 
 def dismiss_alerts(j):
