@@ -277,9 +277,16 @@ def video_search(j, devid, name):
     step_year(j, start_date, "Down")
     step_year(j, end_date, "Up")
 
+    # A read that straddles the search's refill gets the cells of the rows it
+    # replaced as empty: the search is made again until a whole row shows.
     def found():
-        rows = until(lambda: listed(j, box, field, devid, name), WAIT, 1)
-        check(rows and rows[0][0] == devid, "Video Search lists %s for %s (%s)" % (name, devid, rows))
+        seen = []
+
+        def whole():
+            rows = listed(j, box, field, devid, name)
+            seen.append(rows)
+            return [r for r in rows or [] if r[0] == devid]
+        check(until(whole, WAIT, 1), "Video Search lists %s for %s (last read: %s)" % (name, devid, seen[-1]))
     found()
     check(until(lambda: listed(j, box, field, devid + "x", name) == [], WAIT, 1) is not None,
           "a search for another camera does not list it")
