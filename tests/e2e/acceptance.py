@@ -434,11 +434,21 @@ def alarm(j):
     j.click(button)
     dialog = until(opened, WAIT * 2, 0)
     check(dialog is not None, "the alarm log dialog opens")
-    cell = until(lambda: j.at.find(lambda o: o.name == devid and o.getRoleName() == "table cell", dialog), WAIT, 1)
-    check(cell is not None, "the alarm log dialog lists %s's alarm" % devid)
-    for text in rows[-1]:
-        found = j.at.find(lambda o: o.name == text and o.getRoleName() == "table cell", dialog)
-        check(found is not None, "with its cell \"%s\"" % text)
+    # Read as the table's rows: a lookup of one cell at a time walks the whole
+    # dialog, and on a starved machine a call under that walk can fail and
+    # miss a cell that shows. Columns: time, user, camera, description.
+    when, description = rows[-1]
+
+    reads = []
+
+    def listed():
+        table = j.at.find(lambda o: o.getRoleName() == "table", dialog)
+        shown = j.at.table_rows(table) if table is not None else []
+        reads.append(len(shown))
+        return [r for r in shown if len(r) == 4 and (r[0], r[2], r[3]) == (when, devid, description)] or None
+    check(until(listed, WAIT, 1) is not None,
+          "the alarm log dialog lists %s's alarm (%s, \"%s\")" % (devid, when, description))
+    print("  alarm log read %d times (rows each time: %s)" % (len(reads), reads), flush=True)
     for window in subprocess.run(["xdotool", "search", "--name", "^Alarm Log$"], env=j.desktop.env(),
                                  capture_output=True, text=True).stdout.split():
         j.desktop.close_window(int(window))

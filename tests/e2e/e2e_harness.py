@@ -24,6 +24,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from overlay_harness import SKIP  # noqa: E402,F401
 
 WAIT = 60
+# How long one accessibility call waits for the program's answer.
+CALL_TIMEOUT_MS = 30000
 SUBNET = "10.77.0"
 APP_IP = SUBNET + ".2"
 SERVER_IP = SUBNET + ".3"
@@ -395,6 +397,9 @@ class Accessible:
         except ImportError:
             skip("python3-pyatspi is not installed")
         self.at = pyatspi
+        # libatspi gives up on a call after 800 ms: a starved program answers
+        # later, and the lookups that swallow the error miss what shows.
+        pyatspi.setTimeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
         self.app = until(lambda: self._find_app(app_name) or (None if alive() else "gone"), seconds, 0.5)
         if self.app == "gone":
             raise Failed("the program ended before it showed")

@@ -66,12 +66,14 @@ def top_button(j, name):
     (the main window's top bar and its lower panel share some names)."""
     found = []
 
+    # Placed while found: a button that goes away under the walk drops out
+    # of it instead of failing the step.
     def test(o):
         if o.name == name and o.getRoleName() == "push button" and j.at.showing(o):
-            found.append(o)
+            found.append((j.at.centre(o)[1], o))
         return False
     j.at.find(test)
-    return min(found, key=lambda o: j.at.centre(o)[1]) if found else None
+    return min(found, key=lambda f: f[0])[1] if found else None
 
 
 def panel_button(j, name):
@@ -81,10 +83,10 @@ def panel_button(j, name):
 
     def test(o):
         if o.name == name and o.getRoleName() in BUTTON_ROLES and j.at.showing(o):
-            found.append(o)
+            found.append((j.at.centre(o)[0], o))
         return False
     j.at.find(test)
-    return max(found, key=lambda o: j.at.centre(o)[0]) if found else None
+    return max(found, key=lambda f: f[0])[1] if found else None
 
 
 def dismiss_alerts(j):
@@ -275,9 +277,16 @@ def video_search(j, devid, name):
     step_year(j, start_date, "Down")
     step_year(j, end_date, "Up")
 
+    # A read that straddles the search's refill gets the cells of the rows it
+    # replaced as empty: the search is made again until a whole row shows.
     def found():
-        rows = until(lambda: listed(j, box, field, devid, name), WAIT, 1)
-        check(rows and rows[0][0] == devid, "Video Search lists %s for %s (%s)" % (name, devid, rows))
+        seen = []
+
+        def whole():
+            rows = listed(j, box, field, devid, name)
+            seen.append(rows)
+            return [r for r in rows or [] if r[0] == devid]
+        check(until(whole, WAIT, 1), "Video Search lists %s for %s (last read: %s)" % (name, devid, seen[-1]))
     found()
     check(until(lambda: listed(j, box, field, devid + "x", name) == [], WAIT, 1) is not None,
           "a search for another camera does not list it")
