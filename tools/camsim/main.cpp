@@ -32,7 +32,7 @@
 // --mac is its MAC address (default 00:11:22:33:44:55), announced as
 // "MacIP" (the LAN node manager puts its own instance tag there). Of the
 // messages every LAN device gets, it acts only on those whose "MacIP" is
-// this address:
+// this address or that tag:
 // "NetConfig" and "700" change the network fields of its presence and it
 // announces again; "ResetSystem" prints REBOOT and it announces again.
 //
@@ -734,6 +734,8 @@ int main(int argc, char** argv) {
         SysExit();
         return 1;
     }
+    char tag[64];
+    if (GetLANMacIP(tag, sizeof(tag)) > 0) camsim::NetSetTag(tag);
     if (!g_opt.wanServer.empty()) {
         int login = SysLogin(g_opt.devid.c_str(), "camsim", "", g_opt.wanServer.c_str(),
                              static_cast<u16>(g_opt.wanPort), "Protocol=UDP;");
