@@ -1,5 +1,9 @@
 #include "MeshRelay/MainRouter.h"
 
+#include <string.h>
+
+#include <string>
+
 #include "Utils/VYLog.h"
 
 std::atomic<WANCallBack> g_systemCallBack{nullptr};
@@ -133,6 +137,14 @@ int MainRouter::LANConRemoteHostInfo(u16 id) {
 
 void MainRouter::LanReFlash(const char* text, u16 length) {
     if (m_pEPLANodeManger) m_pEPLANodeManger->ReFlash(text, length);
+}
+
+int MainRouter::GetLANMacIP(char* buffer, u16 size) {
+    if (!m_pEPLANodeManger || !buffer) return -1;
+    const std::string& tag = m_pEPLANodeManger->GetMacIPTag();
+    if (tag.size() >= size) return -1;
+    memcpy(buffer, tag.c_str(), tag.size() + 1);
+    return static_cast<int>(tag.size());
 }
 
 void MainRouter::OnUpdatePipeStatus(u32 id, u16 status) {

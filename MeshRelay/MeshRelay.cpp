@@ -121,6 +121,11 @@ void LANReFlash(const char* text, u16 length) {
     if (MainRouter* router = Router(__func__)) router->LanReFlash(text, length);
 }
 
+int GetLANMacIP(char* buffer, u16 size) {
+    MainRouter* router = Router(__func__);
+    return router ? router->GetLANMacIP(buffer, size) : -1;
+}
+
 int NetBindPipe(u32 value) {
     (void)value;
     return 0;

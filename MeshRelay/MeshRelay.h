@@ -50,6 +50,9 @@ int GetLANEPNodeInfo(u16 id, char* buffer, short length);
 int LANConRemoteHostInfo(u16 id);
 // Sends the presence announcement built from a NUL-terminated key/value text.
 void LANReFlash(const char* text, u16 length);
+// This node's instance tag, the "MacIP" its presence carries, written with a
+// NUL: its length; -1 without router or LAN, or when the buffer is too small.
+int GetLANMacIP(char* buffer, u16 size);
 
 int NetBindPipe(u32 value);
 int NetUnBindPipe(u32 value);

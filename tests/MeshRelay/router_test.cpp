@@ -50,6 +50,7 @@ TEST_F(RouterTest, FlatFunctionsWithoutRouterRefuse) {
     EXPECT_EQ(LANNetWrite(1, &info, data, 1), -1);
     EXPECT_EQ(AddLANEP("10.0.0.9", 6000), -1);
     EXPECT_EQ(GetLANEPNodeInfo(1, buffer, 4), -1);
+    EXPECT_EQ(GetLANMacIP(buffer, 4), -1);
     EXPECT_EQ(LANConRemoteHostInfo(1), -1);
     EXPECT_EQ(AddLocalHostInfo(&host), -1);
     EXPECT_EQ(NetBindPipe(1), 0);
@@ -188,6 +189,31 @@ TEST_F(RouterTest, CameraFoundConnectedAndTalkedToThroughTheRouter) {
     router->LanReFlash(presence.c_str(), static_cast<u16>(presence.size()));
     ASSERT_EQ(lan.Sent().size(), 1u);
     EXPECT_NE(lan.Sent()[0].find("MainCmd=LocalData;userType=vyclient;status=1;Prot="), std::string::npos);
+}
+
+// A camera on the router must know the tag its presence carries: clients
+// name it by that tag in the messages every LAN device gets.
+TEST_F(RouterTest, TheOwnTagIsTheOneThePresenceCarries) {
+    FakeLan lan;
+    FakeFactory factory(lan, "10.0.0.1");
+    std::unique_ptr<MainRouter> router(MainRouter::CreateMainRouter(&factory));
+    char buffer[64];
+    EXPECT_EQ(router->GetLANMacIP(buffer, sizeof(buffer)), -1) << "no LAN yet";
+    ASSERT_EQ(router->InitLAN(RecordLan), 1);
+    int n = router->GetLANMacIP(buffer, sizeof(buffer));
+    ASSERT_GT(n, 2);
+    const std::string tag(buffer);
+    EXPECT_EQ(tag.size(), static_cast<size_t>(n));
+    EXPECT_EQ(tag, factory.lastLan->MacIP()) << "the transport's tag";
+
+    std::string presence = "MainCmd=LocalData;userType=321;status=1;MacIP=00:11:22:33:44:55;";
+    router->LanReFlash(presence.c_str(), static_cast<u16>(presence.size()));
+    ASSERT_EQ(lan.Sent().size(), 1u);
+    EXPECT_NE(lan.Sent()[0].find("MacIP=" + tag + ";"), std::string::npos) << lan.Sent()[0];
+
+    EXPECT_EQ(router->GetLANMacIP(buffer, static_cast<u16>(n + 1)), n) << "the tag and its NUL just fit";
+    EXPECT_EQ(router->GetLANMacIP(buffer, static_cast<u16>(n)), -1) << "no room for the NUL";
+    EXPECT_EQ(router->GetLANMacIP(nullptr, 64), -1);
 }
 
 TEST_F(RouterTest, AddLANEPReturnsTheLocalIdAsSigned16Bits) {

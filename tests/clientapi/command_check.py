@@ -204,6 +204,7 @@ def inside(server_bin, camsim, client_bin, workdir):
                   r"ver=1;status=0;")
         got = until(client, "info 201 camA", lambda l: re.fullmatch(info_a, l) is not None)
         check(got is not None, "info 201 shows camA's new address: %s" % client.seen[-2:])
+        tag_a = re.search(r";mac=([0-9+]+);", got).group(1)
         wifi_a = (r"INFO 204 0 open=1;ip=10\.0\.0\.9;mask=255\.0\.0\.0;wet=10\.0\.0\.1;dns=10\.0\.0\.2;mac=[0-9+]+;"
                   r"flag=1;sid=home;satype=wep;keytype=0;entype=none;")
         check(until(client, "info 204 camA", lambda l: re.fullmatch(wifi_a, l) is not None) is not None,
@@ -219,6 +220,19 @@ def inside(server_bin, camsim, client_bin, workdir):
         got = client.wait_for(lambda l: l.startswith("INFO 203 "), WAIT)
         check(got is not None and ";enc=9;" in got and ";hue=41;" in got and ";frequency=60;" in got,
               "the parameter commands update camA's description: %s" % got)
+
+        # A client names the camera by the tag that info 201 showed (its LAN
+        # node's, not --mac): camA acts on it, camB does not.
+        for cam in (a, b):
+            cam.seen = [l for l in cam.seen if not l.startswith(("WIFISCAN", "NETCHANGED", "IGNORED"))]
+        check(call(client, "DoLanGetWifiSid 0 %s 9" % tag_a), "the scan naming the tag is sent")
+        check(call(client, "SetLanDevIP 2 0 ip=10.0.0.7;netwet=10.0.0.1;netmask=255.0.0.0;dns=10.0.0.2;mac=%s;"
+                   % tag_a), "the network change naming the tag is sent")
+        check(a.wait_for(lambda l: l.startswith("WIFISCAN "), WAIT) is not None, "camA answers the scan by its tag")
+        check(a.wait_for(lambda l: l == "NETCHANGED NetConfig", WAIT) is not None, "camA takes the change by its tag")
+        for what in ("703", "NetConfig"):
+            check(b.wait_for(lambda l: l == "IGNORED " + what, WAIT) is not None, "camB ignores %s for camA's tag" % what)
+        check(not any(l.startswith(("WIFISCAN", "NETCHANGED")) for l in b.seen), "camB acts on none: %s" % b.seen[-4:])
 
         # The WAN forms at the monitor service.
         server, _ = start_router([server_bin, "--host", HOST, "--port", "8080", "--id", "5",

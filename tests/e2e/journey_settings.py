@@ -140,8 +140,10 @@ def controls(j, box, roles):
 
 def fields_of(j, box, labels, roles=FIELDS):
     """Label -> the field right of it on its row, or else the nearest one
-    right under it (some forms put labels above their fields); None for a
-    label with neither."""
+    right under it (some forms put labels above their fields), or else the
+    nearest one below and right of it (the WiFi form's network list sits a
+    row under its label, past the label's column); None for a label with
+    none of these."""
     found = controls(j, box, roles)
     marks = {name: e for role, name, e, _ in found if role == "label" and name in labels}
     fields = {}
@@ -154,7 +156,8 @@ def fields_of(j, box, labels, roles=FIELDS):
         right = [(e.x, o) for role, _, e, o in found if role in roles and e.x >= b.x + b.width and e.y <= row < e.y + e.height]
         under = [(e.y, o) for role, _, e, o in found if role in roles and e.y >= row and e.x <= b.x + b.width and
                  b.x <= e.x + e.width]
-        near = right or under
+        below = [(e.y, o) for role, _, e, o in found if role in roles and e.y >= row and e.x >= b.x + b.width]
+        near = right or under or below
         fields[label] = min(near, key=lambda p: p[0])[1] if near else None
     return fields
 
@@ -420,21 +423,29 @@ def network_dialog(j, devid):
 
 
 def ip_parts(j, box, label):
-    """The four part fields of an address editor, left to right."""
+    """The four part fields of an address editor, left to right (looked for
+    again until they show: a dialog still being laid out had none beside
+    its label)."""
     mark = j.at.find(lambda o: o.name == label and o.getRoleName() == "label" and j.at.showing(o), box)
     check(mark is not None, "the dialog has the label %r" % label)
-    b = mark.queryComponent().getExtents(j.at.at.DESKTOP_COORDS)
-    row = b.y + b.height // 2
-    found = []
+    found, at = [], []
 
-    def part(o):
-        if o.getRoleName() != "text" or not j.at.showing(o):
-            return False
-        e = o.queryComponent().getExtents(j.at.at.DESKTOP_COORDS)
-        return e.x >= b.x + b.width and e.y <= row < e.y + e.height
-    j.at.find(lambda o: part(o) and found.append(o) and False, box)
+    def four():
+        b = mark.queryComponent().getExtents(j.at.at.DESKTOP_COORDS)
+        at[:] = [b.x, b.y, b.width, b.height]
+        row = b.y + b.height // 2
+
+        def part(o):
+            if o.getRoleName() != "text" or not j.at.showing(o):
+                return False
+            e = o.queryComponent().getExtents(j.at.at.DESKTOP_COORDS)
+            return e.x >= b.x + b.width and e.y <= row < e.y + e.height
+        found[:] = []
+        j.at.find(lambda o: part(o) and found.append(o) and False, box)
+        return len(found) == 4
+    until(four, WAIT, 0.5)
     found.sort(key=lambda o: o.queryComponent().getExtents(j.at.at.DESKTOP_COORDS).x)
-    check(len(found) == 4, "%r has four parts (%d)" % (label, len(found)))
+    check(len(found) == 4, "%r (at %s) has four parts (%d)" % (label, at, len(found)))
     return found
 
 
@@ -487,7 +498,7 @@ def wifi(j, devid, lines):
     check(scan is not None, "the WI-FI tab shows")
     j.click(scan)
     check(lines.wait_for(lambda l: l.startswith("WIFISCAN"), WAIT, mark), "the camera is asked for its networks")
-    name = j.at.beside(box, "Network name (SSID):", roles=("combo box",))
+    name = field_of(j, box, "Network name (SSID):", ("combo box",))
     check(name is not None, "the dialog has the network list")
     check(until(lambda: "guest" in [c.name for c in j.at.find(lambda o: o.getRoleName() == "list", name) or []],
                 WAIT, 0.5), "the scan lists the camera's networks")
@@ -680,12 +691,11 @@ def settings_round_trip(j):
     camera = j.cameras[devid]
     lines = camera.process if hasattr(camera, "process") else camera
     # The passwords typed here must not show in the program's output either.
-    j.__dict__.setdefault("secrets", []).extend(["p=w;d", "f;t=p"])
+    j.__dict__.setdefault("secrets", []).extend(["p=w;d", "f;t=p", "wifi;pw=1"])
     video_params(j, devid, lines)
     motion_areas(j, devid, lines)
     alarm_email(j, devid, lines)
     sd_ftp(j, devid, lines)
     alias(j, devid)
-    # wired() and wifi() stay out: the program names the camera by the
-    # "MacIP" of its presence, which the LAN node manager fills with its
-    # instance tag, and camsim acts only on its --mac (it prints IGNORED).
+    wired(j, devid, lines, camera.ip)
+    wifi(j, devid, lines)

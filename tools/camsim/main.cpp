@@ -32,7 +32,7 @@
 // --mac is its MAC address (default 00:11:22:33:44:55), announced as
 // "MacIP" (the LAN node manager puts its own instance tag there). Of the
 // messages every LAN device gets, it acts only on those whose "MacIP" is
-// this address:
+// this address or that tag:
 // "NetConfig" and "700" change the network fields of its presence and it
 // announces again; "ResetSystem" prints REBOOT and it announces again.
 //
@@ -269,6 +269,7 @@ struct Instance {
     Clock::time_point due{};
 };
 std::mutex g_mutex;
+std::condition_variable g_wake;  // a reader waiting under g_mutex: its instance changed
 std::map<int, Instance> g_instances;
 int g_next = 1;
 std::mutex g_talk_mutex;  // the talk-out file
@@ -309,6 +310,7 @@ int Close(int id) {
         std::lock_guard<std::mutex> lock(g_mutex);
         g_instances.erase(id);
     }
+    g_wake.notify_all();
     Say("CLOSE %d", id);
     return 0;
 }
@@ -320,6 +322,7 @@ int DoEvent(const char*, int id, const char* text) {
         auto it = g_instances.find(id);
         if (it != g_instances.end()) ++it->second.starts;
     }
+    g_wake.notify_all();
     Say("EVENT %d %s", id, Line(text, strlen(text)).c_str());
     return 0;
 }
@@ -392,53 +395,51 @@ bool Held(Instance& in, int id) {
     return true;
 }
 
-// One access unit when it is due; 0 while waiting (the reader comes back).
+// One unit off the file: the next access unit, or four listen blocks.
+int Serve(Instance& in, int id, char* buffer, int size, int* flags) {
+    if (in.kind == Kind::Listen) return ReadListen(in, id, buffer, size, flags);
+    const Unit& unit = g_units[in.next];
+    if (static_cast<int>(unit.bytes.size()) > size) return -1;
+    memcpy(buffer, unit.bytes.data(), unit.bytes.size());
+    *flags = unit.key ? 2 : 3;  // level: key frame, or needs the one before
+    const bool whole = (unit.bytes[0] & 3) == 0 || (unit.bytes[0] & 3) == 1;  // a frame or its last fragment
+    if (g_opt.fps > 0) {
+        if (in.next == 0 && in.round == 0) in.due = Clock::now();
+        // Fragments of one frame leave together; the next frame waits.
+        if (whole) in.due += std::chrono::microseconds(1000000 / g_opt.fps);
+    }
+    if (whole) ++in.frames;
+    if (++in.next == g_units.size()) {
+        in.next = 0;
+        if (++in.round == g_opt.repeat) Say("SENT %d %zu", id, g_units.size() * g_opt.repeat);
+    }
+    return static_cast<int>(unit.bytes.size());
+}
+
+// One access unit when it is due. The reader thread waits here, on the due
+// time or on a change (a start, "hold"/"go", the close), not in a poll: a
+// zero return sends the framework's reader round again after 1 ms, and a
+// few cameras polling that way took a fair part of a small machine. Still
+// 0 after kLongestWait, so the reader looks at its own state now and then.
+constexpr auto kLongestWait = std::chrono::milliseconds(250);
 int Read(int id, char* buffer, int size, int* flags) {
-    Clock::time_point due;
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
+    std::unique_lock<std::mutex> lock(g_mutex);
+    const Clock::time_point limit = Clock::now() + kLongestWait;
+    for (;;) {
         auto it = g_instances.find(id);
         if (it == g_instances.end()) return -1;
         Instance& in = it->second;
         bool listen = in.kind == Kind::Listen;
         bool done = listen ? in.next >= g_audio.size() : in.round >= g_opt.repeat;
         if (in.kind == Kind::Talk) return 0;
-        if (in.starts < g_opt.waitStarts || done || Held(in, id)) {
-            due = Clock::now() + std::chrono::milliseconds(5);
-        } else if (g_opt.fps <= 0 && !listen) {
-            const Unit& unit = g_units[in.next];
-            if (static_cast<int>(unit.bytes.size()) > size) return -1;
-            memcpy(buffer, unit.bytes.data(), unit.bytes.size());
-            *flags = unit.key ? 2 : 3;
-            if ((unit.bytes[0] & 3) == 0 || (unit.bytes[0] & 3) == 1) ++in.frames;
-            if (++in.next == g_units.size()) {
-                in.next = 0;
-                if (++in.round == g_opt.repeat) Say("SENT %d %zu", id, g_units.size() * g_opt.repeat);
-            }
-            return static_cast<int>(unit.bytes.size());
-        } else if (Clock::now() >= in.due) {
-            if (listen) return ReadListen(in, id, buffer, size, flags);
-            const Unit& unit = g_units[in.next];
-            if (static_cast<int>(unit.bytes.size()) > size) return -1;
-            memcpy(buffer, unit.bytes.data(), unit.bytes.size());
-            *flags = unit.key ? 2 : 3;  // level: key frame, or needs the one before
-            if (in.next == 0 && in.round == 0) in.due = Clock::now();
-            // Fragments of one frame leave together; the next frame waits.
-            if ((unit.bytes[0] & 3) == 0 || (unit.bytes[0] & 3) == 1) {
-                in.due += std::chrono::microseconds(1000000 / g_opt.fps);
-                ++in.frames;
-            }
-            if (++in.next == g_units.size()) {
-                in.next = 0;
-                if (++in.round == g_opt.repeat) Say("SENT %d %zu", id, g_units.size() * g_opt.repeat);
-            }
-            return static_cast<int>(unit.bytes.size());
-        } else {
-            due = in.due;
+        Clock::time_point wake = limit;
+        if (in.starts >= g_opt.waitStarts && !done && !Held(in, id)) {
+            if ((g_opt.fps <= 0 && !listen) || Clock::now() >= in.due) return Serve(in, id, buffer, size, flags);
+            wake = std::min(in.due, limit);
         }
+        if (Clock::now() >= limit) return 0;
+        g_wake.wait_until(lock, wake);
     }
-    std::this_thread::sleep_until(std::min(due, Clock::now() + std::chrono::milliseconds(5)));
-    return 0;
 }
 
 DevClass g_source, g_listen, g_talk;
@@ -734,6 +735,8 @@ int main(int argc, char** argv) {
         SysExit();
         return 1;
     }
+    char tag[64];
+    if (GetLANMacIP(tag, sizeof(tag)) > 0) camsim::NetSetTag(tag);
     if (!g_opt.wanServer.empty()) {
         int login = SysLogin(g_opt.devid.c_str(), "camsim", "", g_opt.wanServer.c_str(),
                              static_cast<u16>(g_opt.wanPort), "Protocol=UDP;");
@@ -755,10 +758,13 @@ int main(int argc, char** argv) {
         words >> command >> arg;
         if (command == "quit") break;
         if (command == "sd-go") SdGo();
-        if (command == "hold") g_hold = true;
-        if (command == "go") {
-            g_video_held = false;
-            g_hold = false;
+        if (command == "hold" || command == "go") {
+            {
+                std::lock_guard<std::mutex> lock(g_mutex);
+                g_hold = command == "hold";
+                if (!g_hold) g_video_held = false;
+            }
+            g_wake.notify_all();
         }
         if (command == "hangup") Say("HANGUP %s %d", arg.c_str(), RSCHangup(0, arg.c_str()));
         if (command == "alarm") {

@@ -44,8 +44,12 @@ void Set(Items& items, const std::string& key, const std::string& value) {
 
 std::mutex g_mutex;
 std::string g_mac;
+std::string g_tag;  // empty until the LAN node runs
 Items g_wired;  // in the order announced
 Items g_wifi;
+
+// Under g_mutex.
+bool NamesThis(const char* mac) { return mac && (mac == g_mac || (!g_tag.empty() && mac == g_tag)); }
 
 void Copy(Items& to, Dict* from, const char* key) {
     if (const char* value = DictGetStr(from, key)) Set(to, key, value);
@@ -62,6 +66,11 @@ void NetInit(const std::string& mac) {
 }
 
 const std::string& NetMac() { return g_mac; }
+
+void NetSetTag(const std::string& tag) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_tag = tag;
+}
 
 std::string NetPresenceItems() {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -86,8 +95,8 @@ NetAction NetCommand(Dict* command) {
     if (name != "NetConfig" && name != "700" && name != "ResetSystem" && name != "703") return NetAction::None;
     const char* mac = DictGetStr(command, "MacIP");
     std::lock_guard<std::mutex> lock(g_mutex);
-    if (name == "703") return mac && mac != g_mac ? NetAction::Ignored : NetAction::Scan;
-    if (!mac || mac != g_mac) return NetAction::Ignored;
+    if (name == "703") return mac && !NamesThis(mac) ? NetAction::Ignored : NetAction::Scan;
+    if (!NamesThis(mac)) return NetAction::Ignored;
     if (name == "ResetSystem") return NetAction::Reboot;
     if (name == "NetConfig") {
         for (const char* key : {"bootproto", "Ip", "netwet", "netmask", "dns0"}) Copy(g_wired, command, key);

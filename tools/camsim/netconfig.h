@@ -1,7 +1,8 @@
 // The simulated camera's network settings: what its presence announces
 // (addresses, "bootproto", "MacIP", the WiFi attributes) and the commands
 // that change them. Every LAN device gets these commands; only the camera
-// named by "MacIP" acts on one.
+// named by "MacIP" acts on one: by its MAC address, or by the instance tag
+// that its LAN node announces as "MacIP" (what a client reads and sends).
 #pragma once
 
 #include <string>
@@ -20,6 +21,8 @@ enum class NetAction {
 
 void NetInit(const std::string& mac);
 const std::string& NetMac();
+// The LAN node's instance tag, once the node runs.
+void NetSetTag(const std::string& tag);
 // The presence's network items in compact form, each ending in ";".
 std::string NetPresenceItems();
 // Applies a command taken in at code 100.
