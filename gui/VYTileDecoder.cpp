@@ -146,16 +146,35 @@ bool VYTileDecoder::decodeInput(char* input, int length, int64_t stamp, Picture&
         m_bResetDecoder = true;
         return false;
     }
-    QImage picture(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB888);
-    if (picture.isNull())
+    QImage* picture = freeImage(static_cast<int>(w), static_cast<int>(h));
+    if (picture->isNull())
         return false;
     const size_t row = 3 * static_cast<size_t>(w);
     for (unsigned y = 0; y < h; ++y)
-        std::memcpy(picture.scanLine(static_cast<int>(y)),
+        std::memcpy(picture->scanLine(static_cast<int>(y)),
                     p.pOutput + static_cast<size_t>(y) * p.nOutStride, row);
-    out.image = picture;
+    out.image = *picture;
     out.stamp = stamp;
     return true;
+}
+
+// A picture is megabytes: a fresh one each frame costs a page fault per page
+// touched, most of the tile's time in a sanitizer build. One that nobody
+// else holds any more is written again; one still shown is never touched.
+QImage* VYTileDecoder::freeImage(int width, int height)
+{
+    QImage* spare = nullptr;
+    for (QImage& image : m_images) {
+        if (!image.isNull() && !image.isDetached())
+            continue;
+        if (image.width() == width && image.height() == height && !image.isNull())
+            return &image;
+        spare = &image;
+    }
+    if (!spare)
+        spare = &m_images[m_nextImage++ % kImages];
+    *spare = QImage(width, height, QImage::Format_RGB888);
+    return spare;
 }
 
 void VYTileDecoder::resetAssembly()
@@ -172,6 +191,8 @@ void VYTileDecoder::reset()
     m_pVDec.reset();
     m_pDecParam.reset();
     m_pCreateParam.reset();
+    for (QImage& image : m_images)
+        image = QImage();
     m_bResetDecoder = false;
     m_iFrameWidth = 0;
     m_iFrameHeight = 0;

@@ -61,6 +61,7 @@ public:
 private:
     void fillCreateParam(const _CamtData& frame);
     bool decodeInput(char* input, int length, int64_t stamp, Picture& out);
+    QImage* freeImage(int width, int height);
     void resetAssembly();
 
     VYCodecFactoryEx m_codecFactory;
@@ -68,6 +69,10 @@ private:
     std::unique_ptr<VDec> m_pVDec;
     std::unique_ptr<VDecCreateParam> m_pCreateParam;
     std::unique_ptr<VDecParam> m_pDecParam;
+    // Pictures handed out, written again once only this holds them.
+    static constexpr int kImages = 3;
+    QImage m_images[kImages];
+    int m_nextImage = 0;
     bool m_bResetDecoder = false;
     int m_iFrameLen = 0;
     int m_iFragState = 0;

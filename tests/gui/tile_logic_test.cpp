@@ -59,6 +59,7 @@ private slots:
     void reassembly_data();
     void reassembly();
     void reassemblyLimits();
+    void heldPicturesStayWhole();
     void decoderRecreatedAfterFailure();
     void codecAndResolutionTables();
     void geometry_data();
@@ -170,6 +171,26 @@ void TestTileLogic::reassembly()
         const int diff = differenceFrom(pic.image, made, i);
         QVERIFY2(diff >= 0 && diff <= c.maxDiff, qPrintable(QString("frame %1 differs by %2").arg(i).arg(diff)));
         QCOMPARE(pic.image.format(), QImage::Format_RGB888);
+    }
+}
+
+// The decoder writes its pictures again: never one the viewer still holds.
+void TestTileLogic::heldPicturesStayWhole()
+{
+    const camt_test::Clip& made = clipFor(kH264);
+    QVERIFY2(made.ok(), "ffmpeg could not make the clip");
+    QVERIFY(made.frames.size() >= 5);
+    VYTileDecoder dec;
+    std::vector<QImage> held;
+    for (size_t i = 0; i < made.frames.size(); ++i) {
+        VYTileDecoder::Picture pic;
+        QVERIFY(feed(dec, frame(kCall, made.frames[i], i == 0 ? kKey : kPredicted, 0, kH264.codec), pic));
+        if (i % 2 == 0)
+            held.push_back(pic.image);  // odd ones are let go and their buffers come back
+    }
+    for (size_t k = 0; k < held.size(); ++k) {
+        const int diff = differenceFrom(held[k], made, 2 * k);
+        QVERIFY2(diff >= 0 && diff <= kH264.maxDiff, qPrintable(QString("held frame %1 differs by %2").arg(2 * k).arg(diff)));
     }
 }
 
