@@ -20,7 +20,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "MeshRelay"))
-from overlay_harness import LAN_ENV, SKIP, Process, check, namespace_main, stop_all  # noqa: E402
+from overlay_harness import LAN_ENV, SKIP, Process, check, namespace_main, stop_all, until  # noqa: E402
 
 WAIT = 60
 
@@ -29,16 +29,6 @@ def cpu_seconds(pid):
     with open("/proc/%d/stat" % pid) as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def until(node, command, test):
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        node.send(command)
-        line = node.wait_for(test, 1.0)
-        if line:
-            return line
-    return None
 
 
 def inside(camsim, client_bin, *rest):

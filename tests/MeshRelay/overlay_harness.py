@@ -141,6 +141,17 @@ class Process:
             return self.proc.wait()
 
 
+def until(node, command, test, seconds=60):
+    """Sends command again each second until a line passes test (a refresh is answered by presences)."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        node.send(command)
+        line = node.wait_for(test, 1.0)
+        if line:
+            return line
+    return None
+
+
 def stop_all(processes):
     """Asks every program to quit, then waits for each."""
     for p in processes:

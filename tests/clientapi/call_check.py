@@ -31,7 +31,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import LAN_ENV, SKIP, Process, bdecode, check, namespace_main, stop_all  # noqa: E402
+from overlay_harness import LAN_ENV, SKIP, Process, bdecode, check, namespace_main, stop_all, until  # noqa: E402
 
 WAIT = 60
 FRAMES = 50
@@ -80,17 +80,6 @@ def same_bytes(path, want, size):
     print("  %s: %d bytes, %d wanted%s" % (path, got, size,
           ", other bytes" if got == size else ""), flush=True)
     return False
-
-
-def until(node, command, test):
-    """Sends command until a line passes test (a refresh is answered by presences)."""
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        node.send(command)
-        line = node.wait_for(test, 1.0)
-        if line:
-            return line
-    return None
 
 
 class Calls:

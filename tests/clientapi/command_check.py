@@ -26,7 +26,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "MeshRelay"))
 sys.path.insert(0, HERE)
 from overlay_harness import (LAN_ENV, SKIP, Process, bdecode, check, namespace_main,  # noqa: E402
-                             start_router, stop_all)
+                             start_router, stop_all, until)
 from command_golden import EXPECTED, EXACT, LOGIN, PARAMS  # noqa: E402
 
 WAIT = 60
@@ -108,17 +108,6 @@ def golden(label):
     if label in EXACT:
         return EXACT[label].decode()
     return encode(EXPECTED[label][1])
-
-
-def until(node, command, test):
-    """Sends command until a line passes test."""
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        node.send(command)
-        line = node.wait_for(test, 1.0)
-        if line:
-            return line
-    return None
 
 
 def commands(cam):

@@ -27,7 +27,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import LAN_ENV, SKIP, Process, check, namespace_main, stop_all  # noqa: E402
+from overlay_harness import LAN_ENV, SKIP, Process, check, namespace_main, stop_all, until  # noqa: E402
 
 WAIT = 60
 RECORD_HEAD = 24 + 2  # the record header and the MediaHeader
@@ -51,17 +51,6 @@ def packets(path):
         size, flags = line.split(",")
         units.append((int(size), "K" in flags))
     return units
-
-
-def until(node, command, test):
-    """Sends command until a line passes test."""
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        node.send(command)
-        line = node.wait_for(test, 1.0)
-        if line:
-            return line
-    return None
 
 
 class Card:
