@@ -43,13 +43,15 @@ EPLANodeManger::EPLANodeManger(EPLANodeMangerMessage* listener, bool block, EPTr
     m_macIP = GetMacIP() + "+" + std::to_string(second);
     m_dispatcher = new EPDispathcLANData(listener);
     m_dispatcher->StartLANDispatch();
-    StartVYThread();
     InitLANNode();
     if (m_lan) {
         VYCmdPacket tag;
         tag.SetParam("MacIP", m_macIP);
         m_lan->DoLANInitMacIP(tag);
     }
+    // The thread reads the endpoints: it starts once they are made. What the
+    // broadcast endpoint hears before then waits in the queue.
+    StartVYThread();
     LOG_Print(LOG_LEVEL_ERROR, __FILE__, __func__, __LINE__, "MAC %s", m_macIP.c_str());
 }
 

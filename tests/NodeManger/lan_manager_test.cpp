@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "NodeManger/EPLANodeManger.h"
@@ -319,6 +321,26 @@ TEST(LanManagerFailures, EndpointsThatFailLeaveTheManagerAnsweringMinusOne) {
         EXPECT_EQ(manager.WritePipeData(10, info, payload, 1), -1);
         EXPECT_EQ(manager.WritePipeData(0, info, payload, 1), broadcastFails ? -1 : 1);
     }
+}
+
+// A camera that announces all the time: its presences reach a manager while
+// it is still making its endpoints. ThreadSanitizer sees the order.
+TEST(LanManagers, PresencesDuringStartUpFindTheEndpointsMade) {
+    FakeLan lan;
+    Camera cam(lan, "10.0.0.9", 6000);
+    FakeFactory factory(lan, kClientIp);
+    std::atomic<bool> stop{false};
+    std::thread camera([&] {
+        while (!stop) lan.Announce(cam.ip, CameraText(1, cam.port, "cam9"));
+    });
+    for (int i = 0; i < 20; ++i) {
+        ManagerRecorder up;
+        EPLANodeManger manager(&up, true, &factory);
+        ASSERT_TRUE(up.WaitCount(1));
+        EXPECT_NE(lan.LocalIdAt(kClientIp, manager.GetLANPort(), cam.ip, cam.port), 0);
+    }
+    stop = true;
+    camera.join();
 }
 
 TEST(LanManagers, CrossWiredManagersExchangeBothLanesInOrder) {
