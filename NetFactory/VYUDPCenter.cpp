@@ -20,9 +20,6 @@ enum : u32 {
     kServerIdHigh = 65534,  // ids up to here are the service's servers
     kIndexHigh = 4095,
     kIbcmdTextOffset = 11,  // head and sub-code
-    // A sign-off sends its last requests and stops the link at once; they
-    // get this long to be acknowledged.
-    kSendOffMs = 5000,
 };
 
 }  // namespace

@@ -33,7 +33,9 @@ u16 VYLanIndexCounter::Take() {
 }
 
 VYUDPLan::VYUDPLan(VYUDPLanMessage* listener, u32 ownId, u32 endpointId)
-    : VYUDPTransport("VYUDPLan", VYRECV_LAN, true, ownId, endpointId, VYUDPLanBH::kWaitMs), m_listener(listener) {}
+    : VYUDPTransport("VYUDPLan", VYRECV_LAN, true, ownId, endpointId, VYUDPLanBH::kWaitMs), m_listener(listener) {
+    SetSendOff(kSendOffMs);
+}
 
 VYUDPLan::~VYUDPLan() { Stop(); }
 

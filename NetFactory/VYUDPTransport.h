@@ -34,6 +34,9 @@ public:
     // sessions were given (0: not at all), on this clock (null: the
     // monotonic tick).
     void SetSendOff(u32 limitMs, VYClock* clock = nullptr);
+    // What the WAN and LAN transports give it: a stop (a sign-off, the end
+    // of the program) follows the last requests at once.
+    static constexpr u32 kSendOffMs = 5000;
 
     // VYNetBase: the peer's stream session queues the frame.
     int SendNetData(u32 peerId, u16 channel, _RTSHead& head, const char* data, u16 length, bool block) override;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "NetFactory/VYUDPLan.h"
+#include "wan_fakes.h"
 #include "wan_harness.h"
 
 namespace {
@@ -264,4 +265,34 @@ TEST(LanTransport, TwoTransportsConnectByIndexAndCarryFramesBothWays) {
     b.reset();
     EXPECT_TRUE(recA.WaitStatus(bAtA, VYNETS_DISCONNECT));
     EXPECT_EQ(SendFrame(*a, bAtA, "late"), -1);
+}
+
+// As on the WAN: frames a send accepted reach the peer although the
+// transport is destroyed right after (the program's end right after a
+// setting was sent). The limit is on a clock that never moves, so only the
+// acknowledgements end the wait.
+TEST(LanTransport, StopDeliversWhatTheStreamsAcceptedBeforeQuitting) {
+    Recorder recA, recB;
+    u16 portA = 0, portB = 0;
+    auto a = StartLan(&recA, portA);
+    auto b = StartLan(&recB, portB);
+    ASSERT_TRUE(a && b);
+    const u16 bAtA = AddPeer(*a, portB);
+    ASSERT_EQ(Connect(*a, bAtA), 0);
+    ASSERT_TRUE(recA.WaitStatus(bAtA, VYNETS_SUCCESS));
+    ASSERT_TRUE(recB.WaitFor([&] { return !recB.statuses.empty(); }));
+    const u16 aAtB = static_cast<u16>(recB.statuses[0].first);
+    FakeClock still;
+    a->SetSendOff(1000, &still);
+
+    WanFrameDigest sent;
+    for (int i = 0; i < 100; ++i) {
+        const std::string frame = WanTestFrame(1, i, 1 + (i * 97) % 6000);
+        ASSERT_GE(SendFrame(*a, bAtA, frame), 0);
+        sent.Add(frame.data(), frame.size());
+    }
+    a.reset();
+    EXPECT_TRUE(recB.WaitFor([&] { return recB.digest.frames >= 100; }, 60000));
+    EXPECT_TRUE(recB.Digest() == sent);
+    EXPECT_TRUE(recB.WaitStatus(aAtB, VYNETS_CONOUT));  // and the link was quit
 }
