@@ -10,6 +10,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "NetFactory/VYUDPLan.h"
 #include "wan_fakes.h"
@@ -42,6 +44,15 @@ u16 AddPeer(VYUDPLan& lan, u16 port, const std::string& tag = "") {
 int Connect(VYUDPLan& lan, u16 lanIndex) {
     _VYHOSTInfo unused;
     return lan.VYConnect(unused, lanIndex);
+}
+
+// A connects to B at portB: A's index for B and B's id for A, or zeros.
+std::pair<u16, u16> Link(VYUDPLan& a, Recorder& recA, u16 portB, Recorder& recB) {
+    const u16 bAtA = AddPeer(a, portB);
+    if (Connect(a, bAtA) != 0 || !recA.WaitStatus(bAtA, VYNETS_SUCCESS) ||
+        !recB.WaitFor([&] { return !recB.statuses.empty(); }))
+        return {0, 0};
+    return {bAtA, static_cast<u16>(recB.statuses[0].first)};
 }
 
 int SendFrame(VYUDPLan& lan, u16 lanIndex, const std::string& frame) {
@@ -236,11 +247,9 @@ TEST(LanTransport, TwoTransportsConnectByIndexAndCarryFramesBothWays) {
     tag.SetParam("MacIP", std::string("nodeA"));
     a->SetNetBaseOption(VYNetOption::DoLANInitMacIP, tag);
 
-    const u16 bAtA = AddPeer(*a, portB);
-    ASSERT_EQ(Connect(*a, bAtA), 0);
-    ASSERT_TRUE(recA.WaitStatus(bAtA, VYNETS_SUCCESS));
-    ASSERT_TRUE(recB.WaitFor([&] { return !recB.statuses.empty(); }));
-    const u16 aAtB = static_cast<u16>(recB.statuses[0].first);
+    u16 bAtA = 0, aAtB = 0;
+    std::tie(bAtA, aAtB) = Link(*a, recA, portB, recB);
+    ASSERT_NE(bAtA, 0);
     EXPECT_EQ(recB.statuses[0].second, VYNETS_CONNECTED);
     EXPECT_EQ(AddPeer(*b, portA, "nodeA"), aAtB) << "B knows A by its tag and address";
 
@@ -277,11 +286,9 @@ TEST(LanTransport, StopDeliversWhatTheStreamsAcceptedBeforeQuitting) {
     auto a = StartLan(&recA, portA);
     auto b = StartLan(&recB, portB);
     ASSERT_TRUE(a && b);
-    const u16 bAtA = AddPeer(*a, portB);
-    ASSERT_EQ(Connect(*a, bAtA), 0);
-    ASSERT_TRUE(recA.WaitStatus(bAtA, VYNETS_SUCCESS));
-    ASSERT_TRUE(recB.WaitFor([&] { return !recB.statuses.empty(); }));
-    const u16 aAtB = static_cast<u16>(recB.statuses[0].first);
+    u16 bAtA = 0, aAtB = 0;
+    std::tie(bAtA, aAtB) = Link(*a, recA, portB, recB);
+    ASSERT_NE(bAtA, 0);
     FakeClock still;
     a->SetSendOff(1000, &still);
 
