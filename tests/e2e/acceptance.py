@@ -469,11 +469,15 @@ class Capture:
     # By address: on a shared host other programs use the LAN ports too.
     LEAK = "net %s.0/24" % SUBNET
     PORTS = "udp port %s" % LAN_ENV["VY_LAN_BCAST_SEND_PORT"]
+    MARKER = "udp and dst host 127.0.0.1 and dst port %d"
 
     def __init__(self, workdir):
         self.path = os.path.join(workdir, "host.pcap")
         self.marker_port = 9  # discard: nothing answers it
-        self.proc = subprocess.Popen(["tcpdump", "-i", "any", "-n", "-U", "-Z", "root", "-w", self.path],
+        # Only what the checks below read: the whole host's traffic of a run
+        # once filled the disk.
+        kept = "%s or %s or (%s)" % (self.LEAK, self.PORTS, self.MARKER % self.marker_port)
+        self.proc = subprocess.Popen(["tcpdump", "-i", "any", "-n", "-U", "-Z", "root", "-w", self.path, kept],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         listening = False
         for line in self.proc.stderr:
@@ -500,7 +504,7 @@ class Capture:
             self.proc.wait()
         print("-- nothing_outside", flush=True)
         total = len(self.read(""))
-        check(self.read("udp and dst host 127.0.0.1 and dst port %d" % self.marker_port),
+        check(self.read(self.MARKER % self.marker_port),
               "the host capture ran (%d packets, the marker among them)" % total)
         others = self.read(self.PORTS)
         if others:
