@@ -1,0 +1,33 @@
+// Which LAN presences the simulated camera answers with its own.
+#include "tools/camsim/presence.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* presence;
+    bool answered;
+};
+
+TEST(CamsimPresence, AnswersClientsOnlyNeverAnotherCamera) {
+    // The camera asking is of user type 321.
+    const Case cases[] = {
+        // Clients: the program's own form, and a client giving a number as its type.
+        {"MainCmd=LocalData;TIME=3600;endTime=1765789200;userType=vyclient;status=1;", true},
+        {"MainCmd=LocalData;userType=7;status=1;", true},
+        // Cameras, of another user type too: two of them answered each other forever.
+        {"MainCmd=LocalData;userType=322;devid=cam2;Count=1;status=1;VERSION=80;", false},
+        {"MainCmd=LocalData;userType=321;devid=cam1;Count=1;status=1;", false},
+        {"MainCmd=LocalData;userType=vydvr;devid=dvr1;Count=8;status=1;", false},
+        // A peer of our own type, a presence without a status, and no presence at all.
+        {"MainCmd=LocalData;userType=321;status=1;", false},
+        {"MainCmd=LocalData;userType=vyclient;", false},
+        {"", false},
+        {"not a presence", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(camsim::AnswersPresence(c.presence, 321), c.answered) << c.presence;
+}
+
+}  // namespace
