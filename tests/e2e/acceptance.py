@@ -376,7 +376,7 @@ def dismiss_alerts(j):
     load raises one, and it would keep every other window from input);
     prints what they said."""
     for _ in range(8):
-        alert = j.at.find(lambda o: o.getRoleName() == "alert" and j.at.showing(o))
+        alert = j.at.window(lambda o: o.getRoleName() == "alert" and j.at.showing(o))
         if alert is None:
             return
         texts = []
@@ -426,7 +426,8 @@ def alarm(j):
     # wait for it. Under load a click was seen to get lost: while no dialog
     # shows, the main window still takes another.
     def opened():
-        dialog = j.at.wait_named("Alarm Log", "dialog", seconds=10)
+        dialog = until(lambda: j.at.window(lambda o: o.name == "Alarm Log" and o.getRoleName() == "dialog" and
+                                           j.at.showing(o)), 10, 0.5)
         if dialog is None:
             dismiss_alerts(j)
             j.click(button)
@@ -452,7 +453,7 @@ def alarm(j):
     for window in subprocess.run(["xdotool", "search", "--name", "^Alarm Log$"], env=j.desktop.env(),
                                  capture_output=True, text=True).stdout.split():
         j.desktop.close_window(int(window))
-    check(until(lambda: j.at.named("Alarm Log", "dialog") is None, WAIT, 1) is not None, "the dialog closes")
+    check(until(lambda: j.at.dialog("Alarm Log", 0) is None, WAIT, 1) is not None, "the dialog closes")
 
 
 # Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.

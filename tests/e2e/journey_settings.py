@@ -57,8 +57,8 @@ def tree_menu(j, devid, ups):
 
 
 def dialog(j, title, seconds=WAIT):
-    return until(lambda: j.at.find(lambda o: o.getRoleName() == "dialog" and (o.name or "").startswith(title) and
-                                   j.at.showing(o)), seconds, 0.5)
+    return until(lambda: j.at.window(lambda o: o.getRoleName() == "dialog" and (o.name or "").startswith(title) and
+                                     j.at.showing(o)), seconds, 0.5)
 
 
 def menu_dialog(j, devid, ups, title, what):
@@ -298,8 +298,8 @@ def alarm_email(j, devid, lines):
 def dismiss(j, text):
     """Closes the message box that says `text`."""
     def alert():
-        return j.at.find(lambda o: o.getRoleName() == "alert" and j.at.showing(o) and
-                         j.at.find(lambda t: t.name == text, o) is not None)
+        return j.at.window(lambda o: o.getRoleName() == "alert" and j.at.showing(o) and
+                           j.at.find(lambda t: t.name == text, o) is not None)
     box = until(alert, WAIT, 0.5)
     check(box is not None, "a message box says %r" % text)
     ok = j.at.find(lambda o: o.getRoleName() == "push button" and j.at.showing(o), box)
