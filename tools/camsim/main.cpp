@@ -1,6 +1,6 @@
 // A simulated camera for tests, on the project's own framework: it
 // announces itself on the LAN (again whenever a client, a peer of another
-// user type naming no device, announces itself), admits chain requests and
+// user type that is no camera, announces itself), admits chain requests and
 // unsolicited "SessionCreate" as a camera does, and serves a video file as the source
 // class "video.vbVideo.MPEG4", one access unit per frame, each led by its
 // MediaHeader and paced by the frame rate. A frame longer than one pipe

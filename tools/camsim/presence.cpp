@@ -6,7 +6,7 @@ namespace camsim {
 
 bool AnswersPresence(const std::string& text, int userType) {
     Dict* presence = DictCreate(text.data(), text.size());
-    bool client = DictGetStr(presence, "status") && !DictGetStr(presence, "devid") &&
+    bool client = DictGetStr(presence, "status") && !DictGetStr(presence, "bootproto") &&
                   DictGetInt(presence, "userType") != userType;
     DictDestroy(presence);
     return client;

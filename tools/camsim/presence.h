@@ -5,9 +5,10 @@
 
 namespace camsim {
 
-// A client's presence (a status, another user type, no device id) is
-// answered; a camera's never is, whatever its user type: two cameras of
-// different types would answer each other for as long as they run.
+// A client's presence (a status, another user type) is answered; a
+// camera's, which carries its network settings ("bootproto"), never is,
+// whatever its user type: two cameras of different types would answer each
+// other for as long as they run.
 bool AnswersPresence(const std::string& text, int userType);
 
 }  // namespace camsim
