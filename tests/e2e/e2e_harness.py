@@ -364,8 +364,9 @@ class Desktop:
     MODIFIERS = {"ctrl": "Control_L", "alt": "Alt_L", "shift": "Shift_L", "super": "Super_L"}
 
     def _xtest(self):
-        """(libX11, libXtst, display) on one connection kept for the run, made
-        with a deadline (see screenshot above); None where there is none."""
+        """(libX11, libXtst, display) on one connection kept for the run,
+        opened with a deadline (a loaded X server was seen never to read a
+        connection's set-up); None where there is none."""
         if getattr(self, "_xtest_link", None) is None:
             self._xtest_link = False
             try:
@@ -697,12 +698,16 @@ class Accessible:
         window's widgets, a round trip or more to the program each."""
         try:
             self.app.clear_cache()
-            for i in range(self.app.childCount):
+            count = self.app.childCount
+        except Exception:
+            return None
+        for i in range(count):
+            try:
                 child = self.app.getChildAtIndex(i)
                 if child is not None and test(child):
                     return child
-        except Exception:
-            return None
+            except Exception:  # a window going away under the look, as find() skips it
+                continue
         return None
 
 
