@@ -376,7 +376,7 @@ def dismiss_alerts(j):
     load raises one, and it would keep every other window from input);
     prints what they said."""
     for _ in range(8):
-        alert = j.at.find(lambda o: o.getRoleName() == "alert" and j.at.showing(o))
+        alert = j.at.window(lambda o: o.getRoleName() == "alert" and j.at.showing(o))
         if alert is None:
             return
         texts = []
@@ -426,7 +426,8 @@ def alarm(j):
     # wait for it. Under load a click was seen to get lost: while no dialog
     # shows, the main window still takes another.
     def opened():
-        dialog = j.at.wait_named("Alarm Log", "dialog", seconds=10)
+        dialog = until(lambda: j.at.window(lambda o: o.name == "Alarm Log" and o.getRoleName() == "dialog" and
+                                           j.at.showing(o)), 10, 0.5)
         if dialog is None:
             dismiss_alerts(j)
             j.click(button)
@@ -452,7 +453,7 @@ def alarm(j):
     for window in subprocess.run(["xdotool", "search", "--name", "^Alarm Log$"], env=j.desktop.env(),
                                  capture_output=True, text=True).stdout.split():
         j.desktop.close_window(int(window))
-    check(until(lambda: j.at.named("Alarm Log", "dialog") is None, WAIT, 1) is not None, "the dialog closes")
+    check(until(lambda: j.at.dialog("Alarm Log", 0) is None, WAIT, 1) is not None, "the dialog closes")
 
 
 # Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.
@@ -469,11 +470,15 @@ class Capture:
     # By address: on a shared host other programs use the LAN ports too.
     LEAK = "net %s.0/24" % SUBNET
     PORTS = "udp port %s" % LAN_ENV["VY_LAN_BCAST_SEND_PORT"]
+    MARKER = "udp and dst host 127.0.0.1 and dst port %d"
 
     def __init__(self, workdir):
         self.path = os.path.join(workdir, "host.pcap")
         self.marker_port = 9  # discard: nothing answers it
-        self.proc = subprocess.Popen(["tcpdump", "-i", "any", "-n", "-U", "-Z", "root", "-w", self.path],
+        # Only what the checks below read: the whole host's traffic of a run
+        # once filled the disk.
+        kept = "%s or %s or (%s)" % (self.LEAK, self.PORTS, self.MARKER % self.marker_port)
+        self.proc = subprocess.Popen(["tcpdump", "-i", "any", "-n", "-U", "-Z", "root", "-w", self.path, kept],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         listening = False
         for line in self.proc.stderr:
@@ -500,7 +505,7 @@ class Capture:
             self.proc.wait()
         print("-- nothing_outside", flush=True)
         total = len(self.read(""))
-        check(self.read("udp and dst host 127.0.0.1 and dst port %d" % self.marker_port),
+        check(self.read(self.MARKER % self.marker_port),
               "the host capture ran (%d packets, the marker among them)" % total)
         others = self.read(self.PORTS)
         if others:

@@ -291,6 +291,8 @@ class Desktop:
             return False
 
     def xdotool(self, *args):
+        if self.play_input(*args):
+            return
         try:
             subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env(), check=False, timeout=WAIT)
         except subprocess.TimeoutExpired:
@@ -355,6 +357,128 @@ class Desktop:
         for window in found or []:
             self.close_window(int(window))
         return bool(found) and until(lambda: not ids(), seconds, 0.5) is not None
+
+    # xdotool's input commands, played in this process: on two busy cores an
+    # xdotool run cost half a second.
+    INPUT = ("mousemove", "click", "mousedown", "mouseup", "key")
+    MODIFIERS = {"ctrl": "Control_L", "alt": "Alt_L", "shift": "Shift_L", "super": "Super_L"}
+
+    def _xtest(self):
+        """(libX11, libXtst, display) on one connection kept for the run,
+        opened with a deadline (a loaded X server was seen never to read a
+        connection's set-up); None where there is none."""
+        if getattr(self, "_xtest_link", None) is None:
+            self._xtest_link = False
+            try:
+                x = ctypes.cdll.LoadLibrary("libX11.so.6")
+                t = ctypes.cdll.LoadLibrary("libXtst.so.6")
+            except OSError:
+                return None
+            x.XOpenDisplay.restype = ctypes.c_void_p
+            x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+            x.XStringToKeysym.restype = ctypes.c_ulong
+            x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+            x.XKeysymToKeycode.restype = ctypes.c_ubyte
+            x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+            t.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                               ctypes.c_ulong]
+            t.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+            t.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+            # An X error (a refused request) must not end this process as Xlib's default does.
+            self._xtest_errors = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+            x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+            x.XSetErrorHandler(ctypes.cast(self._xtest_errors, ctypes.c_void_p))
+            opened = []
+            opener = threading.Thread(target=lambda: opened.append(x.XOpenDisplay(self.display.encode())),
+                                      daemon=True)
+            opener.start()
+            opener.join(WAIT)
+            if opened and opened[0]:
+                self._xtest_link = (x, t, opened[0])
+        return self._xtest_link or None
+
+    def _keycodes(self, x, display, key):
+        """The keycodes of a key as xdotool names it ("Up", "Return",
+        "ctrl+a"), modifiers first; None for a name it does not know."""
+        codes = []
+        for name in key.split("+"):
+            sym = x.XStringToKeysym(self.MODIFIERS.get(name, name).encode())
+            code = x.XKeysymToKeycode(display, sym) if sym else 0
+            if not code:
+                return None
+            codes.append(code)
+        return codes
+
+    def play_input(self, *args):
+        """Plays a chain of xdotool's input commands (mousemove [--sync] X Y,
+        click [--repeat N] [--delay MS] BUTTON, mousedown/mouseup BUTTON, key
+        [--delay MS] KEY...) as xdotool does, through XTest; False, having
+        done nothing, for any other command or where XTest cannot be had."""
+        words = [str(a) for a in args]
+        steps = []
+        i = 0
+        try:
+            while i < len(words):
+                command, options = words[i], {"--repeat": 1}
+                i += 1
+                if command not in self.INPUT:
+                    return False
+                while i < len(words) and words[i].startswith("--"):
+                    if words[i] == "--sync":
+                        i += 1
+                    elif words[i] in ("--repeat", "--delay"):
+                        options[words[i]] = int(words[i + 1])
+                        i += 2
+                    else:
+                        return False
+                if command == "mousemove":
+                    steps.append((command, int(words[i]), int(words[i + 1])))
+                    i += 2
+                elif command == "key":
+                    keys = []
+                    while i < len(words) and words[i] not in self.INPUT:
+                        keys.append(words[i])
+                        i += 1
+                    steps.append((command, keys, options.get("--delay", 12) / 1000.0))
+                else:
+                    steps.append((command, int(words[i]), options["--repeat"], options.get("--delay", 100) / 1000.0))
+                    i += 1
+        except (IndexError, ValueError):
+            return False
+        link = self._xtest()
+        if link is None:
+            return False
+        x, t, display = link
+        for step in steps:  # every key known before any is pressed
+            if step[0] == "key" and any(self._keycodes(x, display, k) is None for k in step[1]):
+                return False
+        for step in steps:
+            if step[0] == "mousemove":
+                t.XTestFakeMotionEvent(display, -1, step[1], step[2], 0)
+            elif step[0] == "key":
+                for key in step[1]:
+                    codes = self._keycodes(x, display, key)
+                    for code in codes:
+                        t.XTestFakeKeyEvent(display, code, 1, 0)
+                    x.XSync(display, 0)
+                    time.sleep(step[2] / 2)
+                    for code in reversed(codes):
+                        t.XTestFakeKeyEvent(display, code, 0, 0)
+                    x.XSync(display, 0)
+                    time.sleep(step[2] / 2)
+            else:
+                _, button, repeat, delay = step
+                for _ in range(repeat if step[0] == "click" else 1):
+                    if step[0] != "mouseup":
+                        t.XTestFakeButtonEvent(display, button, 1, 0)
+                    if step[0] != "mousedown":
+                        t.XTestFakeButtonEvent(display, button, 0, 0)
+                    x.XSync(display, 0)
+                    if step[0] == "click":
+                        time.sleep(delay)
+            # What --sync waits for: the server has taken it in.
+            x.XSync(display, 0)
+        return True
 
 
 class Accessible:
@@ -482,8 +606,8 @@ class Accessible:
 
     def dialog(self, title, seconds=WAIT):
         """The showing dialog of that title, or None."""
-        return until(lambda: self.find(lambda o: o.getRoleName() == "dialog" and o.name == title and
-                                       self.showing(o)), seconds, 0.5)
+        return until(lambda: self.window(lambda o: o.getRoleName() == "dialog" and o.name == title and
+                                         self.showing(o)), seconds, 0.5)
 
     def fields(self, root):
         """The showing editable fields under root (plain and password), in the form's order."""
@@ -512,7 +636,7 @@ class Accessible:
         def test(o):
             return (o.getRoleName() in ("alert", "dialog") and self.showing(o) and not self.fields(o) and
                     self.find(lambda b: b.getRoleName() == "push button" and b.name == button, o) is not None)
-        return self.find(test)
+        return self.window(test)
 
     def answer_message(self, button="Ok", seconds=WAIT):
         """The texts of the next message box, which is answered with button;
@@ -566,6 +690,25 @@ class Accessible:
         found = []
         self.find(lambda o: right_of(o) and found.append(o) and False, root)
         return min(found, key=lambda o: o.queryComponent().getExtents(self.at.DESKTOP_COORDS).x, default=None)
+
+    def window(self, test):
+        """The first of the program's top-level windows (its main window,
+        dialogs, message boxes) that test(object) accepts. Qt lists its
+        windows as the application's own children: no walk of the main
+        window's widgets, a round trip or more to the program each."""
+        try:
+            self.app.clear_cache()
+            count = self.app.childCount
+        except Exception:
+            return None
+        for i in range(count):
+            try:
+                child = self.app.getChildAtIndex(i)
+                if child is not None and test(child):
+                    return child
+            except Exception:  # a window going away under the look, as find() skips it
+                continue
+        return None
 
 
 def psnr(a, b):

@@ -100,8 +100,8 @@ def dismiss_alerts(j):
 def open_dialog(j, button, title):
     """Clicks the button until the dialog of that title shows; the dialog."""
     def opened():
-        box = until(lambda: j.at.find(lambda o: o.name == title and o.getRoleName() == "dialog" and
-                                      j.at.showing(o)), 10, 0.5)
+        box = until(lambda: j.at.window(lambda o: o.name == title and o.getRoleName() == "dialog" and
+                                        j.at.showing(o)), 10, 0.5)
         if box is None:
             dismiss_alerts(j)
             j.click(button)

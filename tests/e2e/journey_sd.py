@@ -31,7 +31,7 @@ def role_in(j, root, role, name=None):
 
 
 def wait_dialog(j, title, seconds=WAIT):
-    return until(lambda: j.at.find(lambda o: o.getRoleName() == "dialog" and o.name == title and j.at.showing(o)),
+    return until(lambda: j.at.window(lambda o: o.getRoleName() == "dialog" and o.name == title and j.at.showing(o)),
                  seconds, 0.5)
 
 
@@ -49,7 +49,7 @@ def close_dialog(j, title):
 
 
 def wait_dialog_gone(j, title):
-    return j.at.find(lambda o: o.getRoleName() == "dialog" and o.name == title and j.at.showing(o)) is None
+    return j.at.window(lambda o: o.getRoleName() == "dialog" and o.name == title and j.at.showing(o)) is None
 
 
 def open_sd_download(j, item, title):

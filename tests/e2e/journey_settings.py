@@ -57,8 +57,8 @@ def tree_menu(j, devid, ups):
 
 
 def dialog(j, title, seconds=WAIT):
-    return until(lambda: j.at.find(lambda o: o.getRoleName() == "dialog" and (o.name or "").startswith(title) and
-                                   j.at.showing(o)), seconds, 0.5)
+    return until(lambda: j.at.window(lambda o: o.getRoleName() == "dialog" and (o.name or "").startswith(title) and
+                                     j.at.showing(o)), seconds, 0.5)
 
 
 def menu_dialog(j, devid, ups, title, what):
@@ -298,8 +298,8 @@ def alarm_email(j, devid, lines):
 def dismiss(j, text):
     """Closes the message box that says `text`."""
     def alert():
-        return j.at.find(lambda o: o.getRoleName() == "alert" and j.at.showing(o) and
-                         j.at.find(lambda t: t.name == text, o) is not None)
+        return j.at.window(lambda o: o.getRoleName() == "alert" and j.at.showing(o) and
+                           j.at.find(lambda t: t.name == text, o) is not None)
     box = until(alert, WAIT, 0.5)
     check(box is not None, "a message box says %r" % text)
     ok = j.at.find(lambda o: o.getRoleName() == "push button" and j.at.showing(o), box)
@@ -425,28 +425,26 @@ def network_dialog(j, devid):
 def ip_parts(j, box, label):
     """The four part fields of an address editor, left to right (looked for
     again until they show: a dialog still being laid out had none beside
-    its label)."""
-    mark = j.at.find(lambda o: o.name == label and o.getRoleName() == "label" and j.at.showing(o), box)
-    check(mark is not None, "the dialog has the label %r" % label)
+    its label), from one walk of the dialog that leaves out the combo boxes'
+    item lists (two whole walks a read took most of a second)."""
     found, at = [], []
 
     def four():
-        b = mark.queryComponent().getExtents(j.at.at.DESKTOP_COORDS)
+        shown = controls(j, box, ("text",))
+        marks = [e for role, name, e, _ in shown if role == "label" and name == label]
+        if not marks:
+            return False
+        b = marks[0]
         at[:] = [b.x, b.y, b.width, b.height]
         row = b.y + b.height // 2
-
-        def part(o):
-            if o.getRoleName() != "text" or not j.at.showing(o):
-                return False
-            e = o.queryComponent().getExtents(j.at.at.DESKTOP_COORDS)
-            return e.x >= b.x + b.width and e.y <= row < e.y + e.height
-        found[:] = []
-        j.at.find(lambda o: part(o) and found.append(o) and False, box)
+        found[:] = sorted(((e.x, o) for role, _, e, o in shown
+                           if role == "text" and e.x >= b.x + b.width and e.y <= row < e.y + e.height),
+                          key=lambda p: p[0])
         return len(found) == 4
     until(four, WAIT, 0.5)
-    found.sort(key=lambda o: o.queryComponent().getExtents(j.at.at.DESKTOP_COORDS).x)
+    check(bool(at), "the dialog has the label %r" % label)
     check(len(found) == 4, "%r (at %s) has four parts (%d)" % (label, at, len(found)))
-    return found
+    return [o for _, o in found]
 
 
 def set_ip(j, box, label, address):

@@ -466,7 +466,7 @@ class Journeys:
         boxes = []
 
         def logged_in():
-            box = self.at.find(lambda o: o.getRoleName() in ("alert", "dialog") and self.at.showing(o))
+            box = self.at.window(lambda o: o.getRoleName() in ("alert", "dialog") and self.at.showing(o))
             ok = box and self.at.find(lambda o: o.getRoleName() == "push button" and o.name == "Ok", box)
             if ok:
                 boxes.append(box.name or "")

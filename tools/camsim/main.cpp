@@ -1,7 +1,7 @@
 // A simulated camera for tests, on the project's own framework: it
 // announces itself on the LAN (again whenever a client, a peer of another
-// user type, announces itself), admits chain requests and unsolicited
-// "SessionCreate" as a camera does, and serves a video file as the source
+// user type that is no camera, announces itself), admits chain requests and
+// unsolicited "SessionCreate" as a camera does, and serves a video file as the source
 // class "video.vbVideo.MPEG4", one access unit per frame, each led by its
 // MediaHeader and paced by the frame rate. A frame longer than one pipe
 // payload leaves as fragments (first 3, middle 2, last 1), each led by the
@@ -116,6 +116,7 @@ extern "C" {
 #include "framework/rsc.h"
 #include "mailftp.h"
 #include "netconfig.h"
+#include "presence.h"
 #include "sdcard.h"
 #include "support/say.h"
 
@@ -585,11 +586,7 @@ int Watch(u32 peer, u32 code, char* data, u32 length) {
     std::string text = Line(data, length);
     if (text.find("LocalData") != std::string::npos) {
         Say("PEER %u %s", peer, text.c_str());
-        // Answered only for clients: two cameras would answer each other forever.
-        Dict* presence = DictCreate(text.data(), text.size());
-        bool client = DictGetStr(presence, "status") && DictGetInt(presence, "userType") != g_opt.userType;
-        DictDestroy(presence);
-        if (client) {
+        if (camsim::AnswersPresence(text, g_opt.userType)) {
             {
                 std::lock_guard<std::mutex> lock(g_clients_mutex);
                 g_clients.emplace(peer, false);
