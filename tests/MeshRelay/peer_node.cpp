@@ -72,7 +72,10 @@ extern "C" void OnWan(u32 id, u16 type, u16 len, char* data) {
 
 void SendFile(u32 pipe, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    const std::string all = whole.str();
+    const std::vector<char> bytes(all.begin(), all.end());
     size_t sent = 0;
     for (int frame = 0; sent < bytes.size(); ++frame) {
         size_t size = std::min(kFrameBytes, bytes.size() - sent);

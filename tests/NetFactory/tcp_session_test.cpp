@@ -30,10 +30,20 @@ using tcptest::WaitFor;
 namespace {
 
 // Body of frame `index`, `size` bytes, reproducible at both ends.
+char FrameByte(u32 index, u32 j) { return static_cast<char>((index * 131u + j * 7u + (j >> 8)) & 0xFF); }
+
 std::string FrameBody(u32 index, u32 size) {
     std::string body(size, '\0');
-    for (u32 j = 0; j < size; ++j) body[j] = static_cast<char>((index * 131u + j * 7u + (j >> 8)) & 0xFF);
+    char* p = &body[0];
+    for (u32 j = 0; j < size; ++j) p[j] = FrameByte(index, j);
     return body;
+}
+
+// Checked in place: the receive callbacks run for megabytes of frames.
+bool IsFrameBody(u32 index, const char* data, u32 size) {
+    for (u32 j = 0; j < size; ++j)
+        if (data[j] != FrameByte(index, j)) return false;
+    return true;
 }
 
 std::string Framed(const std::string& body) {
@@ -153,7 +163,7 @@ TEST_F(TCPSessionTest, FramesSurviveArbitrarySplits) {
     std::atomic<size_t> wrong(0);
     owner.onRaw = [&](u32, const char* data, u16 length) {
         const size_t i = next++;
-        if (i >= sizes.size() || length != sizes[i] || FrameBody(static_cast<u32>(i), length) != std::string(data, length))
+        if (i >= sizes.size() || length != sizes[i] || !IsFrameBody(static_cast<u32>(i), data, length))
             ++wrong;
     };
     VYTCPSession session(&owner, fds.second, 1, true);
@@ -222,7 +232,7 @@ TEST_F(TCPSessionTest, SlowReaderLosesNothing) {
             ADD_FAILURE() << "frame " << i << " missing";
             break;
         }
-        if (body != FrameBody(static_cast<u32>(i), sizes[i])) ++wrong;
+        if (body.size() != sizes[i] || !IsFrameBody(static_cast<u32>(i), body.data(), sizes[i])) ++wrong;
         if (i % 8 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     done = true;
@@ -243,7 +253,7 @@ TEST_F(TCPSessionTest, SixtyFourConnectionsShareThePollThread) {
     owner.onRaw = [&](u32 id, const char* data, u16 length) {
         std::lock_guard<std::mutex> guard(lock);
         const u32 i = received[id]++;
-        if (std::string(data, length) != FrameBody(id * 1000 + i, length)) ++wrong;
+        if (!IsFrameBody(id * 1000 + i, data, length)) ++wrong;
     };
     // Both ends of every connection are sessions; ids 1..128, the peer of 2k+1 is 2k+2.
     std::vector<std::unique_ptr<VYTCPSession>> sessions;

@@ -58,27 +58,27 @@ private:
         return fd;
     }
 
-    void Forward(Direction& d, const std::string& bytes) {
+    void Forward(Direction& d, const char* bytes, size_t size) {
         std::uniform_real_distribution<double> chance(0.0, 1.0);
         if (chance(m_random) < m_loss) {
             ++dropped;
             return;
         }
         if (d.waiting.empty() && chance(m_random) < m_hold) {
-            d.waiting = bytes;
+            d.waiting.assign(bytes, size);
             ++held;
             return;
         }
-        Emit(d, bytes);
+        Emit(d, bytes, size);
         Release(d);
     }
-    void Emit(Direction& d, const std::string& bytes) {
-        sendto(d.out, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&d.to), sizeof(d.to));
+    void Emit(Direction& d, const char* bytes, size_t size) {
+        sendto(d.out, bytes, size, 0, reinterpret_cast<sockaddr*>(&d.to), sizeof(d.to));
     }
     void Release(Direction& d) {
         if (d.waiting.empty()) return;
-        Emit(d, d.waiting);
-        d.waiting.clear();
+        Emit(d, d.waiting.data(), d.waiting.size());
+        d.waiting.clear();  // keeps its buffer for the next held datagram
     }
 
     void Run() {
@@ -103,12 +103,12 @@ private:
                 if (n > 0) {
                     toA.to = from;
                     knowA = true;
-                    Forward(toB, std::string(buffer, static_cast<size_t>(n)));
+                    Forward(toB, buffer, static_cast<size_t>(n));
                 }
             }
             if (p[1].revents & POLLIN) {
                 const ssize_t n = recv(m_toB, buffer, sizeof(buffer), 0);
-                if (n > 0 && knowA) Forward(toA, std::string(buffer, static_cast<size_t>(n)));
+                if (n > 0 && knowA) Forward(toA, buffer, static_cast<size_t>(n));
             }
         }
     }

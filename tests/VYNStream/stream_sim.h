@@ -34,10 +34,13 @@ struct LinkConfig {
     u32 maxExtraDelay = 0; // ms, drawn for a held-back packet
 };
 
+// Packet buffers that both directions reuse.
+using BufferPool = std::vector<std::vector<char>>;
+
 // One direction of the link.
 class Link {
 public:
-    Link(const LinkConfig& config, u64 seed) : m_config(config), m_rng(seed) {}
+    Link(const LinkConfig& config, u64 seed, BufferPool& spare) : m_config(config), m_rng(seed), m_spare(spare) {}
 
     // False when the packet is dropped.
     bool Send(const char* data, u16 len, u32 now) {
@@ -47,14 +50,23 @@ public:
             u32 due = now + m_config.delay;
             if (m_config.maxExtraDelay > 0 && Chance(m_config.reorder))
                 due += std::uniform_int_distribution<u32>(1, m_config.maxExtraDelay)(m_rng);
-            m_queue.push(Item{due, m_order++, std::vector<char>(data, data + len)});
+            std::vector<char> bytes;
+            if (!m_spare.empty()) {
+                bytes = std::move(m_spare.back());
+                m_spare.pop_back();
+            }
+            bytes.assign(data, data + len);
+            m_queue.push(Item{due, m_order++, std::move(bytes)});
         }
         return true;
     }
 
-    // The next packet due at `now`, in due order.
+    // The next packet due at `now`, in due order. `out`'s old buffer is kept
+    // for a later packet: a fresh buffer per packet made most of the run's
+    // time go to the allocator.
     bool PopDue(u32 now, std::vector<char>& out) {
         if (m_queue.empty() || m_queue.top().due > now) return false;
+        if (out.capacity() > 0) m_spare.push_back(std::move(out));
         out = std::move(const_cast<Item&>(m_queue.top()).bytes);
         m_queue.pop();
         return true;
@@ -75,6 +87,7 @@ private:
     LinkConfig m_config;
     std::mt19937_64 m_rng;
     std::priority_queue<Item> m_queue;
+    BufferPool& m_spare;
     u64 m_order = 0;
 };
 
@@ -133,8 +146,8 @@ public:
 
     explicit StreamSim(const Options& options)
         : m_opt(options),
-          m_aToB(options.link, options.seed * 2 + 1),
-          m_bToA(options.link, options.seed * 2 + 2),
+          m_aToB(options.link, options.seed * 2 + 1, m_spare),
+          m_bToA(options.link, options.seed * 2 + 2, m_spare),
           m_senderPort(this),
           m_receiverPort(this),
           m_out(&m_senderPort, options.channels, 100, 200),
@@ -212,7 +225,7 @@ private:
 
     // True when a control message gave the sender work now.
     bool DeliverDue() {
-        std::vector<char> packet;
+        std::vector<char>& packet = m_packet;
         bool told = false;
         while (m_bToA.PopDue(m_now, packet)) {
             TakeControl(packet, nullptr);
@@ -328,6 +341,7 @@ private:
     };
 
     Options m_opt;
+    BufferPool m_spare;  // before the links, which hold it
     Link m_aToB;
     Link m_bToA;
     SenderPort m_senderPort;
@@ -346,6 +360,7 @@ private:
     std::map<u16, u32> m_lostAt;
     u64 m_bytesDelivered = 0;
     std::vector<WireRecord> m_wire;
+    std::vector<char> m_packet;  // the packet being delivered; its buffer goes back to its link
 };
 
 }  // namespace streamsim

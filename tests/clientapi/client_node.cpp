@@ -208,7 +208,9 @@ std::atomic<bool> g_stop{false};
 // Feeds the file chunk by chunk; a chunk the ring refuses is offered again.
 void Talk(std::string callid, std::string path) {
     std::ifstream in(path, std::ios::binary);
-    std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream whole;
+    whole << in.rdbuf();  // in bulk: a character at a time is slow under the sanitizers
+    const std::string file = whole.str();
     auto due = std::chrono::steady_clock::now();
     size_t at = 0;
     while (at + kTalkChunk <= file.size() && !g_stop.load()) {

@@ -210,7 +210,10 @@ Stream BuildStream(int seed) {
                           frames + " " + std::to_string(seed);
     if (system(command.c_str()) != 0) return s;
     std::ifstream in(stream, std::ios::binary);
-    s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    const std::string bytes = whole.str();
+    s.bytes.assign(bytes.begin(), bytes.end());
     std::ifstream lines(frames);
     for (std::string line; std::getline(lines, line);) s.frames.push_back(line + " 77");
     unlink(stream.c_str());

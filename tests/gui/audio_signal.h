@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "gui/support/run_tool.h"
 
 namespace audiotest {
 
@@ -81,12 +82,11 @@ inline QByteArray readFile(const QString& path)
 // Runs ffmpeg with the arguments; its standard error on failure, else empty.
 inline QString ffmpeg(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-v", "error", "-y"} + args);
-    if (!p.waitForFinished(60000))
+    const ToolRun run = runTool(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-v", "error", "-y"} + args, 60000);
+    const QString err = QString::fromLocal8Bit(run.err);
+    if (!run.exited && err.isEmpty())
         return QStringLiteral("ffmpeg did not finish");
-    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!run.exited || run.exitCode != 0)
         return err.isEmpty() ? QStringLiteral("ffmpeg failed") : err;
     return QString();
 }

@@ -3,7 +3,6 @@
 // video, the call results, the data rate, alarms, and the replay of what
 // played at exit.
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -19,6 +18,7 @@
 #include "gui/Widget.h"
 #include "gui/WidgetItemData.h"
 #include "gui/support/gui_test_main.h"
+#include "gui/support/run_tool.h"
 #include "gui/support/scripted_modal_runner.h"
 #include "tile_fixture.h"
 #include "ui_Widget.h"
@@ -77,11 +77,10 @@ QStringList texts(QStandardItemModel* model)
 
 QString sqlite(const QString& db, const QString& query)
 {
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {db, query});
-    if (!p.waitForFinished(120000))
+    const ToolRun run = runTool(QStringLiteral("sqlite3"), {db, query}, 120000);
+    if (!run.exited)
         return QStringLiteral("<sqlite3 did not finish>");
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return QString::fromUtf8(run.out).trimmed();
 }
 
 // A window the client API's callbacks reach, torn down before the next test.

@@ -25,6 +25,7 @@
 #include "gui/WidgetRecord.h"
 #include "gui/support/fake_audio.h"
 #include "gui/support/gui_test_main.h"
+#include "gui/support/run_tool.h"
 #include "gui/support/scripted_modal_runner.h"
 #include "ui_Widget.h"
 
@@ -37,12 +38,10 @@ constexpr qint64 kGiB = 1073741824LL;
 // Standard output of a shell command line; empty when it failed.
 QString sh(const QString& command, int* status = nullptr)
 {
-    QProcess p;
-    p.start(QStringLiteral("bash"), {QStringLiteral("-c"), command});
-    const bool done = p.waitForFinished(300000);
+    const ToolRun run = runTool(QStringLiteral("bash"), {QStringLiteral("-c"), command}, 300000);
     if (status)
-        *status = done && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        *status = run.exited ? run.exitCode : -1;
+    return QString::fromUtf8(run.out).trimmed();
 }
 
 QString q(const QString& s) { return "'" + QString(s).replace("'", "'\\''") + "'"; }

@@ -46,10 +46,20 @@ def probe(path):
     return dict(line.split("=", 1) for line in out.split())
 
 
+def decoded(path):
+    """(size, hash) of each decoded frame, and what ffmpeg said while decoding."""
+    r = run(["ffmpeg", "-v", "error", "-i", path, "-f", "framemd5", "-"])
+    return [tuple(l.split(",")[-2:]) for l in r.stdout.splitlines() if l and not l.startswith("#")], r.stderr
+
+
+SOURCE_FRAMES = {}
+
+
 def frames(path):
-    """(size, hash) of each decoded frame."""
-    out = run(["ffmpeg", "-v", "error", "-i", path, "-f", "framemd5", "-"]).stdout
-    return [tuple(l.split(",")[-2:]) for l in out.splitlines() if l and not l.startswith("#")]
+    """(size, hash) of each decoded frame of a source (decoded once per run)."""
+    if path not in SOURCE_FRAMES:
+        SOURCE_FRAMES[path] = decoded(path)[0]
+    return SOURCE_FRAMES[path]
 
 
 def decode_errors(path):
@@ -106,8 +116,10 @@ def same_as_source(devid, folder, db, source, name):
     check(info.get("codec_name") == "h264" and info.get("width") == "1280" and info.get("height") == "720" and
           info.get("r_frame_rate") == "25/1" and info.get("nb_read_frames") == str(len(want)),
           "%s: ffprobe reads h264 1280x720 25/1 with %d frames: %s" % (name, len(want), info))
-    check(decode_errors(avi) == "", "%s: ffmpeg decodes it without a word" % name)
-    check(frames(avi) == want, "%s: its framemd5 is the source's" % name)
+    # One decode gives both the frames and what ffmpeg says about them.
+    got, said = decoded(avi)
+    check(said == "", "%s: ffmpeg decodes it without a word: %s" % (name, said))
+    check(got == want, "%s: its framemd5 is the source's" % name)
     row = sql(db, "select flag,size from VYSDDownload where id='%s' and begin='%s'" % (devid, name)).strip()
     check(row == "1|%d" % os.path.getsize(source), "%s: its row has flag 1 and %d bytes (%s)" %
           (name, os.path.getsize(source), row))

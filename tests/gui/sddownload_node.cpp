@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdio>
@@ -43,16 +44,20 @@ void say(const QString& line)
     fflush(stdout);
 }
 
-// Runs the event loop until done() or the deadline.
+// Runs the event loop until done() or the deadline. It sleeps between
+// events: the tick wakes it to look at what the client API's threads set
+// without posting an event (a loop that never waited burnt a core).
 template <class F>
 bool waitFor(F done, qint64 deadline = kDeadlineMs)
 {
     QElapsedTimer timer;
     timer.start();
+    QTimer tick;
+    tick.start(10);
     while (!done()) {
         if (timer.elapsed() > deadline)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

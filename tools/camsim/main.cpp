@@ -198,7 +198,9 @@ bool LoadUnits(const std::string& path, size_t* frames) {
     if (!info) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream whole;
+    whole << in.rdbuf();  // in bulk: a character at a time is slow under the sanitizers
+    const std::string file = whole.str();
     std::vector<uint8_t> padded(file.begin(), file.end());
     padded.resize(file.size() + AV_INPUT_BUFFER_PADDING_SIZE, 0);
     const AVCodec* codec = avcodec_find_decoder(info->id);
@@ -245,7 +247,9 @@ int g_audio_write_us = kAudioWriteUs;
 bool LoadAudio(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream whole;
+    whole << in.rdbuf();  // in bulk: a character at a time is slow under the sanitizers
+    const std::string file = whole.str();
     size_t writes = file.size() / (4 * kAudioPart);
     g_audio = file.substr(0, writes * 4 * kAudioPart);
     const std::string g711 = ".g711";

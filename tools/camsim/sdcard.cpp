@@ -50,6 +50,7 @@ extern "C" {
 #include <memory>
 #include <mutex>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -151,7 +152,9 @@ void AddRecord(std::string& stream, const uint8_t* unit, size_t size, bool key, 
 bool Wrap(const std::string& path, std::string* stream) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream whole;
+    whole << in.rdbuf();  // in bulk: a character at a time is slow under the sanitizers
+    const std::string file = whole.str();
     std::vector<uint8_t> padded(file.begin(), file.end());
     padded.resize(file.size() + AV_INPUT_BUFFER_PADDING_SIZE, 0);
     const Kind kind = KindOf(path);
