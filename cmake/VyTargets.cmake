@@ -62,6 +62,22 @@ function(vy_test_pch name anchor deps headers)
   target_precompile_headers(${name} REUSE_FROM ${anchor})
 endfunction()
 
+# Libraries whose every file includes the same heavy headers (Qt's widgets)
+# precompile them once: parsing them was most of each file's compile time.
+# `reuse_from`, if given, is a library built with the same flags whose header
+# serves this one too.
+option(VY_LIB_PCH "Precompiled headers for the GUI libraries" ON)
+function(vy_library_pch name reuse_from headers)
+  if(NOT VY_LIB_PCH)
+    return()
+  endif()
+  if(reuse_from)
+    target_precompile_headers(${name} REUSE_FROM ${reuse_from})
+  else()
+    target_precompile_headers(${name} PRIVATE ${headers})
+  endif()
+endfunction()
+
 # vy_library(<name> SOURCES ... [DEPS ...])
 function(vy_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})

@@ -24,6 +24,7 @@ vy_library(gui_mainwindow
     ${CMAKE_CURRENT_LIST_DIR}/WidgetBridge.h
     ${CMAKE_CURRENT_LIST_DIR}/RepletQIODevice.h
   DEPS gui clientapi_headers)
+vy_library_pch(gui_mainwindow gui "")
 
 # The program over the real client API once that library exists, and over
 # the recording fake for the tests.
