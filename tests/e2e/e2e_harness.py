@@ -228,8 +228,11 @@ class Desktop:
         if not shutil.which("Xvfb"):
             skip("Xvfb is not installed")
         read, write = os.pipe()
+        # -noreset: by default the server resets when its last client leaves
+        # (a screenshot, an X tool, the accessibility bus launcher), and a
+        # client connecting meanwhile is turned away ("could not connect").
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN,
-                                      "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+                                      "-nolisten", "tcp", "-noreset"], pass_fds=(write,), stderr=subprocess.DEVNULL)
         os.close(write)
         number = b""
         deadline = time.monotonic() + WAIT

@@ -41,7 +41,7 @@ if(TARGET camtrove-fakeapi)
   find_program(VY_XVFB_RUN_SCREEN xvfb-run)
   if(VY_XVFB_RUN_SCREEN)
     add_test(NAME gui_mainwindow_screen_check
-             COMMAND ${VY_XVFB_RUN_SCREEN} -a -s "-screen 0 1280x800x24"
+             COMMAND ${VY_XVFB_RUN_SCREEN} -a -s "-noreset -screen 0 1280x800x24"
                      bash ${CMAKE_CURRENT_LIST_DIR}/screen_check.sh $<TARGET_FILE:camtrove-fakeapi>
                      ${CMAKE_CURRENT_BINARY_DIR}/screen_check)
     set_tests_properties(gui_mainwindow_screen_check PROPERTIES TIMEOUT 900 LABELS "gui;xvfb"
@@ -97,7 +97,7 @@ vy_qtest(gui_mainwindow_window_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow
 if(TEST gui_mainwindow_window_test)
   set_target_properties(gui_mainwindow_window_test PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/gui)
   find_program(VY_XVFB_RUN_WINDOW xvfb-run REQUIRED)
-  add_test(NAME gui_mainwindow_window_test_x COMMAND ${VY_XVFB_RUN_WINDOW} -a -s "-screen 0 1280x1024x24"
+  add_test(NAME gui_mainwindow_window_test_x COMMAND ${VY_XVFB_RUN_WINDOW} -a -s "-noreset -screen 0 1280x1024x24"
            $<TARGET_FILE:gui_mainwindow_window_test>)
   set_tests_properties(gui_mainwindow_window_test_x PROPERTIES TIMEOUT 900 LABELS "gui;xvfb"
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan.supp;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_strndup=0")
