@@ -147,6 +147,8 @@ int MainRouter::GetLANMacIP(char* buffer, u16 size) {
     return static_cast<int>(tag.size());
 }
 
+int MainRouter::LANHasUnsentData() { return m_pEPLANodeManger && m_pEPLANodeManger->HasUnsentData() ? 1 : 0; }
+
 void MainRouter::OnUpdatePipeStatus(u32 id, u16 status) {
     WANCallBack callback = g_systemCallBack;
     if (!callback) {

@@ -42,6 +42,7 @@ public:
     int LANConRemoteHostInfo(u16 id);
     void LanReFlash(const char* text, u16 length);
     int GetLANMacIP(char* buffer, u16 size);
+    int LANHasUnsentData();
 
     void OnUpdatePipeStatus(u32 id, u16 status) override;
     void OnReceivePipeData(_RTSHead& head, char* packet, u16 len) override;

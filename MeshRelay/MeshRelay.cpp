@@ -126,6 +126,11 @@ int GetLANMacIP(char* buffer, u16 size) {
     return router ? router->GetLANMacIP(buffer, size) : -1;
 }
 
+int LANHasUnsentData(void) {
+    MainRouter* router = g_MainRouter;  // polled: no warning without router
+    return router ? router->LANHasUnsentData() : 0;
+}
+
 int NetBindPipe(u32 value) {
     (void)value;
     return 0;

@@ -53,6 +53,9 @@ void LANReFlash(const char* text, u16 length);
 // This node's instance tag, the "MacIP" its presence carries, written with a
 // NUL: its length; -1 without router or LAN, or when the buffer is too small.
 int GetLANMacIP(char* buffer, u16 size);
+// 1 while a LAN stream holds data its peer has not acknowledged; 0 otherwise,
+// also without router or LAN.
+int LANHasUnsentData(void);
 
 int NetBindPipe(u32 value);
 int NetUnBindPipe(u32 value);

@@ -150,6 +150,7 @@ int VYUDPLan::GetNetBaseOption(u16 code, VYCmdPacket& packet) {
     switch (code) {
     case VYNetOption::GetEPListenPort: packet.SetParam("Prot", static_cast<int>(GetListenPort())); return 0;
     case VYNetOption::AddLANInfoGroup: return AddLANInfoGroup(packet);
+    case VYNetOption::StreamsUnsent: packet.SetParam("Unsent", m_hosting.HasUnsentData() ? 1 : 0); return 0;
     default: return 0;
     }
 }

@@ -43,6 +43,13 @@ u16 EPNode::GetEPListenPort() {
     return query.GetParam("Prot");
 }
 
+bool EPNode::HasUnsentData() {
+    if (!m_transport) return false;
+    VYCmdPacket query;
+    m_transport->GetNetBaseOption(VYNetOption::StreamsUnsent, query);
+    return static_cast<int>(query.GetParam("Unsent")) == 1;
+}
+
 int EPNode::EPConnect(_VYHOSTInfo& host, u32 dst) {
     return m_transport ? m_transport->VYConnect(host, dst) : -1;
 }

@@ -47,6 +47,8 @@ public:
     u16 GetProto() const { return m_proto; }
     bool HasTransport() const { return m_transport != nullptr; }
     u16 GetEPListenPort();
+    // Whether the transport's streams hold data not yet acknowledged.
+    bool HasUnsentData();
 
     int EPConnect(_VYHOSTInfo& host, u32 dst);
     void EPReConnect(u32 dst);

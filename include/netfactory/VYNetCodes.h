@@ -81,6 +81,9 @@ struct VYNetOption {
         DoLANInitMacIP = 25,   // set "MacIP"
         SetSelVYID = 26,       // set "VYID"
         SetMULNetInfo = 27,    // set "Ip", "netmask", "GetWay"
+        // Ours: get, writes "Unsent" 1 while a stream session holds data its
+        // peer has not acknowledged, else 0 (transports without streams: 0).
+        StreamsUnsent = 100,
     };
 };
 

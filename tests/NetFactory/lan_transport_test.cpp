@@ -7,9 +7,11 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -302,4 +304,39 @@ TEST(LanTransport, StopDeliversWhatTheStreamsAcceptedBeforeQuitting) {
     EXPECT_TRUE(recB.WaitFor([&] { return recB.digest.frames >= 100; }, 60000));
     EXPECT_TRUE(recB.Digest() == sent);
     EXPECT_TRUE(recB.WaitStatus(aAtB, VYNETS_CONOUT));  // and the link was quit
+}
+
+// What a camera asks before it hangs up: whether its streams still hold data
+// the peer has not acknowledged. Set right after sends, clear once the peer
+// has taken everything.
+TEST(LanTransport, StreamsUnsentUntilThePeerAcknowledgesAll) {
+    Recorder recA, recB;
+    u16 portA = 0, portB = 0;
+    auto a = StartLan(&recA, portA);
+    auto b = StartLan(&recB, portB);
+    ASSERT_TRUE(a && b);
+    u16 bAtA = 0, aAtB = 0;
+    std::tie(bAtA, aAtB) = Link(*a, recA, portB, recB);
+    ASSERT_NE(bAtA, 0);
+    auto unsent = [&a] {
+        VYCmdPacket query;
+        a->GetNetBaseOption(VYNetOption::StreamsUnsent, query);
+        return static_cast<int>(query.GetParam("Unsent"));
+    };
+    EXPECT_EQ(unsent(), 0);
+
+    // 100 frames of up to 6 KB through a 64-KB ring: the peer cannot have
+    // acknowledged every one of them the moment each send returns.
+    bool sawUnsent = false;
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_GE(SendFrame(*a, bAtA, WanTestFrame(1, i, 1 + (i * 97) % 6000)), 0);
+        sawUnsent = sawUnsent || unsent() == 1;
+    }
+    EXPECT_TRUE(sawUnsent);
+    ASSERT_TRUE(recB.WaitFor([&] { return recB.digest.frames >= 100; }, 60000));
+    // Nothing is reported when the last acknowledgement lands: poll.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (unsent() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(unsent(), 0);
 }

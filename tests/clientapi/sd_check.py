@@ -16,12 +16,15 @@ ffmpeg, each camera holding both:
   nothing with its id once vy_DoLanClose returned, and the next one, started
   at once, is complete with one end mark; the same when the camera hangs up
   2 s late and the client closes just as the recording was served;
+- a client stalled for 2.5 s just as the camera has served a recording
+  still gets all of it: the camera's hang-up waits for the data in flight;
 - a delete removes the file from the next listing; a format empties it.
 
 Exit 77 (skipped) without a private network namespace or without ffmpeg.
 """
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -168,6 +171,20 @@ def inside(camsim, client_bin, workdir):
             card.complete(name, tag)
             check(cam.wait_for(lambda l: l.startswith("SDHANGUP "), WAIT) is not None, "%s: the camera hangs up" % name)
             cam.seen = [l for l in cam.seen if not l.startswith("SDHANGUP ")]
+        # Stalled 2.5 s as soon as the camera has served all, the end of the
+        # recording perhaps still in flight when the camera hangs up: the
+        # hang-up used to overtake it (a third of the runs lost the tail).
+        cam.seen = [l for l in cam.seen if not l.startswith("SDEND ")]
+        card.get("rec2", 7)
+        check(cam.wait_for(lambda l: l.startswith("SDEND "), WAIT) is not None, "the camera served rec2")
+        os.kill(client.proc.pid, signal.SIGSTOP)
+        try:
+            time.sleep(2.5)
+        finally:
+            os.kill(client.proc.pid, signal.SIGCONT)
+        card.complete("rec2", 7)
+        check(cam.wait_for(lambda l: l.startswith("SDHANGUP "), WAIT) is not None, "rec2: the camera hangs up")
+        cam.seen = [l for l in cam.seen if not l.startswith("SDHANGUP ")]
         client.send("sd-del rec1.vyv")
         check(cam.wait_for(lambda l: l.startswith("SDDEL "), WAIT) == "SDDEL rec1", "the camera deletes rec1")
         entries = card.listing()
@@ -198,6 +215,7 @@ def inside(camsim, client_bin, workdir):
         sent = [l for l in client.seen if l.startswith("SDFRAME 3 ")]
         check(0 < len(sent) < len(recordings["rec1"][1]), "id 3 ended midway (%d frames)" % len(sent))
         card.nothing_after(mark, 3, "closed midway")
+
         cam.send("quit")
         cam.stop()
         processes.remove(cam)

@@ -41,6 +41,7 @@ extern "C" {
 #include <stdlib.h>
 #include <string.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -55,6 +56,7 @@ extern "C" {
 #include <thread>
 #include <vector>
 
+#include "MeshRelay/MeshRelay.h"
 #include "Utils/cpacket.h"
 #include "framework/asc.h"
 #include "framework/cdef.h"
@@ -73,6 +75,8 @@ constexpr size_t kMaxPayload = 409599;
 constexpr size_t kMaxPiece = 60000;  // one LAN write
 constexpr int kMaxPageSize = 100;
 constexpr int kSettleMs = 1000;
+// How long a hang-up waits for the LAN streams to deliver what was served.
+constexpr int kDrainMs = 60000;
 
 std::vector<std::string> g_paths;
 std::string g_names_path;
@@ -223,7 +227,7 @@ bool Names(const Recording& r, const char* name) {
 std::mutex g_hangup_mutex;
 std::condition_variable g_hangup_wake;
 std::deque<std::pair<Clock::time_point, std::string>> g_hangups;  // in due order: one delay for all
-bool g_hangup_quit = false;
+std::atomic<bool> g_hangup_quit{false};  // also read by the drain wait, unlocked
 std::thread g_hangup_thread;
 
 void Hangups() {
@@ -241,6 +245,17 @@ void Hangups() {
         std::string sid = g_hangups.front().second;
         g_hangups.pop_front();
         lock.unlock();
+        // The hang-up travels apart from the data and can overtake it: a
+        // client slower than the settle time lost the tail of the download.
+        // So it waits until the streams hold nothing unacknowledged, then
+        // settles again if that took a while.
+        const Clock::time_point drainEnd = Clock::now() + std::chrono::milliseconds(kDrainMs);
+        bool waited = false;
+        while (LANHasUnsentData() == 1 && Clock::now() < drainEnd && !g_hangup_quit.load()) {
+            waited = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (waited) std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
         Say("SDHANGUP %s %d", sid.c_str(), RSCHangup(0, sid.c_str()));
         lock.lock();
     }
