@@ -65,6 +65,21 @@ int SendFrame(VYUDPLan& lan, u16 lanIndex, const std::string& frame) {
     return lan.SendNetData(lanIndex, 0, head, frame.data(), static_cast<u16>(frame.size()), true);
 }
 
+// Two transports on loopback, A linked to B (bAtA is A's index for B).
+struct LinkedPair {
+    Recorder recA, recB;
+    u16 portA = 0, portB = 0;
+    std::unique_ptr<VYUDPLan> a = StartLan(&recA, portA);
+    std::unique_ptr<VYUDPLan> b = StartLan(&recB, portB);
+    u16 bAtA = 0, aAtB = 0;
+
+    bool Up() {
+        if (!a || !b) return false;
+        std::tie(bAtA, aAtB) = Link(*a, recA, portB, recB);
+        return bAtA != 0;
+    }
+};
+
 }  // namespace
 
 TEST(LanIndexCounter, DrawsOnceThenCountsAndWrapsToTen) {
@@ -283,44 +298,32 @@ TEST(LanTransport, TwoTransportsConnectByIndexAndCarryFramesBothWays) {
 // setting was sent). The limit is on a clock that never moves, so only the
 // acknowledgements end the wait.
 TEST(LanTransport, StopDeliversWhatTheStreamsAcceptedBeforeQuitting) {
-    Recorder recA, recB;
-    u16 portA = 0, portB = 0;
-    auto a = StartLan(&recA, portA);
-    auto b = StartLan(&recB, portB);
-    ASSERT_TRUE(a && b);
-    u16 bAtA = 0, aAtB = 0;
-    std::tie(bAtA, aAtB) = Link(*a, recA, portB, recB);
-    ASSERT_NE(bAtA, 0);
+    LinkedPair pair;
+    ASSERT_TRUE(pair.Up());
     FakeClock still;
-    a->SetSendOff(1000, &still);
+    pair.a->SetSendOff(1000, &still);
 
     WanFrameDigest sent;
     for (int i = 0; i < 100; ++i) {
         const std::string frame = WanTestFrame(1, i, 1 + (i * 97) % 6000);
-        ASSERT_GE(SendFrame(*a, bAtA, frame), 0);
+        ASSERT_GE(SendFrame(*pair.a, pair.bAtA, frame), 0);
         sent.Add(frame.data(), frame.size());
     }
-    a.reset();
-    EXPECT_TRUE(recB.WaitFor([&] { return recB.digest.frames >= 100; }, 60000));
-    EXPECT_TRUE(recB.Digest() == sent);
-    EXPECT_TRUE(recB.WaitStatus(aAtB, VYNETS_CONOUT));  // and the link was quit
+    pair.a.reset();
+    EXPECT_TRUE(pair.recB.WaitFor([&] { return pair.recB.digest.frames >= 100; }, 60000));
+    EXPECT_TRUE(pair.recB.Digest() == sent);
+    EXPECT_TRUE(pair.recB.WaitStatus(pair.aAtB, VYNETS_CONOUT));  // and the link was quit
 }
 
 // What a camera asks before it hangs up: whether its streams still hold data
 // the peer has not acknowledged. Set right after sends, clear once the peer
 // has taken everything.
 TEST(LanTransport, StreamsUnsentUntilThePeerAcknowledgesAll) {
-    Recorder recA, recB;
-    u16 portA = 0, portB = 0;
-    auto a = StartLan(&recA, portA);
-    auto b = StartLan(&recB, portB);
-    ASSERT_TRUE(a && b);
-    u16 bAtA = 0, aAtB = 0;
-    std::tie(bAtA, aAtB) = Link(*a, recA, portB, recB);
-    ASSERT_NE(bAtA, 0);
-    auto unsent = [&a] {
+    LinkedPair pair;
+    ASSERT_TRUE(pair.Up());
+    auto unsent = [&pair] {
         VYCmdPacket query;
-        a->GetNetBaseOption(VYNetOption::StreamsUnsent, query);
+        pair.a->GetNetBaseOption(VYNetOption::StreamsUnsent, query);
         return static_cast<int>(query.GetParam("Unsent"));
     };
     EXPECT_EQ(unsent(), 0);
@@ -329,11 +332,11 @@ TEST(LanTransport, StreamsUnsentUntilThePeerAcknowledgesAll) {
     // acknowledged every one of them the moment each send returns.
     bool sawUnsent = false;
     for (int i = 0; i < 100; ++i) {
-        ASSERT_GE(SendFrame(*a, bAtA, WanTestFrame(1, i, 1 + (i * 97) % 6000)), 0);
+        ASSERT_GE(SendFrame(*pair.a, pair.bAtA, WanTestFrame(1, i, 1 + (i * 97) % 6000)), 0);
         sawUnsent = sawUnsent || unsent() == 1;
     }
     EXPECT_TRUE(sawUnsent);
-    ASSERT_TRUE(recB.WaitFor([&] { return recB.digest.frames >= 100; }, 60000));
+    ASSERT_TRUE(pair.recB.WaitFor([&] { return pair.recB.digest.frames >= 100; }, 60000));
     // Nothing is reported when the last acknowledgement lands: poll.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (unsent() != 0 && std::chrono::steady_clock::now() < deadline)
