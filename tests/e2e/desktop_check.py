@@ -3,23 +3,19 @@
 and go: four processes open and close 300 connections each, none may be
 turned away. (An Xvfb that resets when its last client leaves turned away
 about one in ten here.)"""
-import ctypes
 import os
 import shutil
 import sys
 import tempfile
 
-from e2e_harness import Desktop, check, skip, Failed
+from e2e_harness import Desktop, Failed, check, libx11, skip
 
 PROCESSES = 4
 OPENS = 300
 
 
 def hammer(display):
-    x = ctypes.cdll.LoadLibrary("libX11.so.6")
-    x.XOpenDisplay.restype = ctypes.c_void_p
-    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x = libx11()
     refused = 0
     for _ in range(OPENS):
         handle = x.XOpenDisplay(display.encode())

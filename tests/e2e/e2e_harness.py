@@ -196,6 +196,16 @@ def make_media(workdir):
     return source, clip, tone
 
 
+def libx11():
+    """libX11 with the prototypes every caller here needs (open and close a
+    display); raises OSError where it is missing."""
+    x = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return x
+
+
 class Desktop:
     """Xvfb, PulseAudio (null sink, sine source) and the folders of a user,
     inside the D-Bus session this process runs in."""
@@ -303,13 +313,11 @@ class Desktop:
 
     def close_window(self, window):
         """Asks a top-level window to close, as a window manager does (WM_DELETE_WINDOW)."""
-        x = ctypes.cdll.LoadLibrary("libX11.so.6")
-        x.XOpenDisplay.restype = ctypes.c_void_p
+        x = libx11()
         x.XInternAtom.restype = ctypes.c_ulong
         x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
         x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
         x.XFlush.argtypes = [ctypes.c_void_p]
-        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
         display = x.XOpenDisplay(self.display.encode())
         if not display:
             return False
@@ -373,11 +381,10 @@ class Desktop:
         if getattr(self, "_xtest_link", None) is None:
             self._xtest_link = False
             try:
-                x = ctypes.cdll.LoadLibrary("libX11.so.6")
+                x = libx11()
                 t = ctypes.cdll.LoadLibrary("libXtst.so.6")
             except OSError:
                 return None
-            x.XOpenDisplay.restype = ctypes.c_void_p
             x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
             x.XStringToKeysym.restype = ctypes.c_ulong
             x.XStringToKeysym.argtypes = [ctypes.c_char_p]
