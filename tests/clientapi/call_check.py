@@ -32,6 +32,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
 from overlay_harness import LAN_ENV, SKIP, Process, bdecode, check, namespace_main, stop_all, until  # noqa: E402
+import saved_files  # noqa: E402
 
 WAIT = 60
 FRAMES = 50
@@ -117,7 +118,7 @@ class Calls:
         return [l.split() for l in self.client.seen if l.startswith("VIDEO %s " % callid)]
 
     def video_path(self, callid):
-        return os.path.join(self.save, callid + ".video")
+        return saved_files.video_path(self.save, callid)
 
 
 def camera(camsim, clip, codec, devid, *extra):

@@ -50,8 +50,9 @@
 //     <result>, SDFRAME <id> <length> <resolution> <codec> <bits> <kind>
 //     and SDEND <id>
 // With --save DIR the payloads are kept: each call's video (fragments
-// joined) in DIR/<callid>.video, camera audio in DIR/audio-<instance>, SD
-// frames in DIR/sd-<id>.
+// joined) in DIR/<callid>.video (the call id as FileName writes it: "." as
+// "_2e", "_" as "_5f"), camera audio in DIR/audio-<instance>, SD frames in
+// DIR/sd-<id>.
 //   quit                           (end of input does the same)
 #include <ctype.h>
 #include <stdarg.h>
@@ -116,27 +117,38 @@ int Presence(u32 peer, u32 code, char* data, u32 length) {
 
 std::string g_save;  // --save DIR; empty keeps nothing
 
-// A call id as a file name: what is not [A-Za-z0-9_.-] becomes "_".
-std::string SafeName(const std::string& id) {
-    std::string out = id.substr(0, 64);
-    for (char& c : out)
-        if (!isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.' && c != '-') c = '_';
-    if (out.empty() || out.find("..") != std::string::npos) return "unnamed";
-    return out;
+// A name as a file name that no other name shares and that holds neither
+// "/" nor "..": [A-Za-z0-9-] stay, every other byte becomes "_" and two hex
+// digits. Call ids hold "." and "_", so "_" and "." are written out too.
+std::string FileName(const std::string& name) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : name.substr(0, 64)) {
+        if (isalnum(c) || c == '-') {
+            out += static_cast<char>(c);
+        } else {
+            out += '_';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out.empty() ? "_" : out;
 }
 
 struct FileCloser {
     void operator()(FILE* f) const { fclose(f); }
 };
 
-// Appends payloads to one file per name, flushed so a reader sees them.
+// Appends payloads to one file per name and suffix, flushed so a reader
+// sees them.
 class PayloadFiles {
 public:
-    void Append(const std::string& name, const char* data, int length) {
+    void Append(const std::string& name, const char* suffix, const char* data, int length) {
         if (g_save.empty() || length <= 0) return;
+        const std::string path = g_save + "/" + FileName(name) + suffix;
         std::lock_guard<std::mutex> lock(mutex_);
-        auto& file = files_[name];
-        if (!file) file.reset(fopen((g_save + "/" + SafeName(name)).c_str(), "ab"));
+        auto& file = files_[path];
+        if (!file) file.reset(fopen(path.c_str(), "ab"));
         if (!file) return;
         fwrite(data, 1, static_cast<size_t>(length), file.get());
         fflush(file.get());
@@ -151,12 +163,12 @@ PayloadFiles g_payloads;
 void Video(void*, const char* callid, unsigned instance, char* payload, int length, short resolution, short codec,
            short bits, short type, short fragment) {
     Say("VIDEO %s %u %d %d %d %d %d %d", S(callid), instance, length, resolution, codec, bits, type, fragment);
-    g_payloads.Append(std::string(S(callid)) + ".video", payload, length);
+    g_payloads.Append(S(callid), ".video", payload, length);
 }
 
 void Audio(void*, unsigned instance, char* data, int length) {
     Say("AUDIO %u %d", instance, length);
-    g_payloads.Append("audio-" + std::to_string(instance), data, length);
+    g_payloads.Append("audio-" + std::to_string(instance), "", data, length);
 }
 
 // The client's driver classes, each Open and Close reported.
@@ -274,7 +286,7 @@ void SdData(void*, unsigned id, char* data, int length, short resolution, short 
         return;
     }
     Say("SDFRAME %u %d %d %d %d %d", id, length, resolution, codec, bits, kind);
-    g_payloads.Append("sd-" + std::to_string(id), data, length);
+    g_payloads.Append("sd-" + std::to_string(id), "", data, length);
 }
 
 int SdFormat(int handle) {

@@ -19,7 +19,6 @@ logout removes the WAN branch, and a clip sent again reaches no callback.
 Exit 77 (skipped) without a private network namespace or without ffmpeg.
 """
 import os
-import re
 import subprocess
 import sys
 import time
@@ -27,6 +26,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
 from overlay_harness import (LAN_ENV, SKIP, Process, Router, bdecode, bencode, check,  # noqa: E402
                              connect_order, namespace_main, public_addresses, start_router, stop_all)
+import saved_files  # noqa: E402
 
 WAIT = 60
 HOST = "127.0.0.1"
@@ -64,11 +64,6 @@ def wait_size(path, size, seconds=WAIT):
             return True
         time.sleep(0.1)
     return False
-
-
-def file_name(callid):
-    """The file client_node saves a call's video in."""
-    return re.sub(r"[^A-Za-z0-9_.-]", "_", (callid + ".video")[:64])
 
 
 def inside(server_bin, camsim, client_bin, devices, workdir):
@@ -155,7 +150,7 @@ def inside(server_bin, camsim, client_bin, devices, workdir):
         cam.send("send %d" % PIPE)
         sent = cam.wait_for(lambda l: l.startswith("PIPESENT "), WAIT)
         check(sent is not None and int(sent.split()[3]) >= 0, "the camera writes its clip: %s" % sent)
-        path = os.path.join(saved, file_name(callid))
+        path = saved_files.video_path(saved, callid)
         size = os.path.getsize(clip)
         check(wait_size(path, size) and os.path.getsize(path) == size and md5(path) == md5(clip),
               "the saved payloads equal the clip")
