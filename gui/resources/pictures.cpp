@@ -265,19 +265,19 @@ bool drawGlyphs(QPainter& p, const Picture& pic, const Glyphs& glyphs, qreal siz
     return true;
 }
 
-// Cells of a tile layout in a square of side `side`: 6 is three by three
-// with the top-left four joined, as the program lays it out.
-void drawGrid(QPainter& p, int cells, QRectF square, const QColor& ink)
+// Cells of a tile layout in a landscape area, as the video wall is: 6 is
+// three by three with the top-left four joined, as the program lays it out.
+void drawGrid(QPainter& p, int cells, QRectF area, const QColor& ink)
 {
     const int per = cells == 6 ? 3 : int(std::lround(std::sqrt(double(cells))));
     const qreal gap = per >= 4 ? 1.5 : 2.0;
-    const qreal cell = (square.width() - gap * (per - 1)) / per;
+    const qreal w = (area.width() - gap * (per - 1)) / per;
+    const qreal h = (area.height() - gap * (per - 1)) / per;
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     const auto at = [&](int row, int col, int span) {
-        const qreal side = cell * span + gap * (span - 1);
-        p.drawRoundedRect(QRectF(square.left() + col * (cell + gap), square.top() + row * (cell + gap), side, side),
-                          1, 1);
+        const QPointF corner(area.left() + col * (w + gap), area.top() + row * (h + gap));
+        p.drawRoundedRect(QRectF(corner, QSizeF(w * span + gap * (span - 1), h * span + gap * (span - 1))), 1, 1);
     };
     for (int row = 0; row < per; ++row)
         for (int col = 0; col < per; ++col) {
@@ -321,8 +321,8 @@ bool drawButton(QPainter& p, const Picture& pic, const Glyphs& glyphs, QSize siz
     p.drawRoundedRect(body, small ? 3 : 6, small ? 3 : 6);
     const QPointF centre = body.center();
     if (*pic.glyph == '\0') {
-        const qreal side = 24;
-        drawGrid(p, pic.turn, QRectF(centre - QPointF(side / 2, side / 2), QSizeF(side, side)), look.ink);
+        const QSizeF area(28, 21);
+        drawGrid(p, pic.turn, QRectF(centre - QPointF(area.width() / 2, area.height() / 2), area), look.ink);
         return true;
     }
     const QColor backdrop = look.bottom;

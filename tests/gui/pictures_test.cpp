@@ -268,7 +268,8 @@ private slots:
             const QString name = QLatin1String(p.name);
             const QImage drawn = vypictures::draw(p, glyphs);
             QVERIFY2(!drawn.isNull(), p.name);
-            const QImage redrawn = QImage::fromData(vypictures::encode(drawn, name)).convertToFormat(QImage::Format_ARGB32);
+            const QImage redrawn =
+                QImage::fromData(vypictures::encode(drawn, name)).convertToFormat(QImage::Format_ARGB32);
             const QImage shipped = resource(name).convertToFormat(QImage::Format_ARGB32);
             if (redrawn.size() != shipped.size())
                 stale << QStringLiteral("%1: size %2x%3, drawn %4x%5")
