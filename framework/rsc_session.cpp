@@ -163,10 +163,13 @@ void peer_hangup_job(void* reason, char* data, u32 size) {
 
 // The peer's "SessionDelete" as a job; settled false turns it into a cut.
 void queue_hangup(const RscSender& from, const char* sid, bool settled) {
-    if (settled)
-        queue_session("Tree_destroy_branch", peer_hangup_job, "Peer_SessionDelete", from, sid);
-    else
-        queue_session("Tree_destroy_branch", Tree_peer_destroy, "Peer_SessionDelete_unsettled", from, sid);
+    queue_session("Tree_destroy_branch", settled ? peer_hangup_job : Tree_peer_destroy, "Peer_SessionDelete", from,
+                  sid);
+}
+
+int stream_settled(u32 peer) {
+    auto query = fwnet()->LANStreamSettled;
+    return query ? query(static_cast<u16>(peer), kHangupQuietMs) : 1;
 }
 
 // A timed task polling the peer's stream; args: peer, sid, start (ms).
@@ -175,8 +178,7 @@ void hangup_settle(int due, void*, unsigned count, char** args) {
     const u32 peer = static_cast<u32>(strtoul(args[0], nullptr, 10));
     const u64 start = strtoull(args[2], nullptr, 10);
     const RscSender from{peer, static_cast<u32>(RSC_FROM_LAN)};
-    auto settled_query = fwnet()->LANStreamSettled;
-    const int settled = settled_query ? settled_query(static_cast<u16>(peer), kHangupQuietMs) : 1;
+    const int settled = stream_settled(peer);
     // A stopping queue ends the session as it is.
     if (settled != 0 || due >= 1) {
         queue_hangup(from, args[1], settled != 0);
@@ -192,17 +194,17 @@ void hangup_settle(int due, void*, unsigned count, char** args) {
     if (!q || !tq_post(q, kHangupPollMs, hangup_settle, nullptr, count, args)) queue_hangup(from, args[1], false);
 }
 
+// On the LAN command lane, which holds no lock of the transports.
 void peer_hangup(const RscSender& from, const char* sid) {
-    tq_t* q = tq_system();
-    if (from.link != RSC_FROM_LAN || !q || !sid_fits(sid)) {
+    if (from.link != RSC_FROM_LAN || !sid_fits(sid) || stream_settled(from.peer) != 0) {
         queue_hangup(from, sid, true);
         return;
     }
     const std::string peer = std::to_string(from.peer);
     const std::string start = std::to_string(g_clock.load()());
     const char* const args[] = {peer.c_str(), sid, start.c_str()};
-    // At once when it has settled already; else polled.
-    if (!tq_post(q, 0, hangup_settle, nullptr, 3, args)) queue_hangup(from, sid, false);
+    tq_t* q = tq_system();
+    if (!q || !tq_post(q, kHangupPollMs, hangup_settle, nullptr, 3, args)) queue_hangup(from, sid, false);
 }
 
 void res_control_job(void*, char* text, u32 size) {

@@ -6,8 +6,9 @@ namespace.
     sddownload_tail_check.py <vy_camsim> <gui_sddownload_node> <runs> [loss%...]
 
 - a camera that hangs up the moment its last piece is handed on (no wait for
-  its stream), with that share of the datagrams dropped on arrival (iptables
-  on the namespace's loopback; 0, 5 and 20 % unless given): in each of
+  its stream), with that share of the datagrams dropped on arrival from the
+  download's start to its end (iptables on the namespace's loopback; 0, 5
+  and 20 % unless given): in each of
   <runs> runs per rate the AVI has the source's framemd5 and its row says
   "Download success" with flag 1 and the recording's bytes;
 - a camera killed at half its recording: the row says "incomplete" with the
@@ -61,14 +62,19 @@ def camera(camsim, source, devid, *extra):
     return cam
 
 
-def dialog(node, env, devid, data, folder):
-    """Starts the dialog downloading the card's one file; its process."""
-    return subprocess.Popen([node, devid, data, folder, "1", "all"], stdout=subprocess.PIPE,
-                            stderr=subprocess.DEVNULL, text=True, env=env)
+def dialog(node, devid, data, folder):
+    """The dialog downloading the card's one file, spoken to by lines."""
+    return Process([node, devid, data, folder, "1", "all"])
 
 
-def rows_of(out):
-    return dict(line[4:].split(" ", 1) for line in out.splitlines() if line.startswith("ROW "))
+def finished(proc):
+    """Waits for the dialog's last line; (exit code, its lines)."""
+    proc.wait_for(lambda l: l == "DONE" or l.startswith("FAIL"), NODE_TIMEOUT)
+    return proc.stop(), proc.seen
+
+
+def rows_of(lines):
+    return dict(line[4:].split(" ", 1) for line in lines if line.startswith("ROW "))
 
 
 def inside(camsim, node, runs, *rest):
@@ -91,8 +97,7 @@ def inside(camsim, node, runs, *rest):
     os.makedirs(data)
     os.makedirs(folder)
     db = os.path.join(data, "VYSDDownloadSqlite.db")
-    env = dict(os.environ, HOME=workdir, XDG_CONFIG_HOME=os.path.join(workdir, "config"),
-               QT_QPA_PLATFORM="offscreen")
+    os.environ.update(HOME=workdir, XDG_CONFIG_HOME=os.path.join(workdir, "config"), QT_QPA_PLATFORM="offscreen")
     processes = []
     failed = []
     try:
@@ -101,15 +106,21 @@ def inside(camsim, node, runs, *rest):
             for n in range(runs):
                 devid = "tail%d_%d" % (int(rate), n)
                 avi = os.path.join(folder, "%s_%s.avi" % (devid, NAME))
-                check(lossy(rate), "%g %% loss set" % rate)
                 cam = camera(camsim, source, devid, "--sd-hangup-at-once")
                 processes.append(cam)
-                r = run([node, devid, data, folder, "1", "all"], env=env, timeout=NODE_TIMEOUT)
+                proc = dialog(node, devid, data, folder)
+                processes.append(proc)
+                # The loss starts with the download: a listing asked for
+                # twice would answer twice, and that is not what is tested.
+                started = proc.wait_for(lambda l: l.startswith("STATE ") and "Downloading" in l, WAIT)
+                check(started is not None and lossy(rate), "%s: the download starts, %g %% loss set" % (devid, rate))
+                code, lines = finished(proc)
+                processes.remove(proc)
                 lossy(0)
-                rows = rows_of(r.stdout)
+                rows = rows_of(lines)
                 got, said = framemd5(avi) if os.path.exists(avi) else ([], "no file")
                 row = sql(db, "select flag,size from VYSDDownload where id='%s' and begin='%s'" % (devid, NAME))
-                ok = (r.returncode == 0 and rows.get(NAME + ".vyv") == "Download success" and got == want and
+                ok = (code == 0 and rows.get(NAME + ".vyv") == "Download success" and got == want and
                       said == "" and row == "1|%d" % size)
                 if ok:
                     equal += 1
@@ -126,15 +137,17 @@ def inside(camsim, node, runs, *rest):
         # Killed at half its recording.
         cam = camera(camsim, source, "killed", "--sd-hold")
         processes.append(cam)
-        proc = dialog(node, env, "killed", data, folder)
+        proc = dialog(node, "killed", data, folder)
+        processes.append(proc)
         check(cam.wait_for(lambda l: l.startswith("SDHOLD "), WAIT) is not None, "the camera serves half")
         os.kill(cam.proc.pid, signal.SIGKILL)
         cam.proc.wait()
         processes.remove(cam)
-        out = proc.communicate(timeout=NODE_TIMEOUT)[0]
-        state = rows_of(out).get(NAME + ".vyv", "")
+        code, lines = finished(proc)
+        processes.remove(proc)
+        state = rows_of(lines).get(NAME + ".vyv", "")
         m = re.fullmatch(r"incomplete \((\d+)/(\d+)\) kB", state)
-        check(proc.returncode == 0 and m is not None and 0 < int(m.group(1)) < int(m.group(2)),
+        check(code == 0 and m is not None and 0 < int(m.group(1)) < int(m.group(2)),
               "the row says incomplete with the bytes received: %r" % state)
         flag, received = (sql(db, "select flag,size from VYSDDownload where id='killed'").split("|") + ["", ""])[:2]
         check(flag == "0" and int(received or 0) // 1024 == int(m.group(1)),
