@@ -58,7 +58,8 @@ std::atomic<u64 (*)(void)> g_clock{monotonic_ms};
 // session ends only once the peer's stream has taken in everything: no gap
 // awaits a resend and nothing came for three of the stream sender's 500-ms
 // state queries (it keeps asking while anything lacks an acknowledgement).
-// After 10 s it ends anyway, as a cut, not as the peer's end.
+// After 10 s it ends anyway, as a cut, not as the peer's end; so does a
+// hang-up whose peer has no stream left.
 constexpr u32 kHangupQuietMs = 1500;
 constexpr u64 kHangupSettleMs = 10000;
 constexpr int kHangupPollMs = 20;
@@ -178,10 +179,15 @@ void hangup_settle(int due, void*, unsigned count, char** args) {
     const u32 peer = static_cast<u32>(strtoul(args[0], nullptr, 10));
     const u64 start = strtoull(args[2], nullptr, 10);
     const RscSender from{peer, static_cast<u32>(RSC_FROM_LAN)};
+    // A stopping queue ends the session as it is, without asking a network
+    // that may be going too.
+    if (due >= 1) {
+        queue_hangup(from, args[1], false);
+        return;
+    }
     const int settled = stream_settled(peer);
-    // A stopping queue ends the session as it is.
-    if (settled != 0 || due >= 1) {
-        queue_hangup(from, args[1], settled != 0);
+    if (settled != 0) {
+        queue_hangup(from, args[1], settled == 1);
         return;
     }
     if (g_clock.load()() - start >= kHangupSettleMs) {
@@ -196,8 +202,14 @@ void hangup_settle(int due, void*, unsigned count, char** args) {
 
 // On the LAN command lane, which holds no lock of the transports.
 void peer_hangup(const RscSender& from, const char* sid) {
-    if (from.link != RSC_FROM_LAN || !sid_fits(sid) || stream_settled(from.peer) != 0) {
+    if (from.link != RSC_FROM_LAN || !sid_fits(sid)) {
         queue_hangup(from, sid, true);
+        return;
+    }
+    // No stream to the peer any more (-1): what did not arrive never will.
+    const int settled = stream_settled(from.peer);
+    if (settled != 0) {
+        queue_hangup(from, sid, settled == 1);
         return;
     }
     const std::string peer = std::to_string(from.peer);

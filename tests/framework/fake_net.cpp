@@ -93,7 +93,7 @@ void LANReFlash(const char* text, u16 length) {
     state().reflashes.emplace_back(text, length);
 }
 
-std::atomic<int> g_settled{-1};
+std::atomic<int> g_settled{1};
 int LANStreamSettled(u16, u32) { return g_settled.load(); }
 
 const fw_net kFake = {NetOpen, NetClose, InitWAN,  UnInitWAN,   ConRemoteHostInfo,    NetWrite,

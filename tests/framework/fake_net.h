@@ -36,7 +36,7 @@ int InitWanCalls();
 int UnInitWanCalls();
 _VYHOSTInfo LastHost();
 void SetConnectResult(int result);
-// What LANStreamSettled answers for every peer (-1, no stream, at start).
+// What LANStreamSettled answers for every peer (1, settled, at start).
 void SetStreamSettled(int settled);
 
 // Bytes of a server payload: [u16 code][text][NUL].

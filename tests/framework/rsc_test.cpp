@@ -505,7 +505,19 @@ TEST_F(Rsc, PeerHangupWaitsForItsStream) {
     ASSERT_TRUE(waitGone());
     EXPECT_EQ(closes(), std::make_pair(2, 1)) << "an unsettled stream ends the session as a cut";
     rsc_set_clock(nullptr);
+
+    // No stream left to the peer: at once, as a cut.
     fake_net::SetStreamSettled(-1);
+    FromLan(7, 100, Request("S3"));
+    ASSERT_TRUE(fake_net::WaitWrites([](const std::vector<Write>& writes) {
+        int n = 0;
+        for (const Write& w : writes) n += w.lan && Field(w.bytes, "MainCmd") == "SessionCreate";
+        return n == 3;
+    }));
+    FromLan(7, 100, "sidN=S3;MainCmd=SessionDelete;coz=;");
+    EXPECT_EQ(Sessions(), 0);
+    EXPECT_EQ(closes(), std::make_pair(3, 1));
+    fake_net::SetStreamSettled(1);
 }
 
 }  // namespace
