@@ -2,6 +2,7 @@
 // acts on, and the checks on who may ask what.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <regex>
 #include <string>
@@ -425,8 +426,8 @@ TEST_F(Rsc, ServerSessionsOnWanPipes) {
     EXPECT_EQ(Sessions(), 0);
 }
 
-u64 g_now = 0;
-u64 FakeNow() { return g_now; }
+std::atomic<u64> g_now{0};  // also read by the timed-task thread
+u64 FakeNow() { return g_now.load(); }
 
 // An answer is taken once, from the dialled peer, within 60 s, and only for
 // one of the last 64 dials; a sid too long to be ended is never built.
