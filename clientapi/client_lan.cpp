@@ -14,6 +14,7 @@
 #include "clientapi/codec_names.h"
 #include "clientapi/clientapi_internal.h"
 #include "clientapi/slots.h"
+#include "clientapi/text_values.h"
 #include "framework/init.h"
 
 using namespace clientapi_detail;
@@ -56,7 +57,8 @@ void OnLocalWifi(Dict* dict) {
             const char* enc = DictGetStr(list, key);
             snprintf(key, sizeof key, "WifiSafeType%d", i);
             const char* safe = DictGetStr(list, key);
-            text += "sid=" + EscapeTextValue(sid, true) + ";enc=" + EscapeTextValue(enc ? enc : "", true) +
+            text += "sid=" + clientapi_text::Escaped(sid, true) +
+                    ";enc=" + clientapi_text::Escaped(enc ? enc : "", true) +
                     ";stype=" + SecurityType(safe) + ":";
         }
         if (!slots().wifi.Call(text.c_str(), count))
@@ -82,21 +84,6 @@ void OnPresence(Dict* dict, const char* text, u32 peer, const std::string& userT
 }  // namespace
 
 namespace clientapi_detail {
-
-std::string EscapeTextValue(const std::string& value, bool colon) {
-    std::string out;
-    for (char c : value) {
-        if (c == ';')
-            out += "^scolon";
-        else if (c == '=')
-            out += "^equal";
-        else if (colon && c == ':')
-            out += "^colon";
-        else
-            out += c;
-    }
-    return out;
-}
 
 // The secrets a received text may carry never reach a trace.
 std::string MaskedText(const char* text, size_t length) {

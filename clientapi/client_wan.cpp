@@ -10,6 +10,7 @@
 #include "Utils/cpacket.h"
 #include "clientapi/clientapi_internal.h"
 #include "clientapi/slots.h"
+#include "clientapi/text_values.h"
 
 using namespace clientapi_detail;
 
@@ -25,7 +26,7 @@ constexpr int kShareUserText = 1048;
 
 std::string Str(Dict* dict, const char* key) { return DictGetStrEx(dict, key, ""); }
 
-std::string Escaped(const std::string& value) { return EscapeTextValue(value, false); }
+using clientapi_text::Escaped;
 
 // snprintf into a buffer of `size` bytes: longer texts are cut, as the GUI
 // expects.

@@ -46,15 +46,15 @@ std::string Shown(const std::string& text) {
 std::string Text(const char* text) { return text ? Shown(text) : "(null)"; }
 std::string Secret(const char* text) { return text ? Shown(SecretsHidden(text)) : "(null)"; }
 
-// " [buffer N]" when the length runs past the text's NUL.
+// " [buffer N]" when fewer than `length` bytes from the text's start may be
+// read (only ASan builds can tell; elsewhere nothing).
 std::string Buffer(const char* text, int length) {
     if (!text || length <= 0 || static_cast<size_t>(length) <= strlen(text) + 1) return "";
 #ifdef CALLBACK_LINES_ASAN
     const void* bad = __asan_region_is_poisoned(const_cast<char*>(text), static_cast<size_t>(length));
-    long readable = bad ? static_cast<const char*>(bad) - text : length;
-    return " [buffer " + std::to_string(readable) + "]";
+    return bad ? " [buffer " + std::to_string(static_cast<const char*>(bad) - text) + "]" : "";
 #else
-    return " [buffer ?]";
+    return "";
 #endif
 }
 

@@ -8,9 +8,8 @@
 //   SDFILE <code> <entry> <remaining>
 // A null text prints as "(null)"; a byte below 0x20, 0x7f and "\" as \xNN.
 // Passwords of settings texts and answers print as "md5:<hex>". A WAN text
-// whose length runs past its NUL is followed by " [buffer N]": how many of
-// those bytes, from the text's start, may be read (known in ASan builds,
-// "?" elsewhere).
+// whose buffer is shorter than its length is followed by " [buffer N]", the
+// bytes that may be read (ASan builds tell; other builds print nothing).
 #pragma once
 
 #include <string>

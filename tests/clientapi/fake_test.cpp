@@ -359,8 +359,9 @@ TEST_F(FakeTest, WaitForCallsSeesCallsFromOtherThreads) {
 }
 
 // The events' paths that the contract test with the real library does not
-// take: the WiFi list without a WifiSidCallBack, the results that never
-// reach the GUI, and a page whose files are all empty.
+// take: the WiFi list without a WifiSidCallBack (a network without a name
+// left out but counted), the results that never reach the GUI, and a page
+// whose files are all empty.
 TEST_F(FakeTest, EventsTheContractLeavesOut) {
     ASSERT_EQ(vy_InitLAN(&user_, OnLanDev), 0);
     ASSERT_EQ(vy_InitWAN(nullptr, OnWanSys), 0);
@@ -370,11 +371,16 @@ TEST_F(FakeTest, EventsTheContractLeavesOut) {
         fake::AccountResult(code);
     fake::SdPage({{"a", 1, 0}, {"b", 2, -1}}, 2);
     ASSERT_TRUE(fake::Drain());
+    ASSERT_EQ(InitGetWifiSid(nullptr, OnWifiSid), 1);
+    fake::WifiList({{"", "", "none"}, {"home", "AES", "WPA2PSK"}});
+    ASSERT_TRUE(fake::Drain());
     const std::vector<std::string> want = {
         "lan(user,\"301\",\"sid=home;enc=AES;stype=WPA2PSK:\",0,0,0,null)",
         "lan(user,\"301\",null,0,0,0,null)",
         "wan(null,2,null,0)",
         "sdfile(user,304,null,0)",
+        "wifi(null,\"sid=home;enc=AES;stype=WPA2PSK:\",2)",
+        "wifi(null,null,0)",
     };
     EXPECT_EQ(g_seen.Calls(), want);
 }

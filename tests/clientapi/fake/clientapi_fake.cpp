@@ -19,8 +19,11 @@
 
 #include "clientapi/clientapi.h"
 #include "clientapi/codec_names.h"
+#include "clientapi/text_values.h"
 
 namespace {
+
+using clientapi_text::Escaped;
 
 // Defaults are what a successful real call returns.
 const std::pair<const char*, int> kDefaults[] = {
@@ -281,22 +284,6 @@ void WriteCallId(char* buf, IdKind kind) {
 template <class F>
 void ClearSlot(Slot<F>& slot) {
     Register<F>(slot, nullptr, nullptr, 0);
-}
-
-// A value of a "key=value;" text.
-std::string Escaped(const std::string& value, bool colon = false) {
-    std::string out;
-    for (char c : value) {
-        if (c == ';')
-            out += "^scolon";
-        else if (c == '=')
-            out += "^equal";
-        else if (colon && c == ':')
-            out += "^colon";
-        else
-            out += c;
-    }
-    return out;
 }
 
 // printf into `size` bytes: longer texts are cut there, as the library's
