@@ -1,6 +1,7 @@
 #include "gui/VYGuiHelpers.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -9,17 +10,59 @@
 
 #include <arpa/inet.h>
 
+#include "gui/VYAppGlobals.h"
 #include "gui/VYModalRunner.h"
+
+namespace {
+
+// Width for a message label: a paragraph up to kOneLine average characters
+// stays on one line; a longer one gets the width at which it takes two
+// lines, at least kOneLine and at most kWidest characters (or what the
+// screen leaves) wide. Left to itself the box is about 190 pixels wide and
+// one sentence runs over three or four lines.
+constexpr int kOneLine = 50;
+constexpr int kWidest = 90;
+
+int messageWidth(const QFont& font, const QString& text)
+{
+    const QFontMetrics fm(font);
+    const int average = fm.averageCharWidth();
+    int widest = kWidest * average;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        widest = qMin(widest, screen->availableGeometry().width() - 120);  // the icon, margins and frame
+    const int oneLine = qMin(kOneLine * average, widest);
+    int width = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        // A pixel or two of slack: the label rounds glyph advances itself.
+        const int whole = fm.horizontalAdvance(paragraph) + 2;
+        int w = whole;
+        if (whole > oneLine) {
+            w = qMax(oneLine, whole / 2);
+            while (w < widest
+                   && fm.boundingRect(QRect(0, 0, w, 1 << 20), Qt::TextWordWrap, paragraph).height()
+                          > 2 * fm.lineSpacing())
+                w += average;
+        }
+        width = qMax(width, qMin(w, widest));
+    }
+    return width;
+}
+
+}  // namespace
 
 int popMessageBox(QMessageBox::Icon icon, const QString& text, const QString& informativeText,
                   unsigned type)
 {
-    QMessageBox box(icon, QString(), text, QMessageBox::NoButton, nullptr);
+    QMessageBox box(icon, QLatin1String(kProgramName), text, QMessageBox::NoButton, nullptr);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(informativeText);
     // Texts may come from peers: never rich text.
-    if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+    if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
         info->setTextFormat(Qt::PlainText);
+        // Measured in the font the style sheet gives the label.
+        box.ensurePolished();
+        info->setMinimumWidth(messageWidth(info->font(), informativeText));
+    }
     QList<QAbstractButton*> added;
     if (type == 1) {
         added << box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
