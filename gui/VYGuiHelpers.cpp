@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <arpa/inet.h>
@@ -15,13 +16,31 @@
 
 namespace {
 
-// Width for a message label: a paragraph up to kOneLine average characters
-// stays on one line; a longer one gets the width at which it takes two
-// lines, at least kOneLine and at most kWidest characters (or what the
-// screen leaves) wide. Left to itself the box is about 190 pixels wide and
-// one sentence runs over three or four lines.
-constexpr int kOneLine = 50;
+// Width for a message label, in average characters: a paragraph up to
+// kOneLine stays on one line; a longer one gets two lines of about equal
+// length, at least kNarrowest and at most kWidest (or what the screen
+// leaves) wide. Left to itself the box is about 190 pixels wide and one
+// sentence runs over three or four lines.
+constexpr int kOneLine = 60;
+constexpr int kNarrowest = 40;
 constexpr int kWidest = 90;
+
+// Lines the paragraph takes when wrapped at words within width pixels.
+int wrappedLines(const QFont& font, const QString& paragraph, int width)
+{
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
 
 int messageWidth(const QFont& font, const QString& text)
 {
@@ -34,13 +53,10 @@ int messageWidth(const QFont& font, const QString& text)
     int width = 0;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         // A pixel or two of slack: the label rounds glyph advances itself.
-        const int whole = fm.horizontalAdvance(paragraph) + 2;
-        int w = whole;
-        if (whole > oneLine) {
-            w = qMax(oneLine, whole / 2);
-            while (w < widest
-                   && fm.boundingRect(QRect(0, 0, w, 1 << 20), Qt::TextWordWrap, paragraph).height()
-                          > 2 * fm.lineSpacing())
+        int w = fm.horizontalAdvance(paragraph) + 2;
+        if (w > oneLine) {
+            w = qMax(qMin(kNarrowest * average, widest), w / 2);
+            while (w < widest && wrappedLines(font, paragraph, w) > 2)
                 w += average;
         }
         width = qMax(width, qMin(w, widest));
