@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
-#include <QTextLayout>
 #include <QTranslator>
 #include <QtTest/QtTest>
 
@@ -118,19 +117,13 @@ private slots:
             box->show();
             auto* info = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
             const int width = info->contentsRect().width();
+            // Each paragraph as a label of the box's font wraps it at that width.
+            const int spacing = QFontMetrics(info->font()).lineSpacing();
             for (const QString& paragraph : info->text().split(QLatin1Char('\n'))) {
-                QTextLayout layout(paragraph, info->font());
-                QTextOption option;
-                option.setWrapMode(QTextOption::WordWrap);
-                layout.setTextOption(option);
-                layout.beginLayout();
-                int n = 0;
-                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                    line.setLineWidth(width);
-                    ++n;
-                }
-                layout.endLayout();
-                lines << n;
+                QLabel probe(paragraph);
+                probe.setFont(info->font());
+                probe.setWordWrap(true);
+                lines << qRound(double(probe.heightForWidth(width)) / spacing);
             }
             box->hide();
             return 0;
@@ -139,7 +132,8 @@ private slots:
         QCOMPARE(runner.records.size(), 1);
         QCOMPARE(runner.records.first().title, QStringLiteral("OrbitLensApp"));
         QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines.at(0) >= 1 && lines.at(0) <= 2, qPrintable(QStringLiteral("%1 lines: %2").arg(lines.at(0)).arg(sentence)));
+        QVERIFY2(lines.at(0) >= 1 && lines.at(0) <= 2,
+                 qPrintable(QStringLiteral("%1 lines: %2").arg(lines.at(0)).arg(sentence)));
         QCOMPARE(lines.at(1), 1);
     }
 
