@@ -47,8 +47,8 @@ int messageWidth(const QFont& font, const QString& text)
     const QFontMetrics fm(font);
     const int average = fm.averageCharWidth();
     int widest = kWidest * average;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        widest = qMin(widest, screen->availableGeometry().width() - 120);  // the icon, margins and frame
+    if (const QScreen* screen = QGuiApplication::primaryScreen())  // less the icon, margins and frame
+        widest = qMax(10 * average, qMin(widest, screen->availableGeometry().width() - 120));
     const int oneLine = qMin(kOneLine * average, widest);
     int width = 0;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
