@@ -66,6 +66,8 @@ Widget::Widget(QWidget* parent) : QWidget(parent, Qt::WindowFlags()), VYThread()
             &Widget::on_comboBox_userName_textChanged);
     setAttribute(Qt::WA_MouseTracking);
     ui->pB_help->setEnabled(false);
+    // Waits for a camera's answer say there what they wait for.
+    VYAnswerWait::setStatusLabel(ui->label_log);
 
     strWindowTitle = QStringLiteral("OrbitLensApp") + QStringLiteral(" V8.F.03.26");
     setWindowTitle(strWindowTitle);

@@ -49,6 +49,7 @@ ConfigureNetwork::ConfigureNetwork(QString id, unsigned int handle, QWidget* par
     connect(&ssidTimer, &QTimer::timeout, this, &ConfigureNetwork::slotGetSsidTimeOut);
     connect(this, &ConfigureNetwork::signalUpdateSsidNum, ui->label_ssidNum, &QLabel::setText);
     connect(ui->comboBox_name, &QComboBox::editTextChanged, this, &ConfigureNetwork::on_comboBox_name_textChanged);
+    connect(&scanWait, &VYAnswerWait::timedOut, this, &ConfigureNetwork::slotGetSsidTimeOut);
 }
 
 ConfigureNetwork::~ConfigureNetwork()
@@ -268,6 +269,7 @@ int ConfigureNetwork::setDevWifiInfo(char* text)
 
 void ConfigureNetwork::addSsidInfo(char* text, int count)
 {
+    scanWait.answered(VYAnswerWait::WifiScan, devId, true);
     ssidFilling = true;
     if (text || count != 0) {
         for (const _SsidInfo& record : parseSsidList(QString::fromLatin1(text ? text : "")))
@@ -388,6 +390,8 @@ void ConfigureNetwork::on_pushButton_clicked()
     ui->tabWidget->setEnabled(false);
     ssidTimer.start(kScanMs);
     DoLanGetWifiSid(int(lanHandle), wifiMac.toLatin1().constData(), 0);
+    scanWait.await(VYAnswerWait::WifiScan, devId, true,
+                   tr("Waiting for the wireless networks found by camera %1...").arg(devId), kScanMs);
 }
 
 void ConfigureNetwork::slotGetSsidTimeOut()

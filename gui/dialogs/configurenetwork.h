@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "gui/VYAnswerWait.h"
 #include "gui/dialogs/ssidlist.h"
 
 class Ui_ConfigureNetwork;
@@ -90,5 +91,6 @@ private:
     QString wifiMac;
     QString wifiKeyType;
     QTimer ssidTimer;
+    VYAnswerWait scanWait;  // a scan until its first list
     QMap<QString, _SsidInfo> ssidMap;
 };

@@ -88,6 +88,12 @@ SDDownloadDialog::SDDownloadDialog(QString devid, int vyid, bool isLan, QWidget*
     connect(this, &SDDownloadDialog::signalUpdateDownloadProgress, this,
             &SDDownloadDialog::slotUpdateDownloadProgress);
     connect(&m_watchdog, &QTimer::timeout, this, &SDDownloadDialog::slotDownloadTimeout);
+    // A card list that never comes leaves nothing to show: the dialog goes.
+    connect(&m_listWait, &VYAnswerWait::timedOut, this, [this] {
+        setEnabled(true);
+        setCursor(Qt::ArrowCursor);
+        reject();
+    });
 
     InitSdFile(this, VYcallbacksdfile);
     getFilesByPage(1);
@@ -152,6 +158,8 @@ void SDDownloadDialog::getFilesByPage(int page)
     ui->tableWidget->clearContents();
     ui->tableWidget->setRowCount(0);
     DoLanReadSdData(m_iHandle, page, m_iPageSize, 0);
+    m_listWait.await(VYAnswerWait::SdFileList, m_strDevid, m_bLan,
+                     tr("Waiting for the file list of the SD card of camera %1...").arg(m_strDevid));
 }
 
 void SDDownloadDialog::vyCallbackSDFile(int code, QByteArray entry, bool hasEntry, int remaining)
@@ -161,6 +169,7 @@ void SDDownloadDialog::vyCallbackSDFile(int code, QByteArray entry, bool hasEntr
         qDebug() << "is destruct.......";
         return;
     }
+    m_listWait.answered(VYAnswerWait::SdFileList, m_strDevid, m_bLan);
     setEnabled(true);
     setCursor(Qt::ArrowCursor);
     if (!hasEntry)

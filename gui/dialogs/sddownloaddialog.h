@@ -12,6 +12,7 @@
 #include <atomic>
 #include <memory>
 
+#include "gui/VYAnswerWait.h"
 #include "gui/dialogs/sdfileentry.h"
 
 class QPoint;
@@ -114,4 +115,5 @@ private:
     std::atomic<unsigned> m_generation{0};
     unsigned m_currentId = 0;
     bool m_bRefusedName = false;
+    VYAnswerWait m_listWait;  // a page asked for until its first entry
 };

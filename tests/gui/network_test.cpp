@@ -16,6 +16,7 @@
 #include "Utils/VYUtilAPI.h"
 #include "clientapi/fake/clientapi_fake.h"
 #include "gui/MyIPLineEdit.h"
+#include "gui/VYAnswerWait.h"
 #include "gui/Widget.h"
 #include "gui/dialogs/configurenetwork.h"
 #include "gui/dialogs/motiondetection.h"
@@ -461,6 +462,47 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&d, "slotGetSsidTimeOut"));
         QVERIFY(tabs->isEnabled());
         QCOMPARE(d.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // While a scan waits for the camera's list the status line says so; a
+    // scan the camera does not answer in its time ends in one message, with
+    // the tabs usable again. One that is answered ends quietly.
+    void scanWithoutAnAnswer()
+    {
+        int64_t now = 1000;
+        setMonotonicClock([&now] { return now; });
+        ScriptedModalRunner runner;
+        QLabel status;
+        VYAnswerWait::setStatusLabel(&status);
+        auto restore = qScopeGuard([] {
+            VYAnswerWait::setStatusLabel(nullptr);
+            setMonotonicClock(VYMonotonicClock());
+        });
+        ConfigureNetwork d(QStringLiteral("CAM1"), 5);
+        QByteArray info = wifiText(QStringLiteral("home"), QStringLiteral("NONE"), QString()).toLatin1();
+        d.setDevWifiInfo(info.data());
+        auto* scan = part<QPushButton>(&d, "pushButton");
+        auto* tabs = part<QTabWidget>(&d, "tabWidget");
+
+        scan->click();
+        QCOMPARE(status.text(), QStringLiteral("Waiting for the wireless networks found by camera CAM1..."));
+        QVERIFY(QApplication::overrideCursor());
+        QByteArray list("sid=A;enc=AES;stype=WPA2PSK:");
+        d.addSsidInfo(list.data(), 1);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(status.text(), QString());
+        QVERIFY(QMetaObject::invokeMethod(&d, "slotGetSsidTimeOut"));
+
+        scan->click();
+        runner.clickButton("Ok");
+        now += ConfigureNetwork::kScanMs + 1;
+        QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 1, 30000);
+        QCOMPARE(lastWarning(runner), QStringLiteral("The camera CAM1 did not answer."));
+        QVERIFY(tabs->isEnabled());
+        QCOMPARE(d.cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(status.text(), QString());
+        QCOMPARE(runner.unanswered, 0);
     }
 
     void listDroppedWhileABoxIsActive()

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -19,6 +20,7 @@
 
 #include "aviio/aviio.h"
 #include "clientapi/fake/clientapi_fake.h"
+#include "gui/VYAnswerWait.h"
 #include "gui/VYAppGlobals.h"
 #include "gui/dialogs/sddownloaddialog.h"
 #include "gui/support/gui_test_main.h"
@@ -29,6 +31,8 @@
 namespace fake = clientapi_fake;
 
 namespace {
+
+std::atomic<int64_t> g_now{1000};
 
 constexpr int kHandle = 7;
 const char kDevid[] = "CAM01";
@@ -171,6 +175,8 @@ private:
     QString avi(const QString& begin) const { return m_folder + QStringLiteral("/%1_%2.avi").arg(kDevid, begin); }
 
 private slots:
+    void initTestCase() { setMonotonicClock([] { return g_now.load(); }); }
+    void cleanupTestCase() { setMonotonicClock(VYMonotonicClock()); }
     void init()
     {
         fake::Reset();
@@ -630,6 +636,50 @@ private slots:
         } else {
             QCOMPARE(m_table->rowCount(), 3 - (isLan ? deleted.size() : 2));
         }
+    }
+
+    // Until the camera lists a page the pointer is busy and the status line
+    // says what is awaited. A list that does not come in 30 s ends in one
+    // message, and the dialog, with nothing to show, goes (enabled again
+    // after a delete that waited for the reload).
+    void aListThatDoesNotCome_data()
+    {
+        QTest::addColumn<bool>("afterDelete");
+        QTest::newRow("the first page") << false;
+        QTest::newRow("the reload after a delete") << true;
+    }
+    void aListThatDoesNotCome()
+    {
+        QFETCH(bool, afterDelete);
+        ScriptedModalRunner runner;
+        QLabel status;
+        VYAnswerWait::setStatusLabel(&status);
+        auto unset = qScopeGuard([] { VYAnswerWait::setStatusLabel(nullptr); });
+        SDDownloadDialog& d = open();
+        QSignalSpy rejected(&d, &QDialog::rejected);
+        QCOMPARE(status.text(), QStringLiteral("Waiting for the file list of the SD card of camera CAM01..."));
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        if (afterDelete) {
+            listed({{"a.vyv", 500000}, {"b.vyv", 500000}});
+            QVERIFY(!QApplication::overrideCursor());
+            QCOMPARE(status.text(), QString());
+            runner.clickButton(QStringLiteral("Yes"));
+            QTest::mouseClick(child<QCheckBox>(d, "checkBox"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(d, "pushButton_delete"), Qt::LeftButton);
+            QVERIFY(!d.isEnabled());
+            QVERIFY(QApplication::overrideCursor());
+        }
+        const int before = runner.records.size();
+        runner.clickButton(QStringLiteral("Ok"));
+        g_now += 30001;
+        QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), before + 1, 30000);
+        QCOMPARE(runner.records.last().informativeText, QStringLiteral("The camera CAM01 did not answer."));
+        QCOMPARE(rejected.count(), 1);
+        QVERIFY(d.isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(status.text(), QString());
+        QCOMPARE(runner.unanswered, 0);
     }
 
     void closeAsksWhileDownloading()
