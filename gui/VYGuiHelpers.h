@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // A modal box through the modal runner; both texts shown as plain text.
@@ -25,3 +27,7 @@ QString loadStyleSheet(const QString& resource);
 
 // Centres the window on its screen.
 void centreWindow(QWidget* window);
+
+// Runs `explain` when the user presses `target` while it is disabled: a
+// disabled button takes no click and would otherwise say nothing.
+void explainDisabledPress(QWidget* target, std::function<void()> explain);

@@ -21,6 +21,7 @@
 #include "gui/VYAlarmInfoDao.h"
 #include "gui/VYAudioFactory.h"
 #include "gui/VYDeviceRegistry.h"
+#include "gui/VYGuiHelpers.h"
 #include "gui/VYLocalRecordInfoDao.h"
 #include "gui/VYModalRunner.h"
 #include "gui/VYPlayWidget.h"
@@ -227,6 +228,10 @@ void Widget::initInterface()
     ui->pB_addDevice->setEnabled(false);
     ui->pB_wanSetting->setEnabled(false);
     ui->pB_cameraManager->setEnabled(false);
+    // Pressed while signed out, the account buttons say why nothing opens.
+    explainDisabledPress(ui->pB_changePasswd, [this] { slotCAMTLog(tr("Sign in first to change the password.")); });
+    explainDisabledPress(ui->pB_cameraManager,
+                         [this] { slotCAMTLog(tr("Sign in first to manage the cameras of your account.")); });
     ui->label_logout->hide();
 
     initUserLoginInfo();
