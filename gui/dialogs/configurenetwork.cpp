@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegExp>
 #include <QRegExpValidator>
+#include <QTabWidget>
 
 #include "Utils/VYUtilAPI.h"
 #include "clientapi/clientapi.h"
@@ -44,8 +45,8 @@ ConfigureNetwork::ConfigureNetwork(QString id, unsigned int handle, QWidget* par
     ok->setDefault(false);
     ok->setAutoDefault(false);
     cancel->setDefault(true);
-    adjustSize();
-    setMinimumSize(size());
+    fitShownTab();
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &ConfigureNetwork::fitShownTab);
     connect(&ssidTimer, &QTimer::timeout, this, &ConfigureNetwork::slotGetSsidTimeOut);
     connect(this, &ConfigureNetwork::signalUpdateSsidNum, ui->label_ssidNum, &QLabel::setText);
     connect(ui->comboBox_name, &QComboBox::editTextChanged, this, &ConfigureNetwork::on_comboBox_name_textChanged);
@@ -55,6 +56,20 @@ ConfigureNetwork::ConfigureNetwork(QString id, unsigned int handle, QWidget* par
 ConfigureNetwork::~ConfigureNetwork()
 {
     delete ui;
+}
+
+void ConfigureNetwork::fitShownTab()
+{
+    // A tab widget is as tall as its tallest page: the page shown bounds it.
+    QTabWidget* tabs = ui->tabWidget;
+    int tallest = 0;
+    for (int i = 0; i < tabs->count(); ++i)
+        tallest = qMax(tallest, tabs->widget(i)->sizeHint().height());
+    const int chrome = tabs->sizeHint().height() - tallest;
+    tabs->setMaximumHeight(chrome + tabs->currentWidget()->sizeHint().height());
+    setMinimumSize(0, 0);
+    adjustSize();
+    setMinimumSize(size());
 }
 
 void ConfigureNetwork::setCurrentTableWidget(const int& tab)

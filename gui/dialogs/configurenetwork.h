@@ -71,6 +71,8 @@ private slots:
     void on_checkBox_showPwd_stateChanged(int state);
 
 private:
+    // The dialog takes the height of the tab shown, not of the tallest one.
+    void fitShownTab();
     void enableOk(bool on = true);
     void applyWiredDhcpRule(int index);
     void changeSafeTypeIndex(const QString& text);

@@ -439,6 +439,28 @@ private slots:
                              "dns=10.0.0.2;\")"));
     }
 
+    // The dialog is as tall as the tab it shows: no empty band under the
+    // shorter wired tab, whichever tab it opens on or turns to.
+    void heightFollowsTheShownTab()
+    {
+        for (const int first : {0, 1}) {
+            ConfigureNetwork d(QStringLiteral("CAM1"), 5);
+            d.setCurrentTableWidget(first);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            auto* tabs = part<QTabWidget>(&d, "tabWidget");
+            for (const int tab : {first, 1 - first, first}) {
+                tabs->setCurrentIndex(tab);
+                QWidget* page = tabs->currentWidget();
+                // (The offscreen screen may leave the taller tab less.)
+                QTRY_VERIFY2(page->height() - page->sizeHint().height() <= 2,
+                             qPrintable(QStringLiteral("tab %1: %2 high for %3").arg(tab).arg(page->height())
+                                            .arg(page->sizeHint().height())));
+                QVERIFY(d.height() >= d.minimumSizeHint().height());
+            }
+        }
+    }
+
     void scanBusyUntilTheTimeOut()
     {
         ScriptedModalRunner runner;
