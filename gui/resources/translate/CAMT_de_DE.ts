@@ -434,6 +434,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>Ungültiger bevorzugter DNS-Server!</translation>
     </message>
+    <message>
+        <source>Waiting for the wireless networks found by camera %1...</source>
+        <translation>Warten auf die von der Kamera %1 gefundenen WLAN-Netze...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -989,6 +993,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>Eine Datei wird gerade heruntergeladen. Wenn Sie das Fenster schließen, wird der Download abgebrochen. Möchten Sie wirklich beenden?</translation>
     </message>
+    <message>
+        <source>Waiting for the file list of the SD card of camera %1...</source>
+        <translation>Warten auf die Dateiliste der SD-Karte der Kamera %1...</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>
@@ -1074,6 +1082,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>Alle Alarmeinträge wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>Die Kamera %1 hat nicht geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1311,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>Warten auf die Videoparameter der Kamera %1...</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2128,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>Melden Sie sich zuerst an, um das Passwort zu ändern.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage the cameras of your account.</source>
+        <translation>Melden Sie sich zuerst an, um die Kameras Ihres Kontos zu verwalten.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
+        <translation>%1 Videos laufen, mehr als diese Aufteilung zeigt (%2). Schließen Sie zuerst einige davon.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>Warten auf die Alarmeinstellungen der Kamera %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>Warten auf die SD-Karten-Einstellungen der Kamera %1...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>Wählen Sie zuerst ein laufendes Video aus.</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>Invalid Preferred DNS server!</translation>
     </message>
+    <message>
+        <source>Waiting for the wireless networks found by camera %1...</source>
+        <translation>Waiting for the wireless networks found by camera %1...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -989,6 +993,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</translation>
     </message>
+    <message>
+        <source>Waiting for the file list of the SD card of camera %1...</source>
+        <translation>Waiting for the file list of the SD card of camera %1...</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>
@@ -1074,6 +1082,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>Confirm to empty all of the alarm info ?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>The camera %1 did not answer.</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1311,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>Waiting for the video parameters of camera %1...</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2128,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Confirm exit?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>Sign in first to change the password.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage the cameras of your account.</source>
+        <translation>Sign in first to manage the cameras of your account.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
+        <translation>%1 videos are playing, more than this layout shows (%2). Close some of them first.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>Waiting for the alarm settings of camera %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>Waiting for the SD card settings of camera %1...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>Select a playing video first.</translation>
     </message>
 </context>
 <context>

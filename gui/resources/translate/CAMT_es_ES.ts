@@ -434,6 +434,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>¡Servidor DNS preferido no válido!</translation>
     </message>
+    <message>
+        <source>Waiting for the wireless networks found by camera %1...</source>
+        <translation>Esperando las redes inalámbricas encontradas por la cámara %1...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -989,6 +993,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>Se está descargando un archivo. Si cierra la ventana, la descarga se detendrá. ¿Seguro que desea salir?</translation>
     </message>
+    <message>
+        <source>Waiting for the file list of the SD card of camera %1...</source>
+        <translation>Esperando la lista de archivos de la tarjeta SD de la cámara %1...</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>
@@ -1074,6 +1082,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>¿Confirma que desea borrar todas las alarmas?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>La cámara %1 no ha respondido.</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1311,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>Esperando los parámetros de vídeo de la cámara %1...</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2128,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>¿Confirma que desea salir?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>Inicie sesión primero para cambiar la contraseña.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage the cameras of your account.</source>
+        <translation>Inicie sesión primero para gestionar las cámaras de su cuenta.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
+        <translation>Se están reproduciendo %1 vídeos, más de los que muestra esta distribución (%2). Cierre primero algunos.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>Esperando la configuración de alarma de la cámara %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>Esperando la configuración de la tarjeta SD de la cámara %1...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>Seleccione primero un vídeo en reproducción.</translation>
     </message>
 </context>
 <context>

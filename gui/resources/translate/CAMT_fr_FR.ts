@@ -434,6 +434,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>Serveur DNS préféré non valide&#xa0;!</translation>
     </message>
+    <message>
+        <source>Waiting for the wireless networks found by camera %1...</source>
+        <translation>En attente des réseaux sans fil trouvés par la caméra %1...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -989,6 +993,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>Un fichier est en cours de téléchargement. Si vous fermez la fenêtre, son téléchargement sera interrompu. Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
+    <message>
+        <source>Waiting for the file list of the SD card of camera %1...</source>
+        <translation>En attente de la liste des fichiers de la carte SD de la caméra %1...</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>
@@ -1074,6 +1082,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>Confirmer la suppression de toutes les alarmes&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>La caméra %1 n&apos;a pas répondu.</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1311,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>En attente des paramètres vidéo de la caméra %1...</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2128,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Confirmer la fermeture&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>Connectez-vous d&apos;abord pour modifier le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage the cameras of your account.</source>
+        <translation>Connectez-vous d&apos;abord pour gérer les caméras de votre compte.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
+        <translation>%1 vidéos sont en cours, plus que cette disposition n&apos;en affiche (%2). Fermez-en d&apos;abord quelques-unes.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>En attente des paramètres d&apos;alarme de la caméra %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>En attente des paramètres de la carte SD de la caméra %1...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>Sélectionnez d&apos;abord une vidéo en cours.</translation>
     </message>
 </context>
 <context>

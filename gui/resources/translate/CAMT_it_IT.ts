@@ -434,6 +434,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>Server DNS preferito non valido!</translation>
     </message>
+    <message>
+        <source>Waiting for the wireless networks found by camera %1...</source>
+        <translation>In attesa delle reti wireless trovate dalla telecamera %1...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -989,6 +993,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>Un file è in fase di download; chiudendo la finestra il download verrà interrotto. Uscire comunque?</translation>
     </message>
+    <message>
+        <source>Waiting for the file list of the SD card of camera %1...</source>
+        <translation>In attesa dell&apos;elenco dei file della scheda SD della telecamera %1...</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>
@@ -1074,6 +1082,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>Cancellare davvero tutte le informazioni sugli allarmi?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>La telecamera %1 non ha risposto.</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1311,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>In attesa dei parametri video della telecamera %1...</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2128,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Uscire davvero?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>Accedere prima per cambiare la password.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage the cameras of your account.</source>
+        <translation>Accedere prima per gestire le telecamere del proprio account.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
+        <translation>Sono in riproduzione %1 video, più di quanti ne mostri questa disposizione (%2). Chiuderne prima alcuni.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>In attesa delle impostazioni allarme della telecamera %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>In attesa delle impostazioni della scheda SD della telecamera %1...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>Selezionare prima un video in riproduzione.</translation>
     </message>
 </context>
 <context>

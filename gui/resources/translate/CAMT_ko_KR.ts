@@ -434,6 +434,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>잘못된 기본 DNS 서버입니다!</translation>
     </message>
+    <message>
+        <source>Waiting for the wireless networks found by camera %1...</source>
+        <translation>카메라 %1이(가) 찾은 무선 네트워크를 기다리는 중...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -989,6 +993,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>다운로드 중인 파일이 있습니다. 창을 닫으면 파일 다운로드가 중지됩니다. 종료하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Waiting for the file list of the SD card of camera %1...</source>
+        <translation>카메라 %1의 SD 카드 파일 목록을 기다리는 중...</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>
@@ -1074,6 +1082,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>모든 알람 정보를 지우시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>카메라 %1이(가) 응답하지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1311,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>카메라 %1의 영상 매개변수를 기다리는 중...</translation>
     </message>
 </context>
 <context>
@@ -2108,6 +2127,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>비밀번호를 변경하려면 먼저 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage the cameras of your account.</source>
+        <translation>계정의 카메라를 관리하려면 먼저 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
+        <translation>영상 %1개가 재생 중이며 이 레이아웃이 표시할 수 있는 수(%2)보다 많습니다. 먼저 일부를 닫으십시오.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>카메라 %1의 알람 설정을 기다리는 중...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>카메라 %1의 SD 카드 설정을 기다리는 중...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>먼저 재생 중인 영상을 선택하십시오.</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>Geçersiz tercih edilen DNS sunucusu!</translation>
     </message>
+    <message>
+        <source>Waiting for the wireless networks found by camera %1...</source>
+        <translation>%1 kamerasının bulduğu kablosuz ağlar bekleniyor...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -989,6 +993,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>Bir dosya indiriliyor; pencereyi kapatırsanız indirme durur. Çıkmak istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>Waiting for the file list of the SD card of camera %1...</source>
+        <translation>%1 kamerasının SD kartındaki dosya listesi bekleniyor...</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>
@@ -1074,6 +1082,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>Tüm alarm bilgileri silinsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>%1 kamerası yanıt vermedi.</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1311,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Varsayılanları Geri Yükle</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>%1 kamerasının video parametreleri bekleniyor...</translation>
     </message>
 </context>
 <context>
@@ -2108,6 +2127,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Çıkılsın mı?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>Parolayı değiştirmek için önce oturum açın.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage the cameras of your account.</source>
+        <translation>Hesabınızdaki kameraları yönetmek için önce oturum açın.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
+        <translation>%1 video oynatılıyor; bu düzenin gösterebildiğinden (%2) fazla. Önce bazılarını kapatın.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>%1 kamerasının alarm ayarları bekleniyor...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>%1 kamerasının SD kart ayarları bekleniyor...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>Önce oynatılan bir video seçin.</translation>
     </message>
 </context>
 <context>

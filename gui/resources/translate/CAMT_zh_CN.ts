@@ -434,6 +434,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>无效的首选DNS服务器！</translation>
     </message>
+    <message>
+        <source>Waiting for the wireless networks found by camera %1...</source>
+        <translation>正在等待摄像机 %1 搜索到的无线网络...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -989,6 +993,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>有文件正在下载，如果关闭窗口，该文件将停止下载，确定要退出吗？</translation>
     </message>
+    <message>
+        <source>Waiting for the file list of the SD card of camera %1...</source>
+        <translation>正在等待摄像机 %1 的SD卡文件列表...</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>
@@ -1074,6 +1082,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>确定要清空所有报警信息吗？</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>摄像机 %1 没有应答。</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1311,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>正在等待摄像机 %1 的视频参数...</translation>
     </message>
 </context>
 <context>
@@ -2108,6 +2127,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>确定退出吗？</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>请先登录，再修改密码。</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage the cameras of your account.</source>
+        <translation>请先登录，再管理账户中的摄像机。</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
+        <translation>正在播放 %1 路视频，超过此布局可显示的数量（%2）。请先关闭其中一些。</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>正在等待摄像机 %1 的报警设置...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>正在等待摄像机 %1 的SD卡设置...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>请先选择一个正在播放的视频。</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>無效的慣用DNS伺服器！</translation>
     </message>
+    <message>
+        <source>Waiting for the wireless networks found by camera %1...</source>
+        <translation>正在等待攝影機 %1 搜尋到的無線網路...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -989,6 +993,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>有檔案正在下載，若關閉視窗，該檔案將停止下載，確定要離開嗎？</translation>
     </message>
+    <message>
+        <source>Waiting for the file list of the SD card of camera %1...</source>
+        <translation>正在等待攝影機 %1 的SD卡檔案清單...</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>
@@ -1074,6 +1082,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>確定要清除所有警報資訊嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>攝影機 %1 沒有回應。</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1311,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>正在等待攝影機 %1 的視訊參數...</translation>
     </message>
 </context>
 <context>
@@ -2108,6 +2127,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>確定要離開嗎？</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>請先登入，再變更密碼。</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage the cameras of your account.</source>
+        <translation>請先登入，再管理帳戶中的攝影機。</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
+        <translation>正在播放 %1 路視訊，超過此版面可顯示的數量（%2）。請先關閉其中一些。</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>正在等待攝影機 %1 的警報設定...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>正在等待攝影機 %1 的SD卡設定...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>請先選擇一個正在播放的視訊。</translation>
     </message>
 </context>
 <context>
