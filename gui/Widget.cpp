@@ -230,8 +230,7 @@ void Widget::initInterface()
     ui->pB_cameraManager->setEnabled(false);
     // Pressed while signed out, the account buttons say why nothing opens.
     explainDisabledPress(ui->pB_changePasswd, [this] { slotCAMTLog(tr("Sign in first to change the password.")); });
-    explainDisabledPress(ui->pB_cameraManager,
-                         [this] { slotCAMTLog(tr("Sign in first to manage the cameras of your account.")); });
+    explainDisabledPress(ui->pB_cameraManager, [this] { slotCAMTLog(tr("Sign in first to manage your cameras.")); });
     ui->label_logout->hide();
 
     initUserLoginInfo();

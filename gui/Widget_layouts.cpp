@@ -181,8 +181,7 @@ static void applyLayout(Widget& w, int mode)
     const int playing = w.getPlayCount();
     if (playing > mode) {
         splitButton(ui, mode)->setChecked(false);
-        w.slotCAMTLog(Widget::tr("%1 videos are playing, more than this layout shows (%2). Close some of them "
-                                 "first.")
+        w.slotCAMTLog(Widget::tr("%1 videos are playing; this layout shows %2. Close some first.")
                           .arg(playing)
                           .arg(mode));
         return;

@@ -405,8 +405,8 @@ void ConfigureNetwork::on_pushButton_clicked()
     ui->tabWidget->setEnabled(false);
     ssidTimer.start(kScanMs);
     DoLanGetWifiSid(int(lanHandle), wifiMac.toLatin1().constData(), 0);
-    scanWait.await(VYAnswerWait::WifiScan, devId, true,
-                   tr("Waiting for the wireless networks found by camera %1...").arg(devId), kScanMs);
+    scanWait.await(VYAnswerWait::WifiScan, devId, true, tr("Waiting for the WiFi scan of camera %1...").arg(devId),
+                   kScanMs);
 }
 
 void ConfigureNetwork::slotGetSsidTimeOut()

@@ -159,7 +159,7 @@ void SDDownloadDialog::getFilesByPage(int page)
     ui->tableWidget->setRowCount(0);
     DoLanReadSdData(m_iHandle, page, m_iPageSize, 0);
     m_listWait.await(VYAnswerWait::SdFileList, m_strDevid, m_bLan,
-                     tr("Waiting for the file list of the SD card of camera %1...").arg(m_strDevid));
+                     tr("Waiting for the SD card files of camera %1...").arg(m_strDevid));
 }
 
 void SDDownloadDialog::vyCallbackSDFile(int code, QByteArray entry, bool hasEntry, int remaining)

@@ -146,11 +146,11 @@ private slots:
             }
             checkConsistent(w);
             // A refusal says why on the status line.
-            const QString why = c.refused ? QStringLiteral("%1 videos are playing, more than this layout shows (%2). "
-                                                           "Close some of them first.")
-                                                .arg(c.playingCells.size())
-                                                .arg(c.press)
-                                          : QString();
+            const QString why =
+                c.refused ? QStringLiteral("%1 videos are playing; this layout shows %2. Close some first.")
+                                .arg(c.playingCells.size())
+                                .arg(c.press)
+                          : QString();
             QCOMPARE(w.findChild<QLabel*>(QStringLiteral("label_log"))->text(), why);
             // Every playing tile stays in view.
             for (VYPlayWidget* tile : arrWidgetPlay)

@@ -301,7 +301,7 @@ private slots:
         // nothing opens.
         const std::pair<QPushButton*, QString> refusals[] = {
             {win.w.ui->pB_changePasswd, "Sign in first to change the password."},
-            {win.w.ui->pB_cameraManager, "Sign in first to manage the cameras of your account."}};
+            {win.w.ui->pB_cameraManager, "Sign in first to manage your cameras."}};
         for (const auto& [button, why] : refusals) {
             win.w.ui->label_log->clear();
             QTest::mousePress(button, Qt::LeftButton);

@@ -507,7 +507,7 @@ private slots:
         auto* tabs = part<QTabWidget>(&d, "tabWidget");
 
         scan->click();
-        QCOMPARE(status.text(), QStringLiteral("Waiting for the wireless networks found by camera CAM1..."));
+        QCOMPARE(status.text(), QStringLiteral("Waiting for the WiFi scan of camera CAM1..."));
         QVERIFY(QApplication::overrideCursor());
         QByteArray list("sid=A;enc=AES;stype=WPA2PSK:");
         d.addSsidInfo(list.data(), 1);

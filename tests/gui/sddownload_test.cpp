@@ -657,7 +657,7 @@ private slots:
         auto unset = qScopeGuard([] { VYAnswerWait::setStatusLabel(nullptr); });
         SDDownloadDialog& d = open();
         QSignalSpy rejected(&d, &QDialog::rejected);
-        QCOMPARE(status.text(), QStringLiteral("Waiting for the file list of the SD card of camera CAM01..."));
+        QCOMPARE(status.text(), QStringLiteral("Waiting for the SD card files of camera CAM01..."));
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
         if (afterDelete) {

@@ -314,6 +314,11 @@ std::vector<std::unique_ptr<QWidget>> buildDialogs()
     return out;
 }
 
+QString tr_(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
 // Texts wider (or, wrapped, taller) than the widget that shows them, on the
 // visible widgets of the window; every page of its stacked and tab widgets
 // is shown in turn.
@@ -533,6 +538,51 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 clipped:\n  %2")
                                                   .arg(faults.size())
                                                   .arg(faults.join(QStringLiteral("\n  ")))));
+    }
+
+    void statusSentencesFit_data() { everyWidgetTranslated_data(); }
+    // What the main window's status line says while a camera's answer is
+    // awaited, or why a button did nothing, fits on it, with a camera id of
+    // the usual length, at the window's size.
+    void statusSentencesFit()
+    {
+        QFETCH(int, index);
+        ScriptedModalRunner runner;
+        Widget window;
+        switchTo(window, index);
+        QFile css(QStringLiteral(":/files/camt.css"));
+        QVERIFY(css.open(QIODevice::ReadOnly));
+        const QFont font = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+        qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString id = QStringLiteral("CAMT00001ABCDE");
+        const std::pair<const char*, QString> sentences[] = {
+            {"Widget", tr_("Widget", "Waiting for the alarm settings of camera %1...").arg(id)},
+            {"Widget", tr_("Widget", "Waiting for the SD card settings of camera %1...").arg(id)},
+            {"Widget", tr_("Widget", "%1 videos are playing; this layout shows %2. Close some first.").arg(10).arg(9)},
+            {"Widget", tr_("Widget", "Select a playing video first.")},
+            {"Widget", tr_("Widget", "Sign in first to change the password.")},
+            {"Widget", tr_("Widget", "Sign in first to manage your cameras.")},
+            {"SDDownloadDialog", tr_("SDDownloadDialog", "Waiting for the SD card files of camera %1...").arg(id)},
+            {"VideoParameter", tr_("VideoParameter", "Waiting for the video parameters of camera %1...").arg(id)},
+            {"ConfigureNetwork", tr_("ConfigureNetwork", "Waiting for the WiFi scan of camera %1...").arg(id)},
+        };
+        auto* status = window.findChild<QLabel*>(QStringLiteral("label_log"));
+        QVERIFY(status);
+        QStringList faults;
+        for (const auto& [context, text] : sentences) {
+            status->setText(text);
+            if (status->sizeHint().width() > status->width())
+                faults << QStringLiteral("%1: \"%2\" needs %3, has %4")
+                              .arg(QLatin1String(context), text)
+                              .arg(status->sizeHint().width())
+                              .arg(status->width());
+        }
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(font);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
     }
 
     // The room check sees a label too narrow for its text, on a page that

@@ -435,8 +435,8 @@
         <translation>Ungültiger bevorzugter DNS-Server!</translation>
     </message>
     <message>
-        <source>Waiting for the wireless networks found by camera %1...</source>
-        <translation>Warten auf die von der Kamera %1 gefundenen WLAN-Netze...</translation>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>Warten auf die WLAN-Suche der Kamera %1...</translation>
     </message>
 </context>
 <context>
@@ -994,8 +994,8 @@
         <translation>Eine Datei wird gerade heruntergeladen. Wenn Sie das Fenster schließen, wird der Download abgebrochen. Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
-        <source>Waiting for the file list of the SD card of camera %1...</source>
-        <translation>Warten auf die Dateiliste der SD-Karte der Kamera %1...</translation>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>Warten auf die SD-Dateien der Kamera %1...</translation>
     </message>
 </context>
 <context>
@@ -2134,24 +2134,24 @@
         <translation>Melden Sie sich zuerst an, um das Passwort zu ändern.</translation>
     </message>
     <message>
-        <source>Sign in first to manage the cameras of your account.</source>
-        <translation>Melden Sie sich zuerst an, um die Kameras Ihres Kontos zu verwalten.</translation>
-    </message>
-    <message>
-        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
-        <translation>%1 Videos laufen, mehr als diese Aufteilung zeigt (%2). Schließen Sie zuerst einige davon.</translation>
-    </message>
-    <message>
         <source>Waiting for the alarm settings of camera %1...</source>
         <translation>Warten auf die Alarmeinstellungen der Kamera %1...</translation>
     </message>
     <message>
         <source>Waiting for the SD card settings of camera %1...</source>
-        <translation>Warten auf die SD-Karten-Einstellungen der Kamera %1...</translation>
+        <translation>Warten auf die SD-Einstellungen der Kamera %1...</translation>
     </message>
     <message>
         <source>Select a playing video first.</source>
         <translation>Wählen Sie zuerst ein laufendes Video aus.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>Melden Sie sich zuerst an, um Ihre Kameras zu verwalten.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>%1 Videos laufen, diese Aufteilung zeigt %2. Schließen Sie erst einige.</translation>
     </message>
 </context>
 <context>

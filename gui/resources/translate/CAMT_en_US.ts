@@ -435,8 +435,8 @@
         <translation>Invalid Preferred DNS server!</translation>
     </message>
     <message>
-        <source>Waiting for the wireless networks found by camera %1...</source>
-        <translation>Waiting for the wireless networks found by camera %1...</translation>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>Waiting for the WiFi scan of camera %1...</translation>
     </message>
 </context>
 <context>
@@ -994,8 +994,8 @@
         <translation>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</translation>
     </message>
     <message>
-        <source>Waiting for the file list of the SD card of camera %1...</source>
-        <translation>Waiting for the file list of the SD card of camera %1...</translation>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>Waiting for the SD card files of camera %1...</translation>
     </message>
 </context>
 <context>
@@ -2134,14 +2134,6 @@
         <translation>Sign in first to change the password.</translation>
     </message>
     <message>
-        <source>Sign in first to manage the cameras of your account.</source>
-        <translation>Sign in first to manage the cameras of your account.</translation>
-    </message>
-    <message>
-        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
-        <translation>%1 videos are playing, more than this layout shows (%2). Close some of them first.</translation>
-    </message>
-    <message>
         <source>Waiting for the alarm settings of camera %1...</source>
         <translation>Waiting for the alarm settings of camera %1...</translation>
     </message>
@@ -2152,6 +2144,14 @@
     <message>
         <source>Select a playing video first.</source>
         <translation>Select a playing video first.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>Sign in first to manage your cameras.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>%1 videos are playing; this layout shows %2. Close some first.</translation>
     </message>
 </context>
 <context>

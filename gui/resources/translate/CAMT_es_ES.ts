@@ -435,8 +435,8 @@
         <translation>¡Servidor DNS preferido no válido!</translation>
     </message>
     <message>
-        <source>Waiting for the wireless networks found by camera %1...</source>
-        <translation>Esperando las redes inalámbricas encontradas por la cámara %1...</translation>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>Esperando la búsqueda Wi-Fi de la cámara %1...</translation>
     </message>
 </context>
 <context>
@@ -994,8 +994,8 @@
         <translation>Se está descargando un archivo. Si cierra la ventana, la descarga se detendrá. ¿Seguro que desea salir?</translation>
     </message>
     <message>
-        <source>Waiting for the file list of the SD card of camera %1...</source>
-        <translation>Esperando la lista de archivos de la tarjeta SD de la cámara %1...</translation>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>Esperando los archivos SD de la cámara %1...</translation>
     </message>
 </context>
 <context>
@@ -2134,24 +2134,24 @@
         <translation>Inicie sesión primero para cambiar la contraseña.</translation>
     </message>
     <message>
-        <source>Sign in first to manage the cameras of your account.</source>
-        <translation>Inicie sesión primero para gestionar las cámaras de su cuenta.</translation>
-    </message>
-    <message>
-        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
-        <translation>Se están reproduciendo %1 vídeos, más de los que muestra esta distribución (%2). Cierre primero algunos.</translation>
-    </message>
-    <message>
         <source>Waiting for the alarm settings of camera %1...</source>
-        <translation>Esperando la configuración de alarma de la cámara %1...</translation>
+        <translation>Esperando los ajustes de alarma de la cámara %1...</translation>
     </message>
     <message>
         <source>Waiting for the SD card settings of camera %1...</source>
-        <translation>Esperando la configuración de la tarjeta SD de la cámara %1...</translation>
+        <translation>Esperando los ajustes SD de la cámara %1...</translation>
     </message>
     <message>
         <source>Select a playing video first.</source>
         <translation>Seleccione primero un vídeo en reproducción.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>Inicie sesión primero para gestionar sus cámaras.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>%1 vídeos en reproducción; esta distribución muestra %2. Cierre algunos.</translation>
     </message>
 </context>
 <context>

@@ -435,8 +435,8 @@
         <translation>Serveur DNS préféré non valide&#xa0;!</translation>
     </message>
     <message>
-        <source>Waiting for the wireless networks found by camera %1...</source>
-        <translation>En attente des réseaux sans fil trouvés par la caméra %1...</translation>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>Attente de la recherche Wi-Fi de la caméra %1...</translation>
     </message>
 </context>
 <context>
@@ -994,8 +994,8 @@
         <translation>Un fichier est en cours de téléchargement. Si vous fermez la fenêtre, son téléchargement sera interrompu. Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
-        <source>Waiting for the file list of the SD card of camera %1...</source>
-        <translation>En attente de la liste des fichiers de la carte SD de la caméra %1...</translation>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>Attente des fichiers SD de la caméra %1...</translation>
     </message>
 </context>
 <context>
@@ -1314,7 +1314,7 @@
     </message>
     <message>
         <source>Waiting for the video parameters of camera %1...</source>
-        <translation>En attente des paramètres vidéo de la caméra %1...</translation>
+        <translation>Attente des paramètres vidéo de la caméra %1...</translation>
     </message>
 </context>
 <context>
@@ -2134,24 +2134,24 @@
         <translation>Connectez-vous d&apos;abord pour modifier le mot de passe.</translation>
     </message>
     <message>
-        <source>Sign in first to manage the cameras of your account.</source>
-        <translation>Connectez-vous d&apos;abord pour gérer les caméras de votre compte.</translation>
-    </message>
-    <message>
-        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
-        <translation>%1 vidéos sont en cours, plus que cette disposition n&apos;en affiche (%2). Fermez-en d&apos;abord quelques-unes.</translation>
-    </message>
-    <message>
         <source>Waiting for the alarm settings of camera %1...</source>
-        <translation>En attente des paramètres d&apos;alarme de la caméra %1...</translation>
+        <translation>Attente des paramètres d&apos;alarme de la caméra %1...</translation>
     </message>
     <message>
         <source>Waiting for the SD card settings of camera %1...</source>
-        <translation>En attente des paramètres de la carte SD de la caméra %1...</translation>
+        <translation>Attente des paramètres SD de la caméra %1...</translation>
     </message>
     <message>
         <source>Select a playing video first.</source>
         <translation>Sélectionnez d&apos;abord une vidéo en cours.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>Connectez-vous d&apos;abord pour gérer vos caméras.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>%1 vidéos en cours ; cette disposition en affiche %2. Fermez-en d&apos;abord.</translation>
     </message>
 </context>
 <context>

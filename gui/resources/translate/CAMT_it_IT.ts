@@ -435,8 +435,8 @@
         <translation>Server DNS preferito non valido!</translation>
     </message>
     <message>
-        <source>Waiting for the wireless networks found by camera %1...</source>
-        <translation>In attesa delle reti wireless trovate dalla telecamera %1...</translation>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>Attesa della ricerca Wi-Fi della telecamera %1...</translation>
     </message>
 </context>
 <context>
@@ -994,8 +994,8 @@
         <translation>Un file è in fase di download; chiudendo la finestra il download verrà interrotto. Uscire comunque?</translation>
     </message>
     <message>
-        <source>Waiting for the file list of the SD card of camera %1...</source>
-        <translation>In attesa dell&apos;elenco dei file della scheda SD della telecamera %1...</translation>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>Attesa dei file SD della telecamera %1...</translation>
     </message>
 </context>
 <context>
@@ -1314,7 +1314,7 @@
     </message>
     <message>
         <source>Waiting for the video parameters of camera %1...</source>
-        <translation>In attesa dei parametri video della telecamera %1...</translation>
+        <translation>Attesa dei parametri video della telecamera %1...</translation>
     </message>
 </context>
 <context>
@@ -2134,24 +2134,24 @@
         <translation>Accedere prima per cambiare la password.</translation>
     </message>
     <message>
-        <source>Sign in first to manage the cameras of your account.</source>
-        <translation>Accedere prima per gestire le telecamere del proprio account.</translation>
-    </message>
-    <message>
-        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
-        <translation>Sono in riproduzione %1 video, più di quanti ne mostri questa disposizione (%2). Chiuderne prima alcuni.</translation>
-    </message>
-    <message>
         <source>Waiting for the alarm settings of camera %1...</source>
-        <translation>In attesa delle impostazioni allarme della telecamera %1...</translation>
+        <translation>Attesa impostazioni allarme della telecamera %1...</translation>
     </message>
     <message>
         <source>Waiting for the SD card settings of camera %1...</source>
-        <translation>In attesa delle impostazioni della scheda SD della telecamera %1...</translation>
+        <translation>Attesa impostazioni SD della telecamera %1...</translation>
     </message>
     <message>
         <source>Select a playing video first.</source>
         <translation>Selezionare prima un video in riproduzione.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>Accedere prima per gestire le proprie telecamere.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>%1 video in riproduzione; la disposizione ne mostra %2. Chiuderne alcuni.</translation>
     </message>
 </context>
 <context>

@@ -435,8 +435,8 @@
         <translation>잘못된 기본 DNS 서버입니다!</translation>
     </message>
     <message>
-        <source>Waiting for the wireless networks found by camera %1...</source>
-        <translation>카메라 %1이(가) 찾은 무선 네트워크를 기다리는 중...</translation>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>카메라 %1의 Wi-Fi 검색을 기다리는 중...</translation>
     </message>
 </context>
 <context>
@@ -994,8 +994,8 @@
         <translation>다운로드 중인 파일이 있습니다. 창을 닫으면 파일 다운로드가 중지됩니다. 종료하시겠습니까?</translation>
     </message>
     <message>
-        <source>Waiting for the file list of the SD card of camera %1...</source>
-        <translation>카메라 %1의 SD 카드 파일 목록을 기다리는 중...</translation>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>카메라 %1의 SD 카드 파일을 기다리는 중...</translation>
     </message>
 </context>
 <context>
@@ -2133,14 +2133,6 @@
         <translation>비밀번호를 변경하려면 먼저 로그인하십시오.</translation>
     </message>
     <message>
-        <source>Sign in first to manage the cameras of your account.</source>
-        <translation>계정의 카메라를 관리하려면 먼저 로그인하십시오.</translation>
-    </message>
-    <message>
-        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
-        <translation>영상 %1개가 재생 중이며 이 레이아웃이 표시할 수 있는 수(%2)보다 많습니다. 먼저 일부를 닫으십시오.</translation>
-    </message>
-    <message>
         <source>Waiting for the alarm settings of camera %1...</source>
         <translation>카메라 %1의 알람 설정을 기다리는 중...</translation>
     </message>
@@ -2151,6 +2143,14 @@
     <message>
         <source>Select a playing video first.</source>
         <translation>먼저 재생 중인 영상을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>카메라를 관리하려면 먼저 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>영상 %1개 재생 중, 이 레이아웃은 %2개 표시. 먼저 일부를 닫으십시오.</translation>
     </message>
 </context>
 <context>

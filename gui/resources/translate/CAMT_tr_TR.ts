@@ -435,8 +435,8 @@
         <translation>Geçersiz tercih edilen DNS sunucusu!</translation>
     </message>
     <message>
-        <source>Waiting for the wireless networks found by camera %1...</source>
-        <translation>%1 kamerasının bulduğu kablosuz ağlar bekleniyor...</translation>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>%1 kamerasının Wi-Fi taraması bekleniyor...</translation>
     </message>
 </context>
 <context>
@@ -994,8 +994,8 @@
         <translation>Bir dosya indiriliyor; pencereyi kapatırsanız indirme durur. Çıkmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
-        <source>Waiting for the file list of the SD card of camera %1...</source>
-        <translation>%1 kamerasının SD kartındaki dosya listesi bekleniyor...</translation>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>%1 kamerasının SD kart dosyaları bekleniyor...</translation>
     </message>
 </context>
 <context>
@@ -2133,14 +2133,6 @@
         <translation>Parolayı değiştirmek için önce oturum açın.</translation>
     </message>
     <message>
-        <source>Sign in first to manage the cameras of your account.</source>
-        <translation>Hesabınızdaki kameraları yönetmek için önce oturum açın.</translation>
-    </message>
-    <message>
-        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
-        <translation>%1 video oynatılıyor; bu düzenin gösterebildiğinden (%2) fazla. Önce bazılarını kapatın.</translation>
-    </message>
-    <message>
         <source>Waiting for the alarm settings of camera %1...</source>
         <translation>%1 kamerasının alarm ayarları bekleniyor...</translation>
     </message>
@@ -2151,6 +2143,14 @@
     <message>
         <source>Select a playing video first.</source>
         <translation>Önce oynatılan bir video seçin.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>Kameralarınızı yönetmek için önce oturum açın.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>%1 video oynatılıyor, bu düzen %2 gösterir. Önce bazılarını kapatın.</translation>
     </message>
 </context>
 <context>

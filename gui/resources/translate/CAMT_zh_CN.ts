@@ -435,8 +435,8 @@
         <translation>无效的首选DNS服务器！</translation>
     </message>
     <message>
-        <source>Waiting for the wireless networks found by camera %1...</source>
-        <translation>正在等待摄像机 %1 搜索到的无线网络...</translation>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>正在等待摄像机 %1 的Wi-Fi扫描结果...</translation>
     </message>
 </context>
 <context>
@@ -994,7 +994,7 @@
         <translation>有文件正在下载，如果关闭窗口，该文件将停止下载，确定要退出吗？</translation>
     </message>
     <message>
-        <source>Waiting for the file list of the SD card of camera %1...</source>
+        <source>Waiting for the SD card files of camera %1...</source>
         <translation>正在等待摄像机 %1 的SD卡文件列表...</translation>
     </message>
 </context>
@@ -2133,14 +2133,6 @@
         <translation>请先登录，再修改密码。</translation>
     </message>
     <message>
-        <source>Sign in first to manage the cameras of your account.</source>
-        <translation>请先登录，再管理账户中的摄像机。</translation>
-    </message>
-    <message>
-        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
-        <translation>正在播放 %1 路视频，超过此布局可显示的数量（%2）。请先关闭其中一些。</translation>
-    </message>
-    <message>
         <source>Waiting for the alarm settings of camera %1...</source>
         <translation>正在等待摄像机 %1 的报警设置...</translation>
     </message>
@@ -2151,6 +2143,14 @@
     <message>
         <source>Select a playing video first.</source>
         <translation>请先选择一个正在播放的视频。</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>请先登录，再管理您的摄像机。</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>正在播放 %1 路视频，此布局只显示 %2 路。请先关闭一些。</translation>
     </message>
 </context>
 <context>

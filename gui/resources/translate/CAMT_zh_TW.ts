@@ -435,8 +435,8 @@
         <translation>無效的慣用DNS伺服器！</translation>
     </message>
     <message>
-        <source>Waiting for the wireless networks found by camera %1...</source>
-        <translation>正在等待攝影機 %1 搜尋到的無線網路...</translation>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>正在等待攝影機 %1 的Wi-Fi掃描結果...</translation>
     </message>
 </context>
 <context>
@@ -994,7 +994,7 @@
         <translation>有檔案正在下載，若關閉視窗，該檔案將停止下載，確定要離開嗎？</translation>
     </message>
     <message>
-        <source>Waiting for the file list of the SD card of camera %1...</source>
+        <source>Waiting for the SD card files of camera %1...</source>
         <translation>正在等待攝影機 %1 的SD卡檔案清單...</translation>
     </message>
 </context>
@@ -2133,14 +2133,6 @@
         <translation>請先登入，再變更密碼。</translation>
     </message>
     <message>
-        <source>Sign in first to manage the cameras of your account.</source>
-        <translation>請先登入，再管理帳戶中的攝影機。</translation>
-    </message>
-    <message>
-        <source>%1 videos are playing, more than this layout shows (%2). Close some of them first.</source>
-        <translation>正在播放 %1 路視訊，超過此版面可顯示的數量（%2）。請先關閉其中一些。</translation>
-    </message>
-    <message>
         <source>Waiting for the alarm settings of camera %1...</source>
         <translation>正在等待攝影機 %1 的警報設定...</translation>
     </message>
@@ -2151,6 +2143,14 @@
     <message>
         <source>Select a playing video first.</source>
         <translation>請先選擇一個正在播放的視訊。</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>請先登入，再管理您的攝影機。</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>正在播放 %1 路視訊，此版面只顯示 %2 路。請先關閉一些。</translation>
     </message>
 </context>
 <context>
