@@ -997,6 +997,10 @@
         <source>Waiting for the SD card files of camera %1...</source>
         <translation>Warten auf die SD-Dateien der Kamera %1...</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>unvollständig</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

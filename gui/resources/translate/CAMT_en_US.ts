@@ -997,6 +997,10 @@
         <source>Waiting for the SD card files of camera %1...</source>
         <translation>Waiting for the SD card files of camera %1...</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incomplete</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

@@ -997,6 +997,10 @@
         <source>Waiting for the SD card files of camera %1...</source>
         <translation>Esperando los archivos SD de la cámara %1...</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

@@ -997,6 +997,10 @@
         <source>Waiting for the SD card files of camera %1...</source>
         <translation>Attente des fichiers SD de la caméra %1...</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incomplet</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

@@ -997,6 +997,10 @@
         <source>Waiting for the SD card files of camera %1...</source>
         <translation>Attesa dei file SD della telecamera %1...</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

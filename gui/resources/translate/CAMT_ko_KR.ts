@@ -997,6 +997,10 @@
         <source>Waiting for the SD card files of camera %1...</source>
         <translation>카메라 %1의 SD 카드 파일을 기다리는 중...</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>미완료</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

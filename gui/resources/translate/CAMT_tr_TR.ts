@@ -997,6 +997,10 @@
         <source>Waiting for the SD card files of camera %1...</source>
         <translation>%1 kamerasının SD kart dosyaları bekleniyor...</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>eksik</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

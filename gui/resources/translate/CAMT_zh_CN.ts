@@ -997,6 +997,10 @@
         <source>Waiting for the SD card files of camera %1...</source>
         <translation>正在等待摄像机 %1 的SD卡文件列表...</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>不完整</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

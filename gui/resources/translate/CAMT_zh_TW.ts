@@ -997,6 +997,10 @@
         <source>Waiting for the SD card files of camera %1...</source>
         <translation>正在等待攝影機 %1 的SD卡檔案清單...</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>不完整</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>
