@@ -86,9 +86,10 @@
 // "hold" (video sources stop before their next key frame, and listen sources
 // with them), "go" (they go on at their pace from now), "silent" (requests
 // for the alarm e-mail and FTP settings and WiFi scans go unanswered),
-// "answer" (they are answered again), "quit" (end of input does the same). Held at a key frame, what a client receives between "go"
-// and the next hold is countable: it starts with that key frame and ends
-// with the frame before the HELD count.
+// "answer" (they are answered again), "quit" (end of input does the same).
+// Held at a key frame, what a client receives between "go" and the next
+// hold is countable: it starts with that key frame and ends with the frame
+// before the HELD count.
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
