@@ -33,9 +33,6 @@
 
 namespace {
 
-// The client API keeps user names and passwords in 128-byte buffers.
-constexpr int kLoginFieldMax = 127;
-
 template <class T>
 void deleteAndClear(T*& p)
 {
@@ -70,7 +67,7 @@ Widget::Widget(QWidget* parent) : QWidget(parent, Qt::WindowFlags()), VYThread()
     // Waits for a camera's answer say there what they wait for.
     VYAnswerWait::setStatusLabel(ui->label_log);
 
-    strWindowTitle = QStringLiteral("OrbitLensApp") + QStringLiteral(" V8.F.03.26");
+    strWindowTitle = QLatin1String(kProgramName) + QStringLiteral(" V8.F.03.26");
     setWindowTitle(strWindowTitle);
 
     setFocus(Qt::OtherFocusReason);
@@ -128,8 +125,8 @@ void Widget::initParameter()
         QRegularExpression(QStringLiteral("[a-zA-Z0-9]*")), this);
     ui->comboBox_userName->setValidator(validator);
     if (QLineEdit* edit = ui->comboBox_userName->lineEdit())
-        edit->setMaxLength(kLoginFieldMax);
-    ui->lineEdit_passwd->setMaxLength(kLoginFieldMax);
+        edit->setMaxLength(kLoginUserMax);  // the name is Latin-1 letters and digits: one byte each
+    ui->lineEdit_passwd->setMaxLength(kLoginTextMax);
 
     iPlayMode = 16;
     wanCallHash.clear();
