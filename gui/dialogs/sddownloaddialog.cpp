@@ -157,6 +157,7 @@ void SDDownloadDialog::getFilesByPage(int page)
     m_fileHash.clear();
     ui->tableWidget->clearContents();
     ui->tableWidget->setRowCount(0);
+    m_bListAsked = true;
     DoLanReadSdData(m_iHandle, page, m_iPageSize, 0);
     m_listWait.await(VYAnswerWait::SdFileList, m_strDevid, m_bLan,
                      tr("Waiting for the SD card files of camera %1...").arg(m_strDevid));
@@ -169,6 +170,13 @@ void SDDownloadDialog::vyCallbackSDFile(int code, QByteArray entry, bool hasEntr
         qDebug() << "is destruct.......";
         return;
     }
+    // Only the page asked for is taken: a list nobody asked for (a repeat
+    // during a download) would add its rows again and replace the records
+    // of the files being downloaded.
+    if (!m_bListAsked)
+        return;
+    if (remaining <= 0)
+        m_bListAsked = false;
     m_listWait.answered(VYAnswerWait::SdFileList, m_strDevid, m_bLan);
     setEnabled(true);
     setCursor(Qt::ArrowCursor);

@@ -308,6 +308,31 @@ private slots:
         QCOMPARE(state(m_table, QStringLiteral("20240102030405.vyv")), QStringLiteral("Download success"));
     }
 
+    // A list nobody asked for, arriving while a file downloads, neither adds
+    // rows nor takes the download's record: it ends as it would have.
+    void anUnaskedListDuringADownload()
+    {
+        SDDownloadDialog& d = open();
+        const QString a = QStringLiteral("20240102030405.vyv");
+        const QString b = QStringLiteral("20240102030406.vyv");
+        listed({{a, 5000}, {b, 5000}});
+        pick(m_table, {a});
+        QTest::mouseClick(child<QPushButton>(d, "pushButton_download"), Qt::LeftButton);
+        const unsigned id = lastDownloadId();
+        fireFrames(id, 1, 3000, 4, 2);
+        arrive();
+        listed({{a, 5000}, {b, 5000}});
+        QCOMPARE(m_table->rowCount(), 2);
+        QCOMPARE(state(m_table, a), QStringLiteral("Downloading (2/4) kB"));
+        fireFrames(id, 2, 1000, 4, 3);
+        arrive();
+        QCOMPARE(state(m_table, a), QStringLiteral("Download success"));
+        QCOMPARE(state(m_table, b), QStringLiteral("Downloadable"));
+        QCOMPARE(sqliteCli(downloadsDb(), "select begin,size,flag from VYSDDownload"),
+                 QStringLiteral("20240102030405|5000|1\n"));
+        QCOMPARE(countCalls("vy_DoLanClose("), 1);
+    }
+
     void formatByCodec_data()
     {
         QTest::addColumn<int>("codec");
