@@ -198,12 +198,19 @@ private slots:
         answer(QString(), false, text(kWanId));
         QCOMPARE(runner.records.size(), 0);
 
-        // LAN: the whole text, once.
+        // LAN: the whole text, once. Until it comes the pointer is busy and
+        // the status line says what is awaited.
         clientapi_fake::ClearCalls();
         ask(lan);
         QCOMPARE(recorded(), QStringList({QString("vybGetLANInfo(\"%1\",7,%2,0,0)").arg(kLanId).arg(code)}));
+        QCOMPARE(win.log(), QString("Waiting for the %1 settings of camera %2...")
+                                .arg(ftp ? "SD card" : "alarm", kLanId));
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
         expectDialog();
         answer(kLanId, true, text(kLanId));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(win.log(), QString());
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0].className, QString(ftp ? "SDCardConfigure" : "AlarmConfig"));
         QCOMPARE(opened[0].devid, kLanId);
@@ -227,17 +234,26 @@ private slots:
         QCOMPARE(opened[1].text, text(kWanId).left(text(kWanId).lastIndexOf(';') + 1));
         QVERIFY(!opened[1].lan);
 
-        // Too late: 30 s have passed.
+        // Too late: 30 s have passed. Nothing opens, the wait ends and the
+        // user is told once that the camera did not answer.
         ask(lan);
         g_now += 30001;
         answer(kLanId, true, text(kLanId));
         QCOMPARE(opened.size(), 2);
+        runner.clickButton("Ok");
+        QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 3, 30000);
+        QCOMPARE(runner.records[2].icon, QMessageBox::Warning);
+        QCOMPARE(runner.records[2].informativeText, "The camera " + kLanId + " did not answer.");
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(win.log(), QString());
+        QTest::qWait(300);
+        QCOMPARE(runner.records.size(), 3);
 
         // The camera left its tree while the request waited.
         ask(lan);
         win.w.lanModel->removeRow(lan->row());
         answer(kLanId, true, text(kLanId));
-        QCOMPARE(runner.records.size(), 2);
+        QCOMPARE(runner.records.size(), 3);
         QCOMPARE(runner.unanswered, 0);
     }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -20,6 +21,7 @@
 #include "aviio/aviio.h"
 #include "clientapi/clientapi.h"
 #include "clientapi/fake/clientapi_fake.h"
+#include "gui/VYAnswerWait.h"
 #include "gui/VYAppGlobals.h"
 #include "gui/dialogs/sddownloaddialog.h"
 #include "gui/support/gui_test_main.h"
@@ -30,6 +32,8 @@
 namespace fake = clientapi_fake;
 
 namespace {
+
+std::atomic<int64_t> g_now{1000};
 
 constexpr int kHandle = 7;
 const char kDevid[] = "CAM01";
@@ -182,6 +186,8 @@ private:
     QString avi(const QString& begin) const { return m_folder + QStringLiteral("/%1_%2.avi").arg(kDevid, begin); }
 
 private slots:
+    void initTestCase() { setMonotonicClock([] { return g_now.load(); }); }
+    void cleanupTestCase() { setMonotonicClock(VYMonotonicClock()); }
     void init()
     {
         fake::Reset();
@@ -310,6 +316,31 @@ private slots:
         open();
         listed({{QStringLiteral("20240102030405.vyv"), 3500000}});
         QCOMPARE(state(m_table, QStringLiteral("20240102030405.vyv")), QStringLiteral("Download success"));
+    }
+
+    // A list nobody asked for, arriving while a file downloads, neither adds
+    // rows nor takes the download's record: it ends as it would have.
+    void anUnaskedListDuringADownload()
+    {
+        SDDownloadDialog& d = open();
+        const QString a = QStringLiteral("20240102030405.vyv");
+        const QString b = QStringLiteral("20240102030406.vyv");
+        listed({{a, 5000}, {b, 5000}});
+        pick(m_table, {a});
+        QTest::mouseClick(child<QPushButton>(d, "pushButton_download"), Qt::LeftButton);
+        const unsigned id = lastDownloadId();
+        fireFrames(id, 1, 3000, 4, 2);
+        arrive();
+        listed({{a, 5000}, {b, 5000}});
+        QCOMPARE(m_table->rowCount(), 2);
+        QCOMPARE(state(m_table, a), QStringLiteral("Downloading (2/4) kB"));
+        fireFrames(id, 2, 1000, 4, 3);
+        arrive();
+        QCOMPARE(state(m_table, a), QStringLiteral("Download success"));
+        QCOMPARE(state(m_table, b), QStringLiteral("Downloadable"));
+        QCOMPARE(sqliteCli(downloadsDb(), "select begin,size,flag from VYSDDownload"),
+                 QStringLiteral("20240102030405|5000|1\n"));
+        QCOMPARE(countCalls("vy_DoLanClose("), 1);
     }
 
     void formatByCodec_data()
@@ -650,6 +681,50 @@ private slots:
         } else {
             QCOMPARE(m_table->rowCount(), 3 - (isLan ? deleted.size() : 2));
         }
+    }
+
+    // Until the camera lists a page the pointer is busy and the status line
+    // says what is awaited. A list that does not come in 30 s ends in one
+    // message, and the dialog, with nothing to show, goes (enabled again
+    // after a delete that waited for the reload).
+    void aListThatDoesNotCome_data()
+    {
+        QTest::addColumn<bool>("afterDelete");
+        QTest::newRow("the first page") << false;
+        QTest::newRow("the reload after a delete") << true;
+    }
+    void aListThatDoesNotCome()
+    {
+        QFETCH(bool, afterDelete);
+        ScriptedModalRunner runner;
+        QLabel status;
+        VYAnswerWait::setStatusLabel(&status);
+        auto unset = qScopeGuard([] { VYAnswerWait::setStatusLabel(nullptr); });
+        SDDownloadDialog& d = open();
+        QSignalSpy rejected(&d, &QDialog::rejected);
+        QCOMPARE(status.text(), QStringLiteral("Waiting for the SD card files of camera CAM01..."));
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        if (afterDelete) {
+            listed({{"a.vyv", 500000}, {"b.vyv", 500000}});
+            QVERIFY(!QApplication::overrideCursor());
+            QCOMPARE(status.text(), QString());
+            runner.clickButton(QStringLiteral("Yes"));
+            QTest::mouseClick(child<QCheckBox>(d, "checkBox"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(d, "pushButton_delete"), Qt::LeftButton);
+            QVERIFY(!d.isEnabled());
+            QVERIFY(QApplication::overrideCursor());
+        }
+        const int before = runner.records.size();
+        runner.clickButton(QStringLiteral("Ok"));
+        g_now += 30001;
+        QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), before + 1, 30000);
+        QCOMPARE(runner.records.last().informativeText, QStringLiteral("The camera CAM01 did not answer."));
+        QCOMPARE(rejected.count(), 1);
+        QVERIFY(d.isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(status.text(), QString());
+        QCOMPARE(runner.unanswered, 0);
     }
 
     void closeAsksWhileDownloading()
