@@ -208,6 +208,22 @@ public:
         return manager->PushInRTSData(from, cmd, data, length) == 0;
     }
 
+    // A received stream packet taken in by the session of the datagram's
+    // sender on the calling thread; false when there is none. The index
+    // lock is let go once the manager holds its own: the session's
+    // callbacks run under the manager's lock alone, as on its own thread.
+    bool TakeInRTSData(const VYPeerAddr& from, char* data, u16 length) {
+        m_lock.RLock(0);
+        auto it = m_numbers.find(from.key);
+        u32 slot = 0;
+        Manager* manager = it == m_numbers.end() ? nullptr : ManagerAt(it->second, slot);
+        if (!manager) {
+            m_lock.UNRLock();
+            return false;
+        }
+        return manager->TakeInRTSData(from, data, length, [this] { m_lock.UNRLock(); });
+    }
+
     // Lets a pipe through the peer's session, or stops it; false when the
     // peer has no session.
     bool AddPipe(u32 peerId, u32 pipeId) {

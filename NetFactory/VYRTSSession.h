@@ -99,6 +99,10 @@ private:
     std::unique_ptr<VYNStreamIn> m_in;
     VYNetInter* m_transport;
     VYCritSection m_lock;  // the pipe set
+    // The receiver's calls in turn: stream packets come on the transport's
+    // receive thread, control texts on the manager's (recursive: a control
+    // text may travel inside the stream).
+    VYCritSection m_inLock;
     std::mutex m_drain;    // one thread at a time moves queued packets, so they keep their order
     bool m_lan;
     std::atomic<bool> m_keyFrameLost;

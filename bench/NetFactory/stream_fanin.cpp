@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <string.h>
+#include <dirent.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <time.h>
@@ -17,8 +18,10 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -88,6 +91,81 @@ private:
     std::vector<std::pair<u32, u16>> m_statuses;
 };
 
+// When the last packet of each frame leaves the sender: the pacing of the
+// stream's sending end, which no receiver can beat. Fed with the stream's
+// data packets as the transport writes them; resends are left out. It
+// outlives the transport that feeds it.
+class Departures {
+public:
+    void Queued(u64 stampNs) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_queued += VY_RTS_HEAD_SIZE + kCameraFrame;
+        m_frames.push_back(Frame{m_queued, stampNs});
+    }
+    void Sent(const char* data, u16 length) {
+        if (length < VY_TP_PREFIX_SIZE) return;
+        const u16 seq = VYGetU16(data);
+        if (seq == 0) return;  // a control packet
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_next != 0 && seq != m_next) return;  // sent before: a resend
+        m_next = seq == 65500 ? 1 : static_cast<u16>(seq + 1);
+        m_sent += StreamBytes(data, length);
+        const u64 now = NowNs();
+        while (!m_frames.empty() && m_frames.front().end <= m_sent) {
+            m_ms.push_back(static_cast<double>(now - m_frames.front().stamp) / 1e6);
+            m_frames.pop_front();
+        }
+    }
+    std::vector<double> Take() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<double> out;
+        out.swap(m_ms);
+        return out;
+    }
+
+private:
+    struct Frame {
+        u64 end;  // stream bytes queued up to this frame's end
+        u64 stamp;
+    };
+    // The channel bytes a data packet carries: one slice, or sub-blocks.
+    static u64 StreamBytes(const char* data, u16 length) {
+        _VYRedBody red;
+        red.Unpack(VYGetU16(data + 2));
+        const u16 end = std::min<u16>(length, red.length);
+        if (!red.aggregated) return end > VY_TP_PREFIX_SIZE ? end - VY_TP_PREFIX_SIZE : 0;
+        u64 bytes = 0;
+        for (u16 off = VY_TP_PREFIX_SIZE; off + 2 <= end;) {
+            _VYRedBody sub;
+            sub.Unpack(VYGetU16(data + off));
+            if (sub.length < 3 || off + sub.length > end) break;
+            bytes += sub.length - 2u;
+            off = static_cast<u16>(off + sub.length);
+        }
+        return bytes;
+    }
+
+    std::mutex m_mutex;
+    std::deque<Frame> m_frames;
+    u64 m_queued = 0, m_sent = 0;
+    u16 m_next = 0;
+    std::vector<double> m_ms;
+};
+
+// The sender's transport, reporting its writes to a Departures.
+class TimedCenter : public VYUDPCenter {
+public:
+    TimedCenter(VYUDPCenterMessage* listener, u32 ownId, Departures& departures)
+        : VYUDPCenter(listener, ownId, 3, 0), m_departures(departures) {}
+    void TranslateData(const char* ip, u16 port, const char* data, u16 length) override {
+        VYUDPCenter::TranslateData(ip, port, data, length);
+        m_departures.Sent(data, length);
+    }
+
+private:
+    Departures& m_departures;
+};
+
 // Frames every 1/25 s from `phaseUs` on, for `seconds`; each carries its
 // send time in its first 8 bytes. Returns the frames sent.
 template <class Send>
@@ -132,10 +210,12 @@ int FanInSenderMain(int argc, char** argv) {
     const u32 ownId = argc > 2 ? static_cast<u32>(strtoul(argv[2], nullptr, 10)) : 100;
     const u16 index = argc > 3 ? static_cast<u16>(strtoul(argv[3], nullptr, 10)) : 0;
     SenderListener listener;
-    u16 port = 0;
-    std::unique_ptr<VYUDPCenter> wan = StartCenter(&listener, ownId, port);
+    Departures departures;
+    std::unique_ptr<VYUDPCenter> wan(new TimedCenter(&listener, ownId, departures));
+    _VYHOSTInfo local;
+    local.SetHost("127.0.0.1");
     const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    if (!wan || fd < 0) {
+    if (!wan->Run(local) || fd < 0) {
         Say("error");
         return 1;
     }
@@ -148,6 +228,7 @@ int FanInSenderMain(int argc, char** argv) {
         long phaseUs = 0;
         unsigned to = 0;
         in >> command;
+        if (Trace()) fprintf(stderr, "child %u: %s\n", ownId, line.c_str());
         if (command == "link") {
             in >> to;
             _VYHOSTInfo target = Loopback(static_cast<u16>(to));
@@ -155,10 +236,15 @@ int FanInSenderMain(int argc, char** argv) {
             Say(listener.Wait(kReceiverId, VYNETS_SUCCESS, 30000) ? "linked" : "failed");
         } else if (command == "stream") {
             in >> seconds >> phaseUs;
-            const unsigned sent = PaceFrames(seconds, phaseUs, [&](const std::string& frame, u64) {
+            const unsigned sent = PaceFrames(seconds, phaseUs, [&](const std::string& frame, u64 stamp) {
+                departures.Queued(stamp);
                 SendFrame(*wan, kReceiverId, frame, true);
             });
-            Say("done %u", sent);
+            // The last frames leave within milliseconds.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::string line = "done " + std::to_string(sent);
+            for (double ms : departures.Take()) line += " " + std::to_string(ms);
+            Say("%s", line.c_str());
         } else if (command == "plain") {
             in >> seconds >> phaseUs >> to;
             const unsigned sent = PaceFrames(seconds, phaseUs, [&](const std::string& frame, u64 stamp) {
@@ -232,12 +318,11 @@ public:
         bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
         port = BoundPort(m_fd);
         if (receiveBuffer > 0) setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        const timeval wait = {0, 50000};
-        setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
         m_thread = std::thread([this] { Run(); });
     }
     ~PlainLoop() {
         m_stop.store(true);
+        shutdown(m_fd, SHUT_RDWR);  // ends the blocked receive
         m_thread.join();
         close(m_fd);
     }
@@ -271,8 +356,10 @@ private:
             u16 got = 0;
         };
         std::vector<Partial> partial(kMaxSenders);
+        if (Trace()) fprintf(stderr, "plain loop thread %ld fd %d\n", static_cast<long>(gettid()), m_fd);
         while (!m_stop.load()) {
             const int n = recvmmsg(m_fd, msgs.data(), kBatch, MSG_WAITFORONE, nullptr);
+            if (n == 0) break;  // shut down
             for (int i = 0; i < n; ++i) {
                 if (msgs[i].msg_len < sizeof(PlainHead)) continue;
                 PlainHead head;
@@ -306,6 +393,29 @@ u64 SocketDrops(u16 port) {
         return strtoull(last.c_str(), nullptr, 10);
     }
     return 0;
+}
+
+// Each thread's time on a processor (ns), by thread id.
+std::map<long, u64> ThreadTimes() {
+    std::map<long, u64> out;
+    DIR* dir = opendir("/proc/self/task");
+    if (!dir) return out;
+    while (dirent* e = readdir(dir)) {
+        if (e->d_name[0] == '.') continue;
+        std::ifstream stat(std::string("/proc/self/task/") + e->d_name + "/schedstat");
+        u64 ns = 0;
+        if (stat >> ns) out[strtol(e->d_name, nullptr, 10)] = ns;
+    }
+    closedir(dir);
+    return out;
+}
+
+void PrintThreadTimes(const std::map<long, u64>& before, const std::map<long, u64>& after, double mb) {
+    for (const auto& t : after) {
+        auto b = before.find(t.first);
+        const double ms = static_cast<double>(t.second - (b == before.end() ? 0 : b->second)) / 1e6;
+        if (ms >= 1) fprintf(stderr, "  thread %ld: %.0f ms, %.2f ms/MB\n", t.first, ms, mb > 0 ? ms / mb : 0);
+    }
 }
 
 int EffectiveReceiveBuffer(int fd) {
@@ -362,17 +472,28 @@ struct FanInRig {
         }
         Sleep(kWarmS);
         const u64 bytes0 = side.bytes.load();
-        const double cpu0 = Cpu(side);
+        const double cpu0 = Cpu(side), process0 = CpuSeconds(), plain0 = plain->CpuSeconds();
+        const std::map<long, u64> threads0 = Trace() ? ThreadTimes() : std::map<long, u64>();
         side.timed.store(true);
         if (Trace()) fprintf(stderr, "window %s %zu start pid %d\n", command.c_str(), n, static_cast<int>(getpid()));
         Sleep(window);
-        if (Trace()) fprintf(stderr, "window %s %zu end\n", command.c_str(), n);
         const double cpu = Cpu(side) - cpu0;
         const double mb = static_cast<double>(side.bytes.load() - bytes0) / 1e6;
+        if (Trace()) {
+            fprintf(stderr, "window %s %zu end: %.1f MB; process %.0f ms, plain loop thread %.0f ms\n", command.c_str(),
+                    n, mb, (CpuSeconds() - process0) * 1000, (plain->CpuSeconds() - plain0) * 1000);
+            PrintThreadTimes(threads0, ThreadTimes(), mb);
+        }
         side.timed.store(false);
         std::string line;
-        for (auto& s : senders)
-            if (s->WaitFor("done", line, 60000)) sent += strtoull(line.c_str() + 5, nullptr, 10);
+        for (auto& s : senders) {
+            if (!s->WaitFor("done", line, 60000)) continue;
+            std::istringstream in(line.substr(5));
+            u64 frames = 0;
+            in >> frames;
+            sent += frames;
+            for (double ms; in >> ms;) departuresMs.push_back(ms);
+        }
         Sleep(kDrainS);
         return mb > 0 ? cpu * 1000.0 / mb : 0;
     }
@@ -385,13 +506,15 @@ struct FanInRig {
     std::unique_ptr<VYUDPCenter> receiver;
     std::unique_ptr<PlainLoop> plain;
     std::vector<std::unique_ptr<vytest::ChildProcess>> senders;
+    std::vector<double> departuresMs;  // stream frames: queued to last packet sent
     bool ok = true;
 };
 
 void BM_NToOne(benchmark::State& state) {
     const int streams = static_cast<int>(state.range(0));
-    std::vector<double> stream, plain, ratio, streamMs, plainMs;
+    std::vector<double> stream, plain, ratio, streamMs, plainMs, departMs;
     u64 streamSent = 0, plainSent = 0, streamGot = 0, plainGot = 0, drops = 0;
+    int socketBuffer = 0;
     for (auto _ : state) {
         FanInRig rig(streams);
         if (!rig.ok) {
@@ -399,6 +522,7 @@ void BM_NToOne(benchmark::State& state) {
             return;
         }
         const std::string plainPort = " " + std::to_string(rig.plain->port);
+        socketBuffer = EffectiveReceiveBuffer(rig.receiver->ReturnSocket());
         const u64 streamFrames0 = rig.sink.frames.load(), plainFrames0 = rig.plain->frames.load();
         const u64 drops0 = SocketDrops(rig.port);
         for (int round = 0; round < kRounds; ++round) {
@@ -418,17 +542,21 @@ void BM_NToOne(benchmark::State& state) {
         drops = SocketDrops(rig.port) - drops0;
         streamMs = rig.sink.latencies.Take();
         plainMs = rig.plain->latencies.Take();
+        departMs = rig.departuresMs;
     }
     state.counters["stream_cpu_ms_per_MB"] = Median(stream);
     state.counters["plain_cpu_ms_per_MB"] = Median(plain);
     state.counters["ratio"] = Median(ratio);
     state.counters["stream_p50_ms"] = Percentile(streamMs, 0.5);
     state.counters["stream_p99_ms"] = Percentile(streamMs, 0.99);
+    state.counters["stream_depart_p50_ms"] = Percentile(departMs, 0.5);
+    state.counters["stream_depart_p99_ms"] = Percentile(departMs, 0.99);
     state.counters["plain_p50_ms"] = Percentile(plainMs, 0.5);
     state.counters["plain_p99_ms"] = Percentile(plainMs, 0.99);
     state.counters["stream_frames_pct"] = streamSent ? 100.0 * static_cast<double>(streamGot) / streamSent : 0;
     state.counters["plain_frames_pct"] = plainSent ? 100.0 * static_cast<double>(plainGot) / plainSent : 0;
     state.counters["stream_socket_drops"] = static_cast<double>(drops);
+    state.counters["socket_buffer_KB"] = socketBuffer / 1024.0;
 }
 BENCHMARK(BM_NToOne)->Arg(1)->Arg(4)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
