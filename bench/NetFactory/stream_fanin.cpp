@@ -8,10 +8,10 @@
 // as cameras do.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <string.h>
 #include <dirent.h>
+#include <netinet/in.h>
 #include <pthread.h>
+#include <string.h>
 #include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
@@ -43,18 +43,19 @@ const size_t kCameraFrame = 40000;
 const double kCameraFps = 25;
 const size_t kChunk = 900;
 const double kWarmS = 0.5, kTailS = 0.2, kDrainS = 0.4;
+const u32 kReceiverId = 11;
+const int kMaxSenders = 64;
 
 // Environment: STREAMPATH_WINDOW_S lengthens the measured windows (3 s),
-// STREAMPATH_TRACE=1 writes each window's start and end to standard error,
-// so that a profiler can be pointed at this process for the window.
+// STREAMPATH_TRACE=1 writes each window's start and end to standard error
+// with the CPU time of every thread of this process (the plain loop's thread
+// id is written first), so that a profiler can be pointed at the window.
 double WindowSeconds() {
     const char* s = getenv("STREAMPATH_WINDOW_S");
     const double v = s ? atof(s) : 0;
     return v > 0 ? v : 3.0;
 }
 bool Trace() { return getenv("STREAMPATH_TRACE") != nullptr; }
-const u32 kReceiverId = 11;
-const int kMaxSenders = 64;
 
 // A plain datagram: send time, sender, index and count, then its chunk.
 struct PlainHead {
@@ -91,6 +92,26 @@ private:
     std::vector<std::pair<u32, u16>> m_statuses;
 };
 
+// Latencies of the frames that arrive while timed.
+class Latencies {
+public:
+    void Add(u64 sentNs) {
+        const double ms = static_cast<double>(NowNs() - sentNs) / 1e6;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ms.push_back(ms);
+    }
+    std::vector<double> Take() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<double> out;
+        out.swap(m_ms);
+        return out;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<double> m_ms;
+};
+
 // When the last packet of each frame leaves the sender: the pacing of the
 // stream's sending end, which no receiver can beat. Fed with the stream's
 // data packets as the transport writes them; resends are left out. It
@@ -110,18 +131,10 @@ public:
         if (m_next != 0 && seq != m_next) return;  // sent before: a resend
         m_next = seq == 65500 ? 1 : static_cast<u16>(seq + 1);
         m_sent += StreamBytes(data, length);
-        const u64 now = NowNs();
-        while (!m_frames.empty() && m_frames.front().end <= m_sent) {
-            m_ms.push_back(static_cast<double>(now - m_frames.front().stamp) / 1e6);
-            m_frames.pop_front();
-        }
+        for (; !m_frames.empty() && m_frames.front().end <= m_sent; m_frames.pop_front())
+            m_left.Add(m_frames.front().stamp);
     }
-    std::vector<double> Take() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<double> out;
-        out.swap(m_ms);
-        return out;
-    }
+    std::vector<double> Take() { return m_left.Take(); }
 
 private:
     struct Frame {
@@ -149,7 +162,7 @@ private:
     std::deque<Frame> m_frames;
     u64 m_queued = 0, m_sent = 0;
     u16 m_next = 0;
-    std::vector<double> m_ms;
+    Latencies m_left;
 };
 
 // The sender's transport, reporting its writes to a Departures.
@@ -205,7 +218,8 @@ void SendPlain(int fd, u16 port, u16 sender, const std::string& frame, u64 stamp
 
 // Lines on standard input: "link <port>", "stream <seconds> <phaseUs>",
 // "plain <seconds> <phaseUs> <port>", "exit"; answers "ready", "linked" or
-// "failed", "done <frames>".
+// "failed", "done <frames>" (after "stream" followed by each frame's
+// departure time in ms).
 int FanInSenderMain(int argc, char** argv) {
     const u32 ownId = argc > 2 ? static_cast<u32>(strtoul(argv[2], nullptr, 10)) : 100;
     const u16 index = argc > 3 ? static_cast<u16>(strtoul(argv[3], nullptr, 10)) : 0;
@@ -263,26 +277,6 @@ int FanInSenderMain(int argc, char** argv) {
 namespace {
 
 // ---------------------------------------------------------------- receiving side
-
-// Latencies of the frames that arrive while timed.
-class Latencies {
-public:
-    void Add(u64 sentNs) {
-        const double ms = static_cast<double>(NowNs() - sentNs) / 1e6;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_ms.push_back(ms);
-    }
-    std::vector<double> Take() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<double> out;
-        out.swap(m_ms);
-        return out;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<double> m_ms;
-};
 
 // The consumer of the receiving transport.
 class FanInSink : public VYUDPCenterMessage {
@@ -544,15 +538,9 @@ void BM_NToOne(benchmark::State& state) {
         plainMs = rig.plain->latencies.Take();
         departMs = rig.departuresMs;
     }
-    state.counters["stream_cpu_ms_per_MB"] = Median(stream);
-    state.counters["plain_cpu_ms_per_MB"] = Median(plain);
-    state.counters["ratio"] = Median(ratio);
-    state.counters["stream_p50_ms"] = Percentile(streamMs, 0.5);
-    state.counters["stream_p99_ms"] = Percentile(streamMs, 0.99);
+    ReportRounds(state, stream, plain, ratio, streamMs, plainMs);
     state.counters["stream_depart_p50_ms"] = Percentile(departMs, 0.5);
     state.counters["stream_depart_p99_ms"] = Percentile(departMs, 0.99);
-    state.counters["plain_p50_ms"] = Percentile(plainMs, 0.5);
-    state.counters["plain_p99_ms"] = Percentile(plainMs, 0.99);
     state.counters["stream_frames_pct"] = streamSent ? 100.0 * static_cast<double>(streamGot) / streamSent : 0;
     state.counters["plain_frames_pct"] = plainSent ? 100.0 * static_cast<double>(plainGot) / plainSent : 0;
     state.counters["stream_socket_drops"] = static_cast<double>(drops);

@@ -251,13 +251,7 @@ void BM_OneToN(benchmark::State& state) {
             ratio.push_back(plain.back() > 0 ? stream.back() / plain.back() : 0);
         }
     }
-    state.counters["stream_cpu_ms_per_MB"] = Median(stream);
-    state.counters["plain_cpu_ms_per_MB"] = Median(plain);
-    state.counters["ratio"] = Median(ratio);
-    state.counters["stream_p50_ms"] = Percentile(streamMs, 0.5);
-    state.counters["stream_p99_ms"] = Percentile(streamMs, 0.99);
-    state.counters["plain_p50_ms"] = Percentile(plainMs, 0.5);
-    state.counters["plain_p99_ms"] = Percentile(plainMs, 0.99);
+    ReportRounds(state, stream, plain, ratio, streamMs, plainMs);
 }
 BENCHMARK(BM_OneToN)->Arg(1)->Arg(4)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

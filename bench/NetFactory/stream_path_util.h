@@ -3,6 +3,7 @@
 // every process of the machine), medians and percentiles.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -36,6 +37,20 @@ inline double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
+// The figures both topologies give: medians of the rounds' CPU per MB and
+// ratios, percentiles of the frame latencies of all rounds.
+inline void ReportRounds(benchmark::State& state, const std::vector<double>& stream, const std::vector<double>& plain,
+                         const std::vector<double>& ratio, const std::vector<double>& streamMs,
+                         const std::vector<double>& plainMs) {
+    state.counters["stream_cpu_ms_per_MB"] = Median(stream);
+    state.counters["plain_cpu_ms_per_MB"] = Median(plain);
+    state.counters["ratio"] = Median(ratio);
+    state.counters["stream_p50_ms"] = Percentile(streamMs, 0.5);
+    state.counters["stream_p99_ms"] = Percentile(streamMs, 0.99);
+    state.counters["plain_p50_ms"] = Percentile(plainMs, 0.5);
+    state.counters["plain_p99_ms"] = Percentile(plainMs, 0.99);
 }
 
 // The sender process of the fan-in topology; argv[1] is kSenderFlag.

@@ -67,6 +67,15 @@ uint32_t OwnIdOnTheWire(PlainPeer& peer, u16 wanPort) {
     return peer.Expect(VYTP_NATRSP, answer) ? answer.id : 0xFFFFFFFFu;
 }
 
+// A plain peer opens a link to the transport: try, OK, ACK.
+bool PeerConnects(PlainPeer& peer, u16 port, unsigned index, u32 id, Recorder& rec) {
+    peer.Send(port, wanwire::Datagram(VYTP_TRY, index, id));
+    wanwire::Control ok;
+    if (!peer.Expect(VYTP_OK, ok)) return false;
+    peer.Send(port, wanwire::Datagram(VYTP_ACK, index, id));
+    return rec.WaitStatus(id, VYNETS_CONNECTED);
+}
+
 // A one-slice stream data packet on channel 0 carrying one whole frame.
 std::string StreamPacket(unsigned seq, uint32_t id, const std::string& payload) {
     const std::string frame = wanwire::HeadRun(VYTP_RTP, 0, id, payload);
@@ -186,11 +195,7 @@ TEST(WanTransport, OnlyTheServerLinkRegistersAndReleases) {
 
     // A peer that tries us with a server's id does not become the server link.
     PlainPeer other;
-    other.Send(port, wanwire::Datagram(VYTP_TRY, 0x77, 5));
-    wanwire::Control ok;
-    ASSERT_TRUE(other.Expect(VYTP_OK, ok));
-    other.Send(port, wanwire::Datagram(VYTP_ACK, 0x77, 5));
-    ASSERT_TRUE(rec.WaitStatus(5, VYNETS_CONNECTED));
+    ASSERT_TRUE(PeerConnects(other, port, 0x77, 5, rec));
     other.Send(port, wanwire::Datagram(VYTP_OCMD, 0x77, 5, SubCode(VY_SYS_REG_OK, U32(1234))));
     PlainPeer probe;
     EXPECT_EQ(OwnIdOnTheWire(probe, port), 0u);
@@ -433,11 +438,7 @@ TEST(WanTransport, SocketHoldsABurstWhileTheReceiveThreadIsBusy) {
     auto wan = StartCenter(&rec, 77, port);
     ASSERT_TRUE(wan);
     PlainPeer peer;
-    peer.Send(port, wanwire::Datagram(VYTP_TRY, 0x155, 900));
-    wanwire::Control ok;
-    ASSERT_TRUE(peer.Expect(VYTP_OK, ok));
-    peer.Send(port, wanwire::Datagram(VYTP_ACK, 0x155, 900));
-    ASSERT_TRUE(rec.WaitStatus(900, VYNETS_CONNECTED));
+    ASSERT_TRUE(PeerConnects(peer, port, 0x155, 900, rec));
 
     WanFrameDigest sent;
     auto send = [&](unsigned seq) {
