@@ -264,7 +264,11 @@ public:
     }
 
     // Every manager, and those made later, build sessions with this own id.
+    // From inside a session callback (a registration answer that came
+    // through the server's stream) the control thread does it: that thread
+    // holds its manager's lock, which comes after the index lock.
     void SetSelfID(u32 ownId) {
+        if (DeferIfInCallback([=] { SetSelfID(ownId); })) return;
         VYAutoRWLock read(&m_lock, 1);
         for (auto& entry : m_managers) entry.second->SetMySelfVYID(ownId);
     }
