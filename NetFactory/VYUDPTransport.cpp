@@ -11,9 +11,10 @@
 namespace {
 
 // The socket's receive buffer. One socket takes the streams of every peer,
-// and a camera's key frame arrives as a burst of up to 32 packets at once:
-// 64 KB (56 such datagrams) overflowed as soon as two bursts met. The
-// system caps the request at net.core.rmem_max.
+// and a sender that was idle puts up to 32 full packets out at once: 64 KB
+// (56 such datagrams) overflowed as soon as two of those bursts met, or the
+// receive thread paused for them. The system caps the request at
+// net.core.rmem_max.
 const int kSocketReceiveBuffer = 2 * 1024 * 1024;
 
 }  // namespace
