@@ -12,8 +12,8 @@
 // Each figure is a median over kRounds rounds; the stream and the plain
 // loop alternate within each round.
 //
-// The whole table of both topologies:
-//   netfactory_stream_path_bench --benchmark_filter='OneToN|NToOne'
+// The whole table of both topologies (about five minutes):
+//   netfactory_stream_path_bench --benchmark_filter='OneToN|NToOne' --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 #include <string.h>
 
