@@ -51,7 +51,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (CODECS, LAN_ENV, SERVER_IP, SUBNET, WAIT, Camera, Failed, check, ffmpeg,  # noqa: E402
                          make_still, until)
-from journeys import TOOLS, Journeys, inside, make_recordings, outside  # noqa: E402
+from journeys import STILL as CAM1_STILL, TOOLS, Journeys, inside, make_recordings, outside  # noqa: E402
 from journey_account import account, passwords_unprinted  # noqa: E402
 from journey_sd import sd_download  # noqa: E402
 from journey_record import record  # noqa: E402
@@ -62,7 +62,7 @@ APP_IP = SUBNET + ".2"
 # Each camera: its user type and its still, a smooth two-colour gradient far
 # apart from the others' and from magenta.
 CAMERAS = {
-    "cam1": ("321", "seed=7"),  # issue 38's journeys: H.264 with G.726
+    "cam1": ("321", CAM1_STILL),  # issue 38's journeys: H.264 with G.726
     "cam2": ("322", "nb_colors=2:c0=0x0020ff:c1=0xffff00:x0=0:y0=0:x1=1280:y1=720"),
     "cam3": ("322", "nb_colors=2:c0=0x004000:c1=0xf0f0f0:x0=0:y0=720:x1=1280:y1=0"),
     "cam4": ("322", "nb_colors=2:c0=0xff3000:c1=0x00c0c0:x0=640:y0=0:x1=640:y1=720"),

@@ -57,6 +57,9 @@ from e2e_harness import (APP_IP, LAN_ENV, RATE, SERVER_IP, SUBNET, WAIT, WIFI_NE
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEVID = "cam1"
 USER_TYPE = "321"  # H.264 with G.726
+# The camera's still: a two-colour gradient named in full (lavfi picks the
+# colours of a bare seed anew each run, magenta-like ones among them).
+STILL = "nb_colors=2:c0=0x203080:c1=0xc0e0a0:x0=0:y0=0:x1=0:y1=720"
 # The camera's frame rate (a key frame a second): low, to spare the CPU of
 # live decodes under a sanitizer.
 FPS = 5
@@ -129,7 +132,7 @@ class Journeys:
     # --- set-up -------------------------------------------------------
     def start(self):
         cam = Camera(DEVID, SUBNET + ".11", os.environ["VY_E2E_NS_CAM"], USER_TYPE)
-        cam.source = make_still(self.workdir, DEVID, "seed=7")
+        cam.source = make_still(self.workdir, DEVID, STILL)
         self.prepare(cam)
         cam.sd = make_recordings(self.workdir)
         self.cameras[DEVID] = self.cam = cam
