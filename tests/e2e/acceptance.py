@@ -358,6 +358,9 @@ def more_cameras(j):
     show again."""
     j.layout("Sixteen screen", 16)
     j.layout("Nine Screen", 9)
+    # A selected tile's border covers the sides of a picture's frame: the last
+    # tile is selected, which stays empty (a double-click fills the first free one).
+    j.select_tile(j.tiles()[-1])
     known = until(lambda: (lambda boxes: boxes if len(boxes) == len(FOUR) else None)(shown_boxes(j)), WAIT, 1)
     check(known is not None, "the nine tiles show the four cameras' pictures")
     owner = []
