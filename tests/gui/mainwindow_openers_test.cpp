@@ -260,10 +260,24 @@ private slots:
             });
 
         // Unasked first: dropped.
-        const QByteArray lanText = alarmText(kLanId).toLatin1();
-        const QByteArray wanText = ftpText(kWanId).toLatin1();
-        clientapi_fake::FireLanDev("305", kLanId.toLatin1().constData(), 7, 1, 1, lanText.constData());
-        clientapi_fake::FireWanSys(306, wanText.constData(), wanText.size() + 1);
+        clientapi_fake::AlarmEmail email;
+        email.port = 25;
+        email.count = 2;
+        email.sender = "cam@x.net";
+        email.receiver = "me@x.net";
+        email.server = "smtp.x.net";
+        email.user = "cam";
+        email.password = "pw;1";
+        clientapi_fake::Ftp ftp;
+        ftp.port = 21;
+        ftp.server = "ftp.x.net";
+        ftp.user = "up";
+        ftp.password = "pw=2";
+        ftp.codetype = "FTP";
+        const std::string lanId = kLanId.toStdString();
+        const std::string wanId = kWanId.toStdString();
+        clientapi_fake::AlarmEmailAnswer(lanId, email, false);
+        clientapi_fake::FtpAnswer(wanId, ftp, true);
         QVERIFY(clientapi_fake::Drain(std::chrono::seconds(30)));
         QTest::qWait(0);
         QCOMPARE(runner.records.size(), 0);
@@ -272,14 +286,18 @@ private slots:
         win.w.slotAlarmSettings();
         win.press(wan);
         win.w.slotSDCardSet();
-        clientapi_fake::FireLanDev("305", kLanId.toLatin1().constData(), 7, 1, 1, lanText.constData());
-        clientapi_fake::FireWanSys(306, wanText.constData(), wanText.size() + 1);
+        clientapi_fake::AlarmEmailAnswer(lanId, email, false);
+        clientapi_fake::FtpAnswer(wanId, ftp, true);
         QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 2, 30000);
         QCOMPARE(opened[0].className, QString("AlarmConfig"));
-        QCOMPARE(opened[0].text, alarmText(kLanId));
+        QCOMPARE(opened[0].text, QStringLiteral("senc=0;port=25;count=2;ioin=0;sderror=0;sdmove=0;entype=0;"
+                                                "sedemail=cam@x.net;reemail=me@x.net;smtpser=smtp.x.net;user=cam;"
+                                                "pwd=pw^scolon1;emailinfo=;devid=%1")
+                                     .arg(kLanId));
         QCOMPARE(opened[1].className, QString("SDCardConfigure"));
         QCOMPARE(opened[1].devid, kWanId);
-        QCOMPARE(opened[1].text, ftpText(kWanId).left(ftpText(kWanId).lastIndexOf(';') + 1));
+        QCOMPARE(opened[1].text,
+                 QStringLiteral("port=21;ftpserver=ftp.x.net;ftpuser=up;ftppswd=pw^equal2;codetype=FTP;"));
     }
 
     void sdSettingsNeedTheCapability()

@@ -48,13 +48,29 @@ QString entry(const QString& name, int nid, qint64 size, int count)
     return QStringLiteral("name=%1;nid=%2;size=%3;count=%4;").arg(name).arg(nid).arg(size).arg(count);
 }
 
-// Hands the entries over as the client API does and lets them arrive.
+// Hands these entry texts over, malformed ones too, and lets them arrive.
 void firePage(const QStringList& entries)
 {
     if (entries.isEmpty())
         fake::FireSdFile(304, nullptr, 0);
     for (int i = 0; i < entries.size(); ++i)
         fake::FireSdFile(304, entries[i].toUtf8().constData(), entries.size() - 1 - i);
+    QVERIFY(fake::Drain());
+    QCoreApplication::processEvents();
+}
+
+// A page of the card's list as the client API reports it: files named
+// "<name>.vyv" with ids from 1, `total` files on the card.
+void fireFiles(const QList<QPair<QString, qint64>>& files, int total)
+{
+    std::vector<fake::SdFile> page;
+    for (int i = 0; i < files.size(); ++i) {
+        QString name = files[i].first;
+        if (name.endsWith(QLatin1String(".vyv")))
+            name.chop(4);
+        page.push_back({name.toStdString(), i + 1, int(files[i].second)});
+    }
+    fake::SdPage(page, total);
     QVERIFY(fake::Drain());
     QCoreApplication::processEvents();
 }
@@ -161,13 +177,7 @@ private:
     }
 
     // A listed page of these files, sizes in bytes.
-    void listed(const QList<QPair<QString, qint64>>& files)
-    {
-        QStringList entries;
-        for (int i = 0; i < files.size(); ++i)
-            entries << entry(files[i].first, i + 1, files[i].second, files.size());
-        firePage(entries);
-    }
+    void listed(const QList<QPair<QString, qint64>>& files) { fireFiles(files, files.size()); }
 
     QString avi(const QString& begin) const { return m_folder + QStringLiteral("/%1_%2.avi").arg(kDevid, begin); }
 
@@ -218,10 +228,10 @@ private slots:
         QFETCH(QString, total);
         QFETCH(bool, next);
         SDDownloadDialog& d = open();
-        QStringList entries;
+        QList<QPair<QString, qint64>> page;
         for (int i = 0; i < qMin(files, 10); ++i)
-            entries << entry(QStringLiteral("202401020304%1.vyv").arg(i, 2, 10, QLatin1Char('0')), i, 1000, files);
-        firePage(entries);
+            page.append({QStringLiteral("202401020304%1.vyv").arg(i, 2, 10, QLatin1Char('0')), 1000});
+        fireFiles(page, files);
         QCOMPARE(m_table->rowCount(), qMin(files, 10));
         QCOMPARE(child<QLabel>(d, "label_currentPage")->text(), files ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(child<QLabel>(d, "label_totalPage")->text(), total);
@@ -234,7 +244,7 @@ private slots:
         QTest::mouseClick(child<QPushButton>(d, "pushButton_next"), Qt::LeftButton);
         QCOMPARE(QString::fromStdString(fake::Calls().back()), QStringLiteral("DoLanReadSdData(7,2,10,0)"));
         QCOMPARE(m_table->rowCount(), 0);
-        firePage({entry(QStringLiteral("20240103000000.vyv"), 1, 1000, files)});
+        fireFiles({{QStringLiteral("20240103000000.vyv"), 1000}}, files);
         QCOMPARE(child<QLabel>(d, "label_currentPage")->text(), QStringLiteral("2"));
         QVERIFY(child<QPushButton>(d, "pushButton_prev")->isEnabled());
     }
@@ -441,9 +451,9 @@ private slots:
     void refusedNames()
     {
         open();
-        firePage({entry(QStringLiteral("../x.vyv"), 1, 5000, 4), entry(QStringLiteral("a/b.vyv"), 2, 5000, 4),
-                  entry(QStringLiteral("x^scolony.vyv"), 3, 5000, 4), entry(QStringLiteral(".vyv"), 4, 5000, 4),
-                  entry(QStringLiteral("20240102030405.vyv"), 5, 5000, 4)});
+        fireFiles({{QStringLiteral("../x"), 5000}, {QStringLiteral("a/b"), 5000}, {QStringLiteral("x;y"), 5000},
+                   {QString(), 5000}, {QStringLiteral("20240102030405"), 5000}},
+                  4);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused output name")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused output name")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused output name")));
@@ -635,7 +645,7 @@ private slots:
         if (downloading)
             QCOMPARE(state(m_table, "a.vyv"), QStringLiteral("Downloading (0/488 kB)"));
         if (reload) {
-            firePage({});
+            fireFiles({}, 0);
             QVERIFY(d.isEnabled());
         } else {
             QCOMPARE(m_table->rowCount(), 3 - (isLan ? deleted.size() : 2));
