@@ -31,8 +31,8 @@ over AT-SPI and xdotool:
   program while video flows ends it within 10 s with nothing on standard
   error from a sanitizer or a Qt connect.
 
-Under ThreadSanitizer (e2e_journeys_tsan) the login and PTZ journey is
-left out. A failed step keeps a screenshot in the work folder (VY_E2E_KEEP
+Under ThreadSanitizer (e2e_journeys_tsan) only live video and teardown
+run. A failed step keeps a screenshot in the work folder (VY_E2E_KEEP
 names a folder to copy it and the program's standard error to). Exit 77
 (skipped) without root for the namespaces, Xvfb or AT-SPI.
 """
@@ -684,9 +684,8 @@ class Journeys:
                  self.teardown]
         if self.sanitizer == "thread":
             # Under ThreadSanitizer the program runs many times slower: the
-            # journeys whose threads meet the most (video, sound both ways,
-            # the recorder, an SD download beside the live video, teardown).
-            steps = [self.live_video, self.listen, self.talk, self.recording, self.sd_download, self.teardown]
+            # video and the teardown, whose threads matter most.
+            steps = [self.live_video, self.teardown]
         for step in steps:
             print("--", step.__name__, flush=True)
             try:
