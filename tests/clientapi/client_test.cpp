@@ -2,6 +2,7 @@
 // gate, login and logout, and LAN discovery.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <string.h>
 
 #include <atomic>
@@ -378,6 +379,20 @@ TEST(LanCalls, DialsHangUpAndRefusals) {
     fake_net::Drain();
     EXPECT_TRUE(fake_net::Writes().empty()) << "a refused call sends nothing";
     EXPECT_EQ(id[0], '\0');
+}
+
+// A program that ends without vy_UnInitLAN, a call and a login under way,
+// exits with its own code: no thread is left for the exit to abort on.
+TEST(Exit, WithoutStoppingTheClient) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            char id[40] = {0};
+            vy_DoLanInvite(id, 7, "H264", 0);
+            vy_StartLogin("u", "p", "127.0.0.1");
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 TEST(Random, Digits) {
