@@ -56,6 +56,7 @@ struct ClientCode {
         Alarm = 302,   // AlarmInfoCallBack: a camera's motion alarm
         SdFile = 304,  // SdFileCallBack: one SD-card file entry
         SdEnd = -110,  // SdMDataCallBack length: the download ended
+        CallFailed = -111,  // MDataCallBack length: the LAN call of that call id failed here
     };
 };
 inline constexpr char kLanDevWifiList[] = "301";
@@ -124,7 +125,9 @@ extern "C" {
 typedef void (*LanDevCallBack)(void* user, const char* devid, const char* video, int handle,
                                int count, int status, const char* audio);
 // One video frame after its 16-bit media header, with the header's fields.
-// The payload is valid only during the call.
+// The payload is valid only during the call. A null payload with length
+// ClientCode::CallFailed (all else 0): the LAN call could not be set up and
+// has ended.
 typedef void (*MDataCallBack)(void* user, const char* callid, unsigned instance, char* payload,
                               int length, short resolution, short codec, short bits,
                               short frameType, short fragment);
