@@ -407,6 +407,22 @@ TEST(Exit, WithoutStoppingTheClient) {
         ::testing::ExitedWithCode(3), "");
 }
 
+// A command to a device whose link is still coming up (found a moment ago)
+// waits for the link and is sent, instead of being refused.
+TEST(LanSends, WaitForALinkComingUp) {
+    fake_net::SetLanConnectResult(0);  // a try goes out; the link is not up yet
+    g_failing_peer = 23;               // meanwhile the transport refuses writes to it
+    int asked = fake_net::LanConnectCalls();
+    std::thread link([asked] {
+        fake_net::WaitLanConnectCalls(asked + 1);
+        g_failing_peer = 0;
+        fake_net::InjectLan(23, 0, VYNETS_SUCCESS, "", true);
+    });
+    EXPECT_GE(DoLocalMonSetBrightnessLevel(23, "cam1", 5, 0), 0);
+    link.join();
+    fake_net::SetLanConnectResult(1);
+}
+
 // The answer to a video dial that cannot be sent fails the call now: the
 // video callback hears it under the call id. A camera's own "RUN_FAIL" is
 // not this client's failure and is not passed on.

@@ -36,6 +36,11 @@ int InitWanCalls();
 int UnInitWanCalls();
 _VYHOSTInfo LastHost();
 void SetConnectResult(int result);
+// What LANConRemoteHostInfo gives: 1 (the default) the link is up, 0 a try
+// went out (its link comes up when a status 9 or 10 is injected), -1 no such peer.
+void SetLanConnectResult(int result);
+int LanConnectCalls();
+bool WaitLanConnectCalls(int count);  // generously
 
 // Bytes of a server payload: [u16 code][text][NUL].
 std::string ServerPayload(u16 code, const std::string& text);
