@@ -3,6 +3,7 @@
 #include "framework/init.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <time.h>
 
@@ -85,6 +86,17 @@ void lan_links_forget() {
     links.changed.notify_all();
 }
 
+// Between SysInit and SysExit.
+std::atomic<bool> g_started{false};
+
+// A program that ends without SysExit: the framework's threads are ended
+// before the statics they use are destroyed under them.
+void stop_at_exit() {
+    if (!g_started.load()) return;
+    SysLogout();
+    SysExit();
+}
+
 std::mutex g_evt_mutex;
 std::atomic<u16> g_uuid_counter{4080};
 std::atomic<u16> g_guest_counter{3855};
@@ -156,10 +168,15 @@ int SysInit(sys_callback callback) {
     asc_init();
     fwnet()->NetOpen();
     tq_set_system(tq_create());
+    g_started = true;
+    // Registered while main runs: it runs before the statics made earlier go.
+    static std::once_flag at_exit;
+    std::call_once(at_exit, [] { atexit(stop_at_exit); });
     return 0;
 }
 
 void SysExit(void) {
+    g_started = false;
     tq_t* q = tq_system();
     tq_set_system(nullptr);
     tq_destroy(q);
