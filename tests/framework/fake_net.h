@@ -41,6 +41,8 @@ void SetConnectResult(int result);
 void SetLanConnectResult(int result);
 int LanConnectCalls();
 bool WaitLanConnectCalls(int count);  // generously
+// What LANStreamSettled answers for every peer (1, settled, at start).
+void SetStreamSettled(int settled);
 
 // Bytes of a server payload: [u16 code][text][NUL].
 std::string ServerPayload(u16 code, const std::string& text);
