@@ -363,7 +363,7 @@ private slots:
     }
 
     // A LAN call that failed in the client closes its tile with the tile's
-    // own failure message at once; another call's failure touches nothing.
+    // failure message at once; another call's failure touches nothing.
     void lanCallFailureClosesTheTile()
     {
         ScriptedModalRunner runner;
@@ -387,7 +387,8 @@ private slots:
         clientapi_fake::FireVideo(callid.c_str(), 0, nullptr, ClientCode::CallFailed, 0, 0, 0, 0, 0);
         QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 1, 30000);
         QCOMPARE(runner.records.at(0).informativeText,
-                 QStringLiteral("The requesting camera CAMT000001ABCDE video failure!"));
+                 QStringLiteral("The requesting camera CAMT000001ABCDE video failure!\n"
+                                "The camera Cam did not answer."));
         // As after the wait for a picture ran out: the LAN tree is asked for again.
         QVERIFY(!arrWidgetPlay[tile]->m_widgetInfo.bPlaying);
         QCOMPARE(count("vy_LanRefresh("), refreshes + 1);
