@@ -28,8 +28,9 @@ over AT-SPI and xdotool:
   ControlPT 3, then 0;
 - SD download (journey_sd.py): the card's two recordings downloaded;
 - teardown: a second start exits with 0 and makes no window; closing the
-  program while video flows ends it within 10 s with nothing on standard
-  error from a sanitizer or a Qt connect.
+  program while video flows ends it within 10 s (under a sanitizer: its
+  main function returns within 30 s) with nothing on standard error from a
+  sanitizer or a Qt connect.
 
 Under ThreadSanitizer (e2e_journeys_tsan) only live video and teardown
 run. A failed step keeps a screenshot in the work folder (VY_E2E_KEEP
@@ -68,6 +69,7 @@ SD_RECORDINGS = {"20261215083000": 3, "20261215091500": 4}
 MONITOR = 4001
 CONNECT_WARNING = "QObject::connect"
 LAN_CLOSED = "~Widget: LAN closed"
+MAIN_RETURNS = "main: returns "
 WINDOW = 8192  # samples of one spectrum, about a second
 SANITIZER_WORDS = ("AddressSanitizer", "LeakSanitizer", "ThreadSanitizer", "UndefinedBehaviorSanitizer",
                    "runtime error:")
@@ -654,18 +656,33 @@ class Journeys:
         for window in ids:
             self.desktop.close_window(int(window))
         started = time.monotonic()
-        try:
-            # A sanitizer's leak check at exit was seen to take over a minute under load.
-            code = self.app.proc.wait(timeout=WAIT * 5 if self.sanitizer else 10)
-        except subprocess.TimeoutExpired:
-            code = None
+
+        def stack():
             # Still running: where it waits is what a failure needs.
-            if shutil.which("gdb"):
+            if shutil.which("gdb") and self.app.proc.poll() is None:
                 subprocess.run(["gdb", "-nx", "-batch", "-p", str(self.app.proc.pid), "-ex", "thread apply all bt"],
                                stdout=sys.stdout, stderr=subprocess.STDOUT, timeout=120, check=False)
+
+        def returned():
+            with open(self.err, errors="replace") as f:
+                return MAIN_RETURNS in f.read()
+        # The program's own work ends at main's mark. Under a sanitizer it runs
+        # several times slower: a bound of its own, still far below a hang.
+        bound = 30 if self.sanitizer else 10
+        until(lambda: returned() or self.app.proc.poll() is not None, bound, 0.2)
+        marked = time.monotonic() - started
+        if not returned():
+            stack()
+        check(returned() and marked <= bound, "closing the program ends its work within %d s" % bound)
+        try:
+            # After it, a sanitizer's leak check at exit was seen to take over a minute under load.
+            code = self.app.proc.wait(timeout=WAIT * 5 if self.sanitizer else max(0.1, 10 - marked))
+        except subprocess.TimeoutExpired:
+            code = None
+            stack()
         took = time.monotonic() - started
-        print("  closed in %.1f s, exit %s (%d camera lines meanwhile)" % (took, code, len(self.camera.seen) - frames),
-              flush=True)
+        print("  closed in %.1f s (main returned after %.1f s), exit %s (%d camera lines meanwhile)" %
+              (took, marked, code, len(self.camera.seen) - frames), flush=True)
         check(code is not None and (took <= 10 or self.sanitizer), "closing the program ends it within 10 s")
         with open(self.err, errors="replace") as f:
             err = f.read()
