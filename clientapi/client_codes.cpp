@@ -1,5 +1,6 @@
 // The command-code tables: one number per camera setting, routed to the
 // LAN or WAN command that changes it, and the two settings requests by code.
+#include "clientapi/client_commands.h"
 #include "clientapi/clientapi_internal.h"
 
 namespace {
@@ -16,6 +17,14 @@ struct WanRow {
     int code;
     int (*run)(const char* devid, const char* text, int value, int channel);
 };
+
+// The LAN forms of the alarms carry no device id: the row, which has it,
+// keeps the cached description in step with what was sent, as the
+// parameter commands do.
+int Cached(int result, const char* devid, const char* key, int value) {
+    if (result != -1) SetLanParam(nullptr, value, devid, key);
+    return result;
+}
 
 // The LAN and WAN tables send opposite values for zoom (5, 6) and aperture (8, 9).
 const LanRow kLan[] = {
@@ -52,8 +61,12 @@ const LanRow kLan[] = {
     {109, false, [](const char*, int h, const char*, int v, int c) { return DoLocalMonRestorationParam(h, v, c); }},
     {200, true, [](const char* d, int h, const char* t, int, int) { return vy_DoLocalMonSetAlarmEmail(h, d, t, 0); }},
     {201, true, [](const char* d, int h, const char* t, int, int) { return vy_DoLocalSetFtpInfo(h, d, t, 0); }},
-    {202, true, [](const char*, int h, const char*, int v, int) { return DoLocalMonSetAudioAlarm(h, v); }},
-    {203, true, [](const char*, int h, const char*, int v, int) { return DoLocalMonSetThermalAlarm(h, v); }},
+    {202, true, [](const char* d, int h, const char*, int v, int) {
+         return Cached(DoLocalMonSetAudioAlarm(h, v), d, "audioAlarm", v);
+     }},
+    {203, true, [](const char* d, int h, const char*, int v, int) {
+         return Cached(DoLocalMonSetThermalAlarm(h, v), d, "ThermalAlarm", v);
+     }},
 };
 
 const WanRow kWan[] = {

@@ -323,6 +323,10 @@ void VYPlayWidget::updateImage(QImage tmpImage, double dWidth, double dHeight)
         if (!m_imgShow.isNull() && isPlaying())
             m_iPaintState = PaintVideo;
     }
+    // The play time-out waits for the first picture only; opening a video
+    // starts it again.
+    if (m_iPaintState == PaintVideo)
+        m_timerPlay.stop();
     update();
 }
 

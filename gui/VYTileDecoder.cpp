@@ -86,48 +86,18 @@ bool VYTileDecoder::process(const _CamtData& frame, int64_t stamp, Picture& out)
         m_pVDec.reset(m_codecFactory.create(m_pCreateParam.get()));
     }
 
-    const int len = frame.nLen;
-    if (len < 0 || (len > 0 && frame.pData == nullptr)) {
-        resetAssembly();
+    switch (m_assembler.add(frame.nFragment, frame.pData, frame.nLen)) {
+    case VYFrameAssembler::Step::Whole:
+        return decodeInput(frame.pData, frame.nLen, stamp, out);
+    case VYFrameAssembler::Step::Held:
+        if (frame.nFragment == VYFrameAssembler::kFirst)
+            m_assemblyStamp = stamp;
         return false;
-    }
-    switch (frame.nFragment) {
-    case kWhole:
-        resetAssembly();
-        return decodeInput(frame.pData, len, stamp, out);
-    case kFirst:
-        if (len > kFrameBufSize)
-            break;
-        if (!m_pFrameBuf)
-            m_pFrameBuf.reset(new char[kFrameBufSize]);
-        if (len > 0)
-            std::memcpy(m_pFrameBuf.get(), frame.pData, static_cast<size_t>(len));
-        m_iFragState = kFirst;
-        m_iFrameLen = len;
-        m_assemblyStamp = stamp;
-        return false;
-    case kMiddle:
-        if (m_iFragState != kFirst || len > kFrameBufSize - m_iFrameLen)
-            break;
-        if (len > 0)
-            std::memcpy(m_pFrameBuf.get() + m_iFrameLen, frame.pData, static_cast<size_t>(len));
-        m_iFrameLen += len;
-        m_iFragState = kMiddle;
-        return false;
-    case kLast: {
-        if (m_iFragState != kMiddle || len > kFrameBufSize - m_iFrameLen)
-            break;
-        if (len > 0)
-            std::memcpy(m_pFrameBuf.get() + m_iFrameLen, frame.pData, static_cast<size_t>(len));
-        m_iFrameLen += len;
-        const bool made = decodeInput(m_pFrameBuf.get(), m_iFrameLen, m_assemblyStamp, out);
-        resetAssembly();
-        return made;
-    }
-    default:
+    case VYFrameAssembler::Step::Complete:
+        return decodeInput(m_assembler.data(), m_assembler.size(), m_assemblyStamp, out);
+    case VYFrameAssembler::Step::Dropped:
         break;
     }
-    resetAssembly(); // a broken sequence or an oversized frame loses that frame
     return false;
 }
 
@@ -177,17 +147,10 @@ QImage* VYTileDecoder::freeImage(int width, int height)
     return spare;
 }
 
-void VYTileDecoder::resetAssembly()
-{
-    m_iFrameLen = 0;
-    m_iFragState = 0;
-    m_assemblyStamp = 0;
-}
-
 void VYTileDecoder::reset()
 {
-    resetAssembly();
-    m_pFrameBuf.reset();
+    m_assembler.release();
+    m_assemblyStamp = 0;
     m_pVDec.reset();
     m_pDecParam.reset();
     m_pCreateParam.reset();

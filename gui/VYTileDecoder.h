@@ -12,15 +12,13 @@
 #include <QImage>
 
 #include "camtCode/VYCodecFactoryEx.h"
+#include "gui/VYFrameAssembler.h"
 #include "gui/VYGuiRecords.h"
 
 class VYTileDecoder {
 public:
-    static constexpr int kFrameBufSize = 204800;
+    static constexpr int kFrameBufSize = VYFrameAssembler::kMaxFrame;
     static constexpr int kResolutions = 11; // also the index reported without a record
-
-    // Fragment values of a frame.
-    enum Fragment { kWhole = 0, kLast = 1, kMiddle = 2, kFirst = 3 };
 
     struct Picture {
         QImage image;
@@ -56,16 +54,15 @@ public:
     unsigned resolutionIndex() const { return m_resolution.load(); }
     bool hasDecoder() const { return m_pVDec != nullptr; }
     bool resetPending() const { return m_bResetDecoder; }
-    int fragState() const { return m_iFragState; }
+    int fragState() const { return m_assembler.state(); }
 
 private:
     void fillCreateParam(const _CamtData& frame);
     bool decodeInput(char* input, int length, int64_t stamp, Picture& out);
     QImage* freeImage(int width, int height);
-    void resetAssembly();
 
     VYCodecFactoryEx m_codecFactory;
-    std::unique_ptr<char[]> m_pFrameBuf;
+    VYFrameAssembler m_assembler;
     std::unique_ptr<VDec> m_pVDec;
     std::unique_ptr<VDecCreateParam> m_pCreateParam;
     std::unique_ptr<VDecParam> m_pDecParam;
@@ -74,9 +71,7 @@ private:
     QImage m_images[kImages];
     int m_nextImage = 0;
     bool m_bResetDecoder = false;
-    int m_iFrameLen = 0;
-    int m_iFragState = 0;
-    int64_t m_assemblyStamp = 0;
+    int64_t m_assemblyStamp = 0; // stamp of the first fragment held
     unsigned m_iFrameWidth = 0;
     unsigned m_iFrameHeight = 0;
     std::atomic<unsigned> m_resolution{kResolutions};

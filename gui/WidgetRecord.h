@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "gui/VYAppGlobals.h"
+#include "gui/VYFrameAssembler.h"
 
 struct avi_handle;
 struct G726State;
@@ -16,7 +17,6 @@ struct G726State;
 // are read by the client API's callbacks: they change only under the main
 // window's m_recordLock. Everything else belongs to the GUI thread.
 struct _RecordInfo {
-    short nFragment = 0;  // 0 nothing held, 3 first fragment held, 2 first and middle
     bool bRecording = false;
     bool bWithAudio = false;
     bool bWaitKeyFrame = false;
@@ -25,7 +25,7 @@ struct _RecordInfo {
     int iHeight = 0;
     avi_handle* pAvi = nullptr;  // owned
     G726State* pG726 = nullptr;  // owned
-    QByteArray frame;
+    VYFrameAssembler frame;      // the frame being put together from fragments
     QString callid;
     QString devid;
     QString videoType;

@@ -29,12 +29,11 @@ _RecordInfo m_recordInfo[VY_TILE_COUNT];
 
 void _RecordInfo::clear()
 {
-    nFragment = 0;
     bRecording = bWithAudio = bWaitKeyFrame = false;
     iSizeLimit = 0;
     pAvi = nullptr;
     pG726 = nullptr;
-    frame.clear();
+    frame.reset();
     callid.clear();
     devid.clear();
     videoType.clear();
@@ -238,8 +237,7 @@ bool Widget::stopRecord(const int& tile)
     }
     std::free(rec.pG726);
     rec.pG726 = nullptr;
-    rec.nFragment = 0;
-    rec.frame.clear();
+    rec.frame.release();
     if (pRecordDao)
         pRecordDao->update(end.toUtf8().constData(), rec.filePath.toUtf8().constData(), fileSize(rec.filePath));
     ui->pB_record->setChecked(false);
@@ -274,51 +272,27 @@ void Widget::slotUpdateAVI(QByteArray videoData, short nFrameType, int iNum, sho
         return;
     rollOver(this, iNum);
     _RecordInfo& rec = m_recordInfo[iNum];
-    switch (bitFlag) {
-    case 3:
-        rec.frame.clear();
-        rec.frame.append(videoData);
-        rec.nFragment = 3;
+    const char* bytes = videoData.constData();
+    int length = videoData.size();
+    switch (rec.frame.add(bitFlag, bytes, length)) {
+    case VYFrameAssembler::Step::Held:
+    case VYFrameAssembler::Step::Dropped:
         return;
-    case 2:
-        if (rec.nFragment == 3) {
-            rec.frame.append(videoData);
-            rec.nFragment = 2;
-        } else {
-            rec.frame.clear();
-            rec.nFragment = 0;
-        }
-        return;
-    case 1:
-        if (rec.nFragment != 2) {
-            rec.frame.clear();
-            rec.nFragment = 0;
-            return;
-        }
-        rec.frame.append(videoData);
+    case VYFrameAssembler::Step::Complete:
+        bytes = rec.frame.data();
+        length = rec.frame.size();
         break;
-    case 0:
-        rec.frame.clear();
-        rec.frame.append(videoData);
+    case VYFrameAssembler::Step::Whole:
         break;
-    default:
-        return;
     }
-    if (!rec.frame.isEmpty() && rec.pAvi) {
+    if (length > 0 && rec.pAvi) {
         const bool mjpeg = rec.videoType == QLatin1String("MJPEG");
         const bool key = mjpeg || nFrameType == 2;
         if (key)
             rec.bWaitKeyFrame = false;
-        if (!rec.bWaitKeyFrame &&
-            AVI_write_frame(rec.pAvi, rec.frame.constData(), rec.frame.size(), key ? 1 : 0) != 0) {
-            rec.frame.clear();
-            rec.nFragment = 0;
+        if (!rec.bWaitKeyFrame && AVI_write_frame(rec.pAvi, bytes, length, key ? 1 : 0) != 0)
             writeFailed(this, iNum);
-            return;
-        }
     }
-    rec.frame.clear();
-    rec.nFragment = 0;
 }
 
 void Widget::slotUpdateAviAudio(QByteArray data, int tile)

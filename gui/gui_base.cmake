@@ -1,6 +1,7 @@
 # The part of the GUI that links no Widgets: the local databases over the
-# SQLite C API, the reader and writer of the client API's settings texts and
-# the table of settings requests awaiting their answer.
+# SQLite C API, the reader and writer of the client API's settings texts, the
+# table of settings requests awaiting their answer and the reassembly of
+# fragmented video frames.
 find_package(SQLite3 REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core)
 
@@ -14,4 +15,5 @@ vy_library(gui_base
     ${CMAKE_CURRENT_LIST_DIR}/VYCallResult.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VYWanDevText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VYSettingsAnswer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VYFrameAssembler.cpp
   DEPS SQLite::SQLite3 Qt5::Core)

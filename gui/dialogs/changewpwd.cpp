@@ -49,8 +49,9 @@ void ChangeWPwd::on_buttonBox_accepted()
                                             tr("Enter the password twice inconsistent!"),
                                             tr("The text contains characters that cannot be sent.")}))
         return;
-    // Without the chooser (a camera shared with the account) the least.
-    m_iPermission = m_bHiden ? 1 : ui->comboBox_per->currentIndex() + 1;
+    // Without the chooser (a camera shared with the account) full control:
+    // the server decides what the account may grant.
+    m_iPermission = m_bHiden ? 3 : ui->comboBox_per->currentIndex() + 1;
     const QByteArray id = m_strDevid.toLatin1();
     const QByteArray pwd = m_strPwd.toLatin1();
     DoSetAccessPswd(id.constData(), pwd.constData(), m_iPermission, 0);

@@ -180,11 +180,28 @@ TEST(CacheUpdates, AFailedSendLeavesTheCache) {
     EXPECT_EQ(DoLocalMonAlarmSensitivity(kHandle, "f1", 9, 0), -1);
     EXPECT_EQ(DoLocalMonSetAlarmRng(kHandle, "f1", 1, "pointX0=1;pointY0=2;", 8, 1, 0), -1);
     EXPECT_EQ(DoLocalMonSetSdParam(kHandle, "f1", "MoveRec=1;"), -1);
+    EXPECT_EQ(vybSetLANInfo("f1", kHandle, CommandCode::AudioAlarm, nullptr, 4, 0), -1);
     g_failing = false;
     EXPECT_EQ(clientapi_detail::CachedDescription("f1"), desc);
     EXPECT_EQ(clientapi_detail::CachedPresence("f1"), presence);
     net.LANNetWrite = g_write;
     fwnet_set(&net);
+}
+
+// The LAN forms of the audio alarm and the body sensor carry no device id;
+// the command table, which has it, keeps the description in step.
+TEST(CacheUpdates, AlarmCodesWriteTheDescription) {
+    Description("al1", "hue=5;audioAlarm=2;ThermalAlarm=1;");
+    ASSERT_GE(vybSetLANInfo("al1", kHandle, CommandCode::AudioAlarm, nullptr, 4, 0), 0);
+    ASSERT_GE(vybSetLANInfo("al1", kHandle, CommandCode::ThermalAlarm, nullptr, 2, 0), 0);
+    EXPECT_EQ(Info(203, "al1").second, "stream=0;sha=0;bri=0;sat=0;con=0;rate=0;enc=0;sens=0;iropen=0;frequency=0;"
+                                       "speed=0;hue=5;exposure=0;aualarm=4;thalarm=2;");
+    // Without a device id the command still goes out.
+    fake_net::ClearWrites();
+    EXPECT_GE(vybSetLANInfo(nullptr, kHandle, CommandCode::ThermalAlarm, nullptr, 1, 0), 0);
+    fake_net::Drain();
+    EXPECT_EQ(fake_net::Writes().size(), 1u);
+    EXPECT_EQ(Info(203, "al1").second.substr(Info(203, "al1").second.find("aualarm")), "aualarm=4;thalarm=2;");
 }
 
 TEST(CacheUpdates, MotionAreasAreReadBack) {

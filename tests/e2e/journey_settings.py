@@ -624,12 +624,10 @@ def video_params(j, devid, lines):
     button(j, box, "Cancel")
     check(closed(j, box), "Cancel closes the camera properties")
     box = tile_dialog(j, devid, "Setting", title)
-    # The client keeps what it sent of the picture and the motion
-    # sensitivity; the audio alarm and the body sensor show the camera's
-    # description until the camera describes itself again.
-    shows(j, box, dict(changed, **{"Audio alarm sensitivity:": "Low (>80dB)"}))
+    # The client keeps what it sent, the alarms with the picture.
+    shows(j, box, changed)
     check(until(lambda: spin(slider_of(j, box)) == 1000, WAIT, 0.3), "reopened, the data rate shows 1000")
-    check(is_checked(j, box, "Body sensors to detect", False), "reopened, the body sensor shows the camera's")
+    check(is_checked(j, box, "Body sensors to detect", True), "reopened, the body sensor shows on")
     button(j, box, "Cancel")
     check(closed(j, box), "Cancel closes the camera properties")
 

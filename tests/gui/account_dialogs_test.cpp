@@ -209,9 +209,9 @@ private slots:
         QTest::newRow("ChangeWPwd watch only")
             << "ChangeWPwd" << Fields{{"lineEdit_pwd", "a"}, {"lineEdit_verifyPwd", "a"}, {"comboBox_per", "0"}} << ""
             << "DoSetAccessPswd(\"CAM1\",\"a\",1,0)\n";
-        QTest::newRow("ChangeWPwd hidden sends the least")
-            << "ChangeWPwdHidden" << Fields{{"lineEdit_pwd", "a"}, {"lineEdit_verifyPwd", "a"}} << ""
-            << "DoSetAccessPswd(\"CAM1\",\"a\",1,0)\n";
+        QTest::newRow("ChangeWPwd hidden sends watch, record and operator")
+            << "ChangeWPwdHidden" << Fields{{"lineEdit_pwd", latin}, {"lineEdit_verifyPwd", latin}} << ""
+            << "DoSetAccessPswd(\"CAM1\",\"p\xe9\",3,0)\n";
 
         QTest::newRow("add no id") << "AddDevice" << Fields{{"comboBox_devices", ""}} << "Camera ID can not be empty!"
                                    << "";

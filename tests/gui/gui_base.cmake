@@ -6,3 +6,4 @@ vy_fuzzer(gui_wandevtext_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/wandevtext_fuzz.
   SEEDS ${CMAKE_CURRENT_LIST_DIR}/wandevtext_seeds)
 vy_gtest(gui_settingsanswer_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/settingsanswer_test.cpp DEPS gui_base)
 vy_fuzzer(gui_settingsanswer_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/settingsanswer_fuzz.cpp DEPS gui_base)
+vy_fuzzer(gui_frameassembler_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/frameassembler_fuzz.cpp DEPS gui_base)

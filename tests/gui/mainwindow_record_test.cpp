@@ -17,6 +17,7 @@
 #include <csignal>
 
 #include "audio_signal.h"
+#include "fragment_script.h"
 #include "clientapi/fake/clientapi_fake.h"
 #include "gui/VYLocalRecordInfoDao.h"
 #include "gui/VYPlayWidget.h"
@@ -180,16 +181,27 @@ class TestMainWindowRecord : public QObject {
     }
 
     // Fires frames [from, to) of the clip, each followed by an audio block
-    // while the sound lasts; frames above 4000 bytes go in three fragments.
+    // while the sound lasts; frames above 4000 bytes go in three fragments,
+    // or, with `piece`, frames above it in pieces of `piece` bytes.
     void feed(Window& win, const QList<QByteArray>& frames, int from, int to, bool h264, const QByteArray& audio,
-              int block)
+              int block, int keyEvery = 25, short resolution = 5, int piece = 0)
     {
         int at = 0;
         for (int i = from; i < to; ++i) {
             const QByteArray& f = frames.at(i);
-            const short type = h264 && i % 25 == 0 ? 2 : 0;
+            const short type = h264 && i % keyEvery == 0 ? 2 : 0;
             const short codec = h264 ? 4 : 2;
-            if (f.size() > 4000) {
+            if (piece > 0 && f.size() > piece) {
+                for (int off = 0; off < f.size(); off += piece) {
+                    const int n = qMin(piece, f.size() - off);
+                    const short fragment = off == 0 ? 3 : off + n == f.size() ? 1 : 2;
+                    clientapi_fake::FireVideo(win.callid.c_str(), 1, f.constData() + off, n, resolution, codec, 0,
+                                              type, fragment);
+                }
+            } else if (piece > 0) {
+                clientapi_fake::FireVideo(win.callid.c_str(), 1, f.constData(), f.size(), resolution, codec, 0, type,
+                                          0);
+            } else if (f.size() > 4000) {
                 const int a = f.size() / 3;
                 const int b = 2 * f.size() / 3;
                 clientapi_fake::FireVideo(win.callid.c_str(), 1, f.constData(), a, 5, codec, 0, type, 3);
@@ -346,40 +358,98 @@ private slots:
     }
 
     // Frames put together from fragments, for a Motion-JPEG recording fed
-    // straight into the slot: only first-middle-last makes a frame.
+    // straight into the slot: any in-order run of first, middles and last
+    // is one frame; a broken run loses only its own frame.
     void fragmentsMakeFrames_data()
     {
-        QTest::addColumn<QList<int>>("flags");
-        QTest::addColumn<int>("frames");
-        QTest::newRow("first, last") << QList<int>{3, 1} << 0;
-        QTest::newRow("first, middle, last") << QList<int>{3, 2, 1} << 1;
-        QTest::newRow("first, whole") << QList<int>{3, 0} << 1;
-        QTest::newRow("two middles") << QList<int>{3, 2, 2, 1} << 0;
-        QTest::newRow("middle, last") << QList<int>{2, 1} << 0;
-        QTest::newRow("whole, whole, unknown") << QList<int>{0, 0, 7} << 2;
+        QTest::addColumn<QString>("script");    // see fragment_script.h; Z is 204801 bytes
+        QTest::addColumn<QString>("recorded");  // the frames in the file, in order
+        QTest::newRow("first, last") << "A3 A1" << "A";
+        QTest::newRow("first, middle, last") << "A3 A2 A1" << "A";
+        QTest::newRow("first, three middles, last") << "A3 A2 A2 A2 A1" << "A";
+        QTest::newRow("first, whole") << "A3 B0" << "B";
+        QTest::newRow("missing first") << "A2 A1 B3 B1" << "B";
+        QTest::newRow("new first before last") << "A3 A2 B3 B2 B1" << "B";
+        QTest::newRow("over 204800, then a frame") << "Z3 Z2 Z1 A3 A2 A1" << "A";
+        QTest::newRow("whole, whole, unknown") << "A0 B0 C7" << "AB";
     }
     void fragmentsMakeFrames()
     {
-        QFETCH(QList<int>, flags);
-        QFETCH(int, frames);
+        QFETCH(QString, script);
+        QFETCH(QString, recorded);
         setRecording(false);
         Window win;
         const int tile = win.play("CAMT000001ABCDE", "MJPEG", "G711");
         QVERIFY(win.w.beginRecord(tile));
-        const QByteArray& jpeg = m_mjpeg.at(0);
-        const int third = jpeg.size() / 3;
-        for (int f : flags) {
-            const QByteArray part = f == 3 ? jpeg.left(third) : f == 2 ? jpeg.mid(third, third) : f == 1 ? jpeg.mid(2 * third) : jpeg;
-            win.w.slotUpdateAVI(part, 0, tile, short(f));
-        }
+        const std::map<char, std::string> frames = {{'A', m_mjpeg.at(0).toStdString()},
+                                                    {'B', m_mjpeg.at(1).toStdString()},
+                                                    {'C', m_mjpeg.at(2).toStdString()},
+                                                    {'Z', std::string(204801, 'z')}};
+        for (const fragtest::Piece& p : fragtest::pieces(script.toStdString(), frames))
+            win.w.slotUpdateAVI(QByteArray::fromStdString(p.bytes), 0, tile, p.fragment);
         const QString file = m_recordInfo[tile].filePath;
         QVERIFY(win.w.stopRecord(tile));
-        // An empty stream has no count.
+        QByteArray expected;
+        for (QChar c : recorded)
+            expected += QByteArray::fromStdString(frames.at(c.toLatin1()));
+        audiotest::writeFile(m_folder + "/expected.bin", expected);
+        QCOMPARE(sh("ffmpeg -nostdin -v error -i " + q(file) + " -map 0:v -c copy -f mjpeg - | md5sum"),
+                 sh("md5sum < " + q(m_folder + "/expected.bin")));
         QCOMPARE(sh("ffprobe -v error -count_packets -select_streams v:0 -show_entries stream=nb_read_packets "
                     "-of csv=p=0 " + q(file)),
-                 frames > 0 ? QString::number(frames) : QString("N/A"));
-        if (frames > 0)
-            QCOMPARE(decodeErrors(file), QString());
+                 QString::number(recorded.size()));
+        QCOMPARE(decodeErrors(file), QString());
+    }
+
+    // A 1280x720 clip whose frames come in the fake camera's 16 KB pieces:
+    // two pieces (first, last) for the predicted frames, four for the key
+    // frames. The tile shows the pictures and the file holds every frame.
+    void piecesOfSixteenKilobytes()
+    {
+        QTemporaryDir dir;
+        const QString err = audiotest::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25", "-frames:v", "30",
+                                                "-c:v", "libx264", "-bf", "0", "-g", "10", "-qp", "16", "-x264-params",
+                                                "scenecut=0", "-pix_fmt", "yuv420p", "-f", "image2",
+                                                dir.path() + "/h%04d.h264"});
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        const QList<QByteArray> clip = frameFiles(dir.path(), "h%1.h264", 30);
+        constexpr int kPiece = 16 * 1024;
+        int twoPieces = 0;
+        int fourPieces = 0;
+        for (const QByteArray& f : clip) {
+            twoPieces += f.size() > kPiece && f.size() <= 2 * kPiece;
+            fourPieces += f.size() > 3 * kPiece && f.size() <= 4 * kPiece;
+        }
+        QVERIFY2(twoPieces >= 10 && fourPieces == 3, qPrintable(QString("%1 %2").arg(twoPieces).arg(fourPieces)));
+
+        setRecording(false);
+        FakeAudioFactory audioDevices;
+        ScriptedModalRunner runner;  // a play time-out's message, were the pictures lost
+        Window win;
+        win.w.initCAMT();
+        const int tile = win.play("CAMT000001ABCDE", "H264", "G711");
+        QVERIFY(tile >= 0);
+        arrWidgetPlay[tile]->m_iFrameWidth = 1280;
+        arrWidgetPlay[tile]->m_iFrameHeight = 720;
+        QVERIFY(win.w.beginRecord(tile));
+        const QString file = m_recordInfo[tile].filePath;
+        feed(win, clip, 0, clip.size(), true, QByteArray(), 0, 10, 9, kPiece);
+        QImage picture;
+        unsigned resolution = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((arrWidgetPlay[tile]->getCurrentImage(picture, resolution), !picture.isNull()), 60000);
+        QCOMPARE(picture.width(), 1280);
+        QCOMPARE(resolution, 9u);
+        QVERIFY(win.w.stopRecord(tile));
+
+        QCOMPARE(probeVideo(file), QString("codec_name=h264\nwidth=1280\nheight=720\nr_frame_rate=25/1\n"
+                                           "nb_read_frames=30"));
+        QCOMPARE(decodeErrors(file), QString());
+        QByteArray fed;
+        for (const QByteArray& f : clip)
+            fed += f;
+        audiotest::writeFile(dir.path() + "/fed.bin", fed);
+        QCOMPARE(sh("ffmpeg -nostdin -v error -i " + q(file) + " -map 0:v -c copy -f h264 - | md5sum"),
+                 sh("md5sum < " + q(dir.path() + "/fed.bin")));
     }
 
     void refusals()

@@ -9,6 +9,7 @@
 #include "gui/VYTileDecoder.h"
 #include "gui/VYTileFrameQueue.h"
 #include "gui/VYTileView.h"
+#include "fragment_script.h"
 #include "gui/support/gui_test_main.h"
 #include "tile_fixture.h"
 
@@ -58,6 +59,8 @@ private slots:
     void queueRefusesOtherCalls();
     void reassembly_data();
     void reassembly();
+    void fragmentSequences_data();
+    void fragmentSequences();
     void reassemblyLimits();
     void heldPicturesStayWhole();
     void decoderRecreatedAfterFailure();
@@ -174,6 +177,46 @@ void TestTileLogic::reassembly()
     }
 }
 
+void TestTileLogic::fragmentSequences_data()
+{
+    QTest::addColumn<QString>("script"); // see fragment_script.h; Z is 204801 bytes
+    QTest::addColumn<QString>("shown");  // the frames whose pictures came out, in order
+    QTest::newRow("first, last") << "A3 A1" << "A";
+    QTest::newRow("first, middle, last") << "A3 A2 A1" << "A";
+    QTest::newRow("first, three middles, last") << "A3 A2 A2 A2 A1" << "A";
+    QTest::newRow("two frames in pieces") << "A3 A1 B3 B2 B1" << "AB";
+    QTest::newRow("first, then a whole frame") << "A3 B0" << "B";
+    QTest::newRow("missing first") << "A2 A2 A1 B0" << "B";
+    QTest::newRow("last alone") << "A1 B3 B1" << "B";
+    QTest::newRow("new first before last") << "A3 A2 B3 B2 B1" << "B";
+    QTest::newRow("over 204800, then a frame") << "Z3 Z2 Z2 Z1 A3 A1" << "A";
+}
+
+// Any in-order run of first, middles and last makes one picture; a run that
+// breaks loses only its own frame and never reaches the decoder.
+void TestTileLogic::fragmentSequences()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, shown);
+    const camt_test::Clip& mj = clipFor(kMJPEG);
+    QVERIFY(mj.ok());
+    const std::vector<char> junk = garbage(VYTileDecoder::kFrameBufSize + 1);
+    const std::map<char, std::string> frames = {{'A', std::string(mj.frames[1].begin(), mj.frames[1].end())},
+                                                {'B', std::string(mj.frames[2].begin(), mj.frames[2].end())},
+                                                {'Z', std::string(junk.begin(), junk.end())}};
+    VYTileDecoder dec;
+    QString got;
+    for (const fragtest::Piece& p : fragtest::pieces(script.toStdString(), frames)) {
+        VYTileDecoder::Picture pic;
+        if (!feed(dec, frame(kCall, p.bytes.data(), int(p.bytes.size()), kKey, p.fragment), pic))
+            continue;
+        got += differenceFrom(pic.image, mj, 1) == 0 ? 'A' : differenceFrom(pic.image, mj, 2) == 0 ? 'B' : '?';
+    }
+    QCOMPARE(got, shown);
+    QVERIFY(!dec.resetPending());
+    QCOMPARE(dec.fragState(), 0);
+}
+
 // The decoder writes its pictures again: never one the viewer still holds.
 void TestTileLogic::heldPicturesStayWhole()
 {
@@ -201,27 +244,6 @@ void TestTileLogic::reassemblyLimits()
     VYTileDecoder dec;
     VYTileDecoder::Picture pic;
     QVERIFY(feed(dec, frame(kCall, mj.frames[0]), pic)); // decoder made
-
-    // First then last: the frame is lost; the next whole frame decodes.
-    std::vector<_CamtData> parts = framesOf(kCall, mj.frames[1], kKey, kCodecMJPEG, true);
-    QVERIFY(!feed(dec, parts[0], pic));
-    std::free(parts[1].pData);
-    QVERIFY(!feed(dec, parts[2], pic));
-    QCOMPARE(dec.fragState(), 0);
-    QVERIFY(!dec.resetPending());
-    QVERIFY(feed(dec, frame(kCall, mj.frames[2]), pic));
-    QCOMPARE(differenceFrom(pic.image, mj, 2), 0);
-
-    // Two middles, a middle without a first, a last without a middle: lost.
-    const std::vector<char> bits(100, 1);
-    const std::vector<std::vector<short>> broken = {{3, 2, 2, 1}, {2, 1}, {3, 1}, {1}, {3, 3, 1}};
-    for (const auto& seq : broken) {
-        bool made = false;
-        for (short fragment : seq)
-            made = feed(dec, frame(kCall, bits.data(), 100, kKey, fragment), pic) || made;
-        QVERIFY(!made);
-        QVERIFY(!dec.resetPending()); // nothing reached the decoder
-    }
 
     // Exactly 204800 bytes reach the decoder (garbage, so it fails and asks
     // for a new decoder); one byte more never does.

@@ -61,6 +61,7 @@ private slots:
     void waitingAnimationPaints();
     void alarmBadgeTicks();
     void watchdog();
+    void playTimerEndsWithTheFirstPicture();
     void clickAndButtons();
     void hoverButtonsGiveWayToAModalDialog();
     void snapshots();
@@ -310,6 +311,34 @@ void TestVYPlayWidget::watchdog()
     tile.closeVideo();
     tile.slotPlayTimeOut();
     QCOMPARE(timeout.count(), 1);
+}
+
+// The play time-out only watches for the first picture: once the tile
+// plays it stops, and only opening a video (paint state 1) starts it again.
+void TestVYPlayWidget::playTimerEndsWithTheFirstPicture()
+{
+    VYPlayWidget tile;
+    tile.resize(320, 240);
+    tile.m_iWidgetNum = 4;
+    playing(tile);
+    tile.setPaintState(PaintWaiting);
+    QVERIFY(tile.m_timerPlay.isActive());
+    QCOMPARE(tile.m_timerPlay.interval(), 30000);
+    tile.updateImage(solid(320, 240), 320, 240);
+    QCOMPARE(paintState(tile), int(PaintVideo));
+    QVERIFY(!tile.m_timerPlay.isActive());
+    tile.updateImage(solid(320, 240, Qt::white), 320, 240);
+    QImage canvas(tile.size(), QImage::Format_RGB32);
+    tile.render(&canvas);
+    QVERIFY(!tile.m_timerPlay.isActive());
+
+    // Pictures stopped: the tile waits again without the time-out.
+    tile.slotnodata();
+    QCOMPARE(paintState(tile), int(PaintWaiting));
+    QVERIFY(!tile.m_timerPlay.isActive());
+    tile.setPaintState(PaintWaiting);
+    QVERIFY(tile.m_timerPlay.isActive());
+    tile.closeVideo();
 }
 
 void TestVYPlayWidget::clickAndButtons()
