@@ -21,7 +21,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import SKIP  # noqa: E402,F401
+from overlay_harness import SKIP, skip  # noqa: E402,F401
 
 WAIT = 60
 # How long one accessibility call waits for the program's answer.
@@ -32,15 +32,6 @@ SERVER_IP = SUBNET + ".3"
 LAN_ENV = {"VY_LAN_BCAST_ADDR": SUBNET + ".255", "VY_LAN_BCAST_RECV_PORT": "2726",
            "VY_LAN_BCAST_SEND_PORT": "2726"}
 SCREEN = (1280, 800)
-
-
-def skip(why):
-    # CI has what the tests need: there a missing piece is a failure.
-    if os.environ.get("VY_E2E_REQUIRED"):
-        print("FAIL (VY_E2E_REQUIRED is set, no skip):", why, flush=True)
-        sys.exit(1)
-    print("SKIP:", why, flush=True)
-    sys.exit(SKIP)
 
 
 class Failed(Exception):
