@@ -4,6 +4,7 @@ router orders), client node processes spoken to by lines, and a flat
 bencode reader and writer for router messages."""
 import os
 import queue
+import signal
 import subprocess
 import sys
 import tempfile
@@ -64,7 +65,14 @@ def in_private_network(args, timeout, env=None):
     problem = private_network_problem()
     if problem:
         skip("no private network namespace: " + problem)
-    result = subprocess.run(unshare_command() + args, env=env, timeout=timeout)
+    # The run ends itself a little earlier, so that a check still says what
+    # it saw (see namespace_main).
+    env = dict(os.environ if env is None else env, VY_INSIDE_SECONDS=str(max(timeout - 30, 1)))
+    try:
+        result = subprocess.run(unshare_command() + args, env=env, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        print("FAIL: the run inside the private network namespace did not end within %d s" % timeout, flush=True)
+        return 1
     if result.returncode == 0:
         return 0
     if result.returncode == SKIP:
@@ -78,10 +86,15 @@ def namespace_main(script, inside, doc, argc, timeout, env=None):
     """The main of a test that runs `inside(*arguments, workdir)` in a private
     network namespace with only its loopback (up): `script` runs itself again
     under unshare with "--inside". `argc` is the number of its own arguments;
-    `env` is added to the environment. The exit code is that of
-    `in_private_network`."""
+    `env` is added to the environment. Past its time the run fails where it
+    stands (SystemExit from check), so that it can still print what it saw.
+    The exit code is that of `in_private_network`."""
     if len(sys.argv) == argc + 3 and sys.argv[1] == "--inside":
         subprocess.run(["ip", "link", "set", "lo", "up"], check=False)
+        seconds = int(os.environ.get("VY_INSIDE_SECONDS", "0"))
+        if seconds > 0:
+            signal.signal(signal.SIGALRM, lambda *_: check(False, "the check ends within %d s" % seconds))
+            signal.alarm(seconds)
         return inside(*sys.argv[2:])
     if len(sys.argv) != argc + 1:
         print(doc)
