@@ -147,6 +147,10 @@ int MainRouter::GetLANMacIP(char* buffer, u16 size) {
     return static_cast<int>(tag.size());
 }
 
+int MainRouter::LANStreamSettled(u16 id, u32 quietMs) {
+    return m_pEPLANodeManger ? m_pEPLANodeManger->StreamSettled(id, quietMs) : -1;
+}
+
 int MainRouter::LANHasUnsentData() { return m_pEPLANodeManger && m_pEPLANodeManger->HasUnsentData() ? 1 : 0; }
 
 void MainRouter::OnUpdatePipeStatus(u32 id, u16 status) {

@@ -43,6 +43,7 @@ public:
     void LanReFlash(const char* text, u16 length);
     int GetLANMacIP(char* buffer, u16 size);
     int LANHasUnsentData();
+    int LANStreamSettled(u16 id, u32 quietMs);
 
     void OnUpdatePipeStatus(u32 id, u16 status) override;
     void OnReceivePipeData(_RTSHead& head, char* packet, u16 len) override;

@@ -131,6 +131,11 @@ int LANHasUnsentData(void) {
     return router ? router->LANHasUnsentData() : 0;
 }
 
+int LANStreamSettled(u16 id, u32 quietMs) {
+    MainRouter* router = g_MainRouter;  // polled: no warning without router
+    return router ? router->LANStreamSettled(id, quietMs) : -1;
+}
+
 int NetBindPipe(u32 value) {
     (void)value;
     return 0;

@@ -56,6 +56,10 @@ int GetLANMacIP(char* buffer, u16 size);
 // 1 while a LAN stream holds data its peer has not acknowledged; 0 otherwise,
 // also without router or LAN.
 int LANHasUnsentData(void);
+// Whether the stream from LAN peer `id` has taken in everything it was sent:
+// no gap awaits a resend and nothing came from the peer for quietMs. 1, 0
+// not yet, -1 without router, LAN or a stream to the peer.
+int LANStreamSettled(u16 id, u32 quietMs);
 
 int NetBindPipe(u32 value);
 int NetUnBindPipe(u32 value);

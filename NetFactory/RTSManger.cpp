@@ -377,6 +377,12 @@ bool RTSManger::HasUnsentData() {
     return false;
 }
 
+int RTSManger::InboundSettled(u32 id, u32 quietMs) {
+    VYAutoRWLock guard(&m_tables, kRead);
+    VYRTSSession* session = FindRTSession(id);
+    return session ? (session->InboundSettled(quietMs) ? 1 : 0) : -1;
+}
+
 u32 RTSManger::TurnSessions() {
     VYAutoRWLock guard(&m_tables, kRead);
     bool busy = false;

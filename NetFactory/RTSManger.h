@@ -149,6 +149,9 @@ public:
     // Whether some session still holds data it was given that its peer has
     // not acknowledged.
     bool HasUnsentData();
+    // Whether the stream from the peer has taken in all it was sent
+    // (VYRTSSession::InboundSettled): 1 yes, 0 not yet, -1 no session.
+    int InboundSettled(u32 id, u32 quietMs);
     void CheckRTSSession() { StepSessions(); }
     void CheckRTSSessionEx() { StepSessionsEx(); }
     // The checks; true while some session still has work for them.

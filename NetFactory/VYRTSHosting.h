@@ -224,6 +224,14 @@ public:
         return found;
     }
 
+    // Whether the peer's stream has taken in all it was sent: 1 yes, 0 not
+    // yet, -1 when the peer has no session.
+    int InboundSettled(u32 peerId, u32 quietMs) {
+        int settled = -1;
+        WithPeer(peerId, [&](Manager& m) { settled = m.InboundSettled(peerId, quietMs); });
+        return settled;
+    }
+
     // Whether some session still holds data it was given that its peer has
     // not acknowledged.
     bool HasUnsentData() {

@@ -8,6 +8,7 @@
 #include "Utils/VYLog.h"
 #include "Utils/VYUtilAPI.h"
 #include "VYNStream/StreamControl.h"
+#include "VYNStream/StreamWire.h"
 #include "netfactory/VYTransportPacket.h"
 
 namespace {
@@ -231,8 +232,23 @@ int VYRTSSession::ReceNetData(char* data, u16 length) {
         RTS_LOG(LOG_LEVEL_DEBUG, "R End RTS.");
         return -1;
     }
-    m_in->SetDataBuf(data, length, m_clock->NowMs());
+    const u32 now = m_clock->NowMs();
+    m_in->SetDataBuf(data, length, now);
+    NoteArrival(now);
     return 0;
+}
+
+void VYRTSSession::NoteArrival(u32 now) {
+    m_gapOpen.store(m_in && m_in->GetGapStart() != vy_stream::kSeqNone, std::memory_order_relaxed);
+    m_lastHeard.store(now, std::memory_order_relaxed);
+    m_heard.store(true, std::memory_order_release);
+}
+
+bool VYRTSSession::InboundSettled(u32 quietMs) {
+    if (!IsRunning()) return true;  // nothing more will be taken in
+    if (m_gapOpen.load(std::memory_order_relaxed)) return false;
+    if (!m_heard.load(std::memory_order_acquire)) return true;
+    return m_clock->NowMs() - m_lastHeard.load(std::memory_order_relaxed) >= quietMs;
 }
 
 void VYRTSSession::DoEventMessage(char* text, u16 length) {
@@ -241,6 +257,7 @@ void VYRTSSession::DoEventMessage(char* text, u16 length) {
         return;
     }
     vy_stream::DispatchStreamControl(text, length, m_peerVersion, m_out.get(), m_in.get());
+    NoteArrival(m_clock->NowMs());
 }
 
 void VYRTSSession::OnTranslateData(char* data, u16 length) {

@@ -80,6 +80,11 @@ public:
     // Whether data handed to the session still waits to be sent or to be
     // acknowledged by the peer; false once the stream has stopped.
     bool HasUnsentData();
+    // Whether what the peer sent has all been taken in: no gap awaits a
+    // resend, and nothing came from the peer (data or stream control) for
+    // quietMs, so its sender holds nothing unacknowledged either (it asks
+    // every kQueryIntervalMs while it does). Safe from any thread.
+    bool InboundSettled(u32 quietMs);
     // The sender's periodic step, then the milliseconds until the next one
     // can do anything (VYNStreamOut::NextStepIn); kNoStepDue when stopped.
     u32 StepSender();
@@ -87,6 +92,7 @@ public:
 
 private:
     void ReportStatus(u16 status);
+    void NoteArrival(u32 now);  // on the receiving thread
     int SendDirect(const _RTSHead& head, const char* data, u16 length);
 
     std::map<u32, u16> m_pipes;
@@ -107,4 +113,8 @@ private:
     VYSessionClock* m_clock;
     std::function<void(bool)> m_workSignal;
     u32 m_alivePass;  // the transport's keep-alive pass of the last keep-alive passed on
+    // The receiver's state as other threads may read it.
+    std::atomic<u32> m_lastHeard{0};
+    std::atomic<bool> m_heard{false};
+    std::atomic<bool> m_gapOpen{false};
 };

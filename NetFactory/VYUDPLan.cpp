@@ -151,6 +151,12 @@ int VYUDPLan::GetNetBaseOption(u16 code, VYCmdPacket& packet) {
     case VYNetOption::GetEPListenPort: packet.SetParam("Prot", static_cast<int>(GetListenPort())); return 0;
     case VYNetOption::AddLANInfoGroup: return AddLANInfoGroup(packet);
     case VYNetOption::StreamsUnsent: packet.SetParam("Unsent", m_hosting.HasUnsentData() ? 1 : 0); return 0;
+    case VYNetOption::StreamSettled: {
+        const u16 lanIndex = packet.GetParam("VYID");
+        const u32 quiet = packet.GetParam("Quiet");
+        packet.SetParam("Settled", lanIndex == 0 ? -1 : m_hosting.InboundSettled(lanIndex, quiet));
+        return 0;
+    }
     default: return 0;
     }
 }

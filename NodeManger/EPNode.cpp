@@ -50,6 +50,16 @@ bool EPNode::HasUnsentData() {
     return static_cast<int>(query.GetParam("Unsent")) == 1;
 }
 
+int EPNode::StreamSettled(u16 peer, u32 quietMs) {
+    if (!m_transport) return -1;
+    VYCmdPacket query;
+    query.SetParam("VYID", static_cast<int>(peer));
+    query.SetParam("Quiet", static_cast<int>(quietMs));
+    query.SetParam("Settled", -1);
+    m_transport->GetNetBaseOption(VYNetOption::StreamSettled, query);
+    return static_cast<int>(query.GetParam("Settled"));
+}
+
 int EPNode::EPConnect(_VYHOSTInfo& host, u32 dst) {
     return m_transport ? m_transport->VYConnect(host, dst) : -1;
 }

@@ -49,6 +49,9 @@ public:
     u16 GetEPListenPort();
     // Whether the transport's streams hold data not yet acknowledged.
     bool HasUnsentData();
+    // Whether the stream from LAN peer `peer` took in all it was sent and
+    // was quiet for quietMs: 1, 0 not yet, -1 without a stream to it.
+    int StreamSettled(u16 peer, u32 quietMs);
 
     int EPConnect(_VYHOSTInfo& host, u32 dst);
     void EPReConnect(u32 dst);

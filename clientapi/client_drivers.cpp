@@ -17,6 +17,7 @@
 #include "clientapi/clientapi_internal.h"
 #include "clientapi/slots.h"
 #include "framework/cdef.h"
+#include "framework/rsc.h"
 
 using namespace clientapi_detail;
 
@@ -260,13 +261,14 @@ int SdWrite(int instance, const char* data, int length, u64) {
 }
 
 // The close of an older instance leaves the current transfer alone; each
-// instance still gets its one end mark.
+// instance still gets its one end mark: SdEnd only when the camera hung up
+// and its stream had delivered all it sent, else SdCut.
 int SdClose(int instance) {
     if (instance == g_sd_counter.load()) {
         ++g_sd_counter;
         ResetSDTrans();
     }
-    SdDeliver(instance, nullptr, ClientCode::SdEnd, 0);
+    SdDeliver(instance, nullptr, rsc_in_peer_hangup() ? ClientCode::SdEnd : ClientCode::SdCut, 0);
     {
         std::lock_guard<std::mutex> lock(g_sd_calls_mutex);
         g_sd_calls.erase(instance);

@@ -165,8 +165,8 @@ void OnReLocalMonSDReadData(Dict* dict, const char*, u32) {
 
 // Types 66, 130, 258 and 514 (1026 counts as 514) carry no picture.
 void CallbackSdDataServer(unsigned instance, const char* data, int length, int type) {
-    if (length == ClientCode::SdEnd) {
-        slots().sdData.Call(instance, static_cast<char*>(nullptr), static_cast<int>(ClientCode::SdEnd),
+    if (length == ClientCode::SdEnd || length == ClientCode::SdCut) {
+        slots().sdData.Call(instance, static_cast<char*>(nullptr), length,
                             static_cast<short>(0), static_cast<short>(0), static_cast<short>(0),
                             static_cast<short>(0));
         return;

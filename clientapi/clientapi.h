@@ -55,7 +55,8 @@ struct ClientCode {
     enum : int {
         Alarm = 302,   // AlarmInfoCallBack: a camera's motion alarm
         SdFile = 304,  // SdFileCallBack: one SD-card file entry
-        SdEnd = -110,  // SdMDataCallBack length: the download ended
+        SdEnd = -110,  // SdMDataCallBack length: the camera ended the download, all it sent arrived
+        SdCut = -111,  // SdMDataCallBack length: the download ended otherwise (lost link, time-out)
     };
 };
 inline constexpr char kLanDevWifiList[] = "301";
@@ -137,7 +138,8 @@ typedef void (*AlarmInfoCallBack)(void* user, int code, const char* devid, int a
 // Code 304 with one file entry and the entries still to come; (304, null, 0)
 // for an empty page.
 typedef void (*SdFileCallBack)(void* user, int code, char* entry, int remaining);
-// One SD-card record frame; (id, null, -110, 0, 0, 0, 0) ends the download.
+// One SD-card record frame; (id, null, -110, 0, 0, 0, 0) ends the download
+// as the camera ended it, (id, null, -111, 0, 0, 0, 0) ends it cut short.
 typedef void (*SdMDataCallBack)(void* user, unsigned id, char* data, int length, short resolution,
                                 short codec, short bits, short kind);
 // The share answers 109, 110 and 111 in place of WanSysCallBack; lParam is

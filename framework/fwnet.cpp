@@ -5,7 +5,8 @@
 namespace {
 
 const fw_net kOverlay = {NetOpen,   NetClose,    InitWAN, UnInitWAN,   ConRemoteHostInfo,    NetWrite,
-                         InitLAN,   UnInitLAN,   AddLANEP, LANNetWrite, LANConRemoteHostInfo, LANReFlash};
+                         InitLAN,   UnInitLAN,   AddLANEP, LANNetWrite, LANConRemoteHostInfo, LANReFlash,
+                         LANStreamSettled};
 
 std::atomic<const fw_net*> g_net{&kOverlay};
 

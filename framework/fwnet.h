@@ -21,6 +21,8 @@ typedef struct fw_net {
     int (*LANNetWrite)(u16 dst, const _VYPacketInfo* info, char* data, u16 len);
     int (*LANConRemoteHostInfo)(u16 id);
     void (*LANReFlash)(const char* text, u16 length);
+    // Null in a table that has no streams: every peer counts as settled.
+    int (*LANStreamSettled)(u16 id, u32 quietMs);
 } fw_net;
 
 // Null restores the overlay's own functions. Set before SysInit.

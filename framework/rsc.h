@@ -103,6 +103,12 @@ int pack_response(char* out, u32 size, const TreeRequest* request, u32 first);
 int usync_link_result(u32 uid, u32 as_code, const char* sid, MTreeNode* node);
 int raise_link_fail(u32 uid, u32 as_code, const char* sid, const char* reason);
 
+// 1 inside the driver calls of a session that ends by its peer's hang-up
+// (for a LAN peer: once the peer's stream took in all it sent before the
+// hang-up); 0 for every other end (own hang-up, time-out, lost link, a
+// stream that did not settle in 10 s). Command-queue thread only.
+int rsc_in_peer_hangup(void);
+
 // For tests: the two check delays (0 restores), and the clock of the
 // pending-dial table (null restores the monotonic clock).
 void rsc_set_check_delays(int request_ms, int partial_ms);

@@ -19,6 +19,7 @@
 #include "Utils/cpacket.h"
 #include "framework/asc.h"
 #include "framework/fwnet.h"
+#include "framework/mque.h"
 #include "framework/rsc.h"
 #include "framework/rsevents.h"
 #include "framework/strutils.h"
@@ -51,6 +52,21 @@ u64 monotonic_ms() {
                                 .count());
 }
 std::atomic<u64 (*)(void)> g_clock{monotonic_ms};
+
+// A LAN peer's hang-up travels as a command and can overtake media that the
+// peer sent before it and that is still in flight or being resent. So the
+// session ends only once the peer's stream has taken in everything: no gap
+// awaits a resend and nothing came for three of the stream sender's 500-ms
+// state queries (it keeps asking while anything lacks an acknowledgement).
+// After 10 s it ends anyway, as a cut, not as the peer's end; so does a
+// hang-up whose peer has no stream left.
+constexpr u32 kHangupQuietMs = 1500;
+constexpr u64 kHangupSettleMs = 10000;
+constexpr int kHangupPollMs = 20;
+
+// Set on the command-queue thread while a session ends by its peer's
+// hang-up (a LAN peer's once its stream settled).
+thread_local bool t_peer_hangup = false;
 
 // Set while an event from a LAN peer is handed to the local subscribers: it
 // keeps its origin and is never relayed to the server.
@@ -140,6 +156,69 @@ void queue_session(const char* tag, cmdq_fn job, const char* reason, const RscSe
     if (n > 0) cmdq_push(tag, job, const_cast<char*>(reason), data, static_cast<u32>(n));
 }
 
+void peer_hangup_job(void* reason, char* data, u32 size) {
+    t_peer_hangup = true;
+    Tree_peer_destroy(reason, data, size);
+    t_peer_hangup = false;
+}
+
+// The peer's "SessionDelete" as a job; settled false turns it into a cut.
+void queue_hangup(const RscSender& from, const char* sid, bool settled) {
+    queue_session("Tree_destroy_branch", settled ? peer_hangup_job : Tree_peer_destroy, "Peer_SessionDelete", from,
+                  sid);
+}
+
+int stream_settled(u32 peer) {
+    auto query = fwnet()->LANStreamSettled;
+    return query ? query(static_cast<u16>(peer), kHangupQuietMs) : 1;
+}
+
+// A timed task polling the peer's stream; args: peer, sid, start (ms).
+void hangup_settle(int due, void*, unsigned count, char** args) {
+    if (count < 3 || !args[0] || !args[1] || !args[2]) return;
+    const u32 peer = static_cast<u32>(strtoul(args[0], nullptr, 10));
+    const u64 start = strtoull(args[2], nullptr, 10);
+    const RscSender from{peer, static_cast<u32>(RSC_FROM_LAN)};
+    // A stopping queue ends the session as it is, without asking a network
+    // that may be going too.
+    if (due >= 1) {
+        queue_hangup(from, args[1], false);
+        return;
+    }
+    const int settled = stream_settled(peer);
+    if (settled != 0) {
+        queue_hangup(from, args[1], settled == 1);
+        return;
+    }
+    if (g_clock.load()() - start >= kHangupSettleMs) {
+        FW_LOG(LOG_LEVEL_WARNING, "SessionDelete(%s) from %u: stream not settled in %u ms", args[1], peer,
+               static_cast<unsigned>(kHangupSettleMs));
+        queue_hangup(from, args[1], false);
+        return;
+    }
+    tq_t* q = tq_system();
+    if (!q || !tq_post(q, kHangupPollMs, hangup_settle, nullptr, count, args)) queue_hangup(from, args[1], false);
+}
+
+// On the LAN command lane, which holds no lock of the transports.
+void peer_hangup(const RscSender& from, const char* sid) {
+    if (from.link != RSC_FROM_LAN || !sid_fits(sid)) {
+        queue_hangup(from, sid, true);
+        return;
+    }
+    // No stream to the peer any more (-1): what did not arrive never will.
+    const int settled = stream_settled(from.peer);
+    if (settled != 0) {
+        queue_hangup(from, sid, settled == 1);
+        return;
+    }
+    const std::string peer = std::to_string(from.peer);
+    const std::string start = std::to_string(g_clock.load()());
+    const char* const args[] = {peer.c_str(), sid, start.c_str()};
+    tq_t* q = tq_system();
+    if (!q || !tq_post(q, kHangupPollMs, hangup_settle, nullptr, 3, args)) queue_hangup(from, sid, false);
+}
+
 void res_control_job(void*, char* text, u32 size) {
     if (text && size > 0) cdef_res_control("cdef_res_control", text, static_cast<int>(size));
 }
@@ -181,7 +260,7 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
     } else if (strcmp(word, "VYVPipeReady") == 0) {
         queue_session("Tree_active_branch", Tree_active_branch, nullptr, from, sid);
     } else if (strcmp(word, "SessionDelete") == 0) {
-        queue_session("Tree_destroy_branch", Tree_peer_destroy, "Peer_SessionDelete", from, sid);
+        peer_hangup(from, sid);
     } else if (strcmp(word, "RUN_FAIL") == 0) {
         if (!wan) pending_remove(peer, sid);
         queue_session("Tree_destroy_branch", Tree_peer_destroy, "Peer_RUN_FAIL", from, sid);
@@ -243,6 +322,8 @@ int is_read_access_allow(u32 peer, u32 code) {
 }
 
 void rsc_set_clock(u64 (*now_ms)(void)) { g_clock = now_ms ? now_ms : monotonic_ms; }
+
+int rsc_in_peer_hangup(void) { return t_peer_hangup ? 1 : 0; }
 
 const fw_session* rsc_session(void) { return &kSession; }
 

@@ -132,7 +132,7 @@ void SDDownloadDialog::VYMediaSDCallBack(void* user, unsigned int id, char* data
     if (id != dialog->m_generation.load())
         return;
     QByteArray copy;
-    if (length != ClientCode::SdEnd) {
+    if (length != ClientCode::SdEnd && length != ClientCode::SdCut) {
         if (!data || length <= 0 || length > kFrameLimit)
             return;
         copy = QByteArray(data, length);
@@ -577,10 +577,11 @@ void SDDownloadDialog::vyMediaSDCallback(uint id, QByteArray data, int length, s
     if (!m_bDownloading || !m_avi || id != m_currentId)
         return;
     Q_UNUSED(bits);
-    if (length == ClientCode::SdEnd) {
+    if (length == ClientCode::SdEnd || length == ClientCode::SdCut) {
         m_watchdog.stop();
-        if (m_iReceived < kFailedBelow) {
-            // An end mark with next to nothing received is no recording.
+        // An end with next to nothing received is no recording; one the
+        // camera did not give (lost link, time-out) leaves the file partial.
+        if (m_iReceived < kFailedBelow || length == ClientCode::SdCut) {
             slotDownloadTimeout();
             return;
         }
@@ -671,12 +672,11 @@ void SDDownloadDialog::slotDownloadTimeout()
     const QByteArray begin = beginOf(name).toUtf8();
     const QByteArray devid = m_strDevid.toUtf8();
     if (m_iReceived >= kFailedBelow) {
-        if (info.size - m_iReceived < kMiB) {
-            downloadNextFile();
-            return;
-        }
-        // Too much is missing to call the file complete.
+        // Whatever is missing, the file did not end as the camera ends it:
+        // it stays partial, closed so that it plays as far as it goes.
+        const QString kb = QStringLiteral(" (%1/%2) kB").arg(m_iReceived / 1024).arg(info.size / 1024);
         stopDownloadFile(name, false);
+        setRowState(info.row, tr("incomplete") + kb);
         startQueued();
         return;
     }

@@ -1,65 +1,66 @@
-// Draws the simple pictures under images/: one per name the forms and the
-// style sheet use, the state readable from colour and mark. Run by hand
-// (target gui_draw_images) when a name is added:
-//   QT_QPA_PLATFORM=offscreen gui_draw_images <gui/resources/images>
-#include <QColor>
+// Draws the pictures under images/ from the table in pictures.cpp (target
+// gui_draw_images; the output is checked in, and gui_pictures_test redraws
+// and compares):
+//   QT_QPA_PLATFORM=offscreen gui_draw_images gui/resources/images
+//   gui_draw_images --table             the table as Markdown
+//   gui_draw_images --sheet FILE.png    every picture on one sheet, to look at
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
-#include <QStringList>
 
 #include <cstdio>
 
+#include "gui/resources/pictures.h"
+
 namespace {
 
-struct Look {
-    QColor fill;
-    QString mark;
-};
-
-// State by the name's suffix: "a"/"_a" pressed or disabled, "b" the other
-// resting look, "2" the tile buttons' resting look.
-Look lookOf(const QString& base)
+const char* stateName(vypictures::State s)
 {
-    if (base.endsWith(QLatin1String("_a")))
-        return {QColor(200, 120, 30), QStringLiteral("A")};
-    if (base.endsWith(QLatin1Char('a')) && base.size() > 1 && base[base.size() - 2].isDigit())
-        return {QColor(150, 150, 150), QStringLiteral("a")};
-    if (base.endsWith(QLatin1Char('b')) && base.size() > 1 && base[base.size() - 2].isDigit())
-        return {QColor(40, 90, 170), QStringLiteral("b")};
-    if (base.endsWith(QLatin1Char('2')) && !base.startsWith(QLatin1String("split")))
-        return {QColor(60, 140, 60), QStringLiteral("2")};
-    return {QColor(30, 60, 110), QString()};
+    switch (s) {
+    case vypictures::State::Pressed:
+        return "pressed/checked";
+    case vypictures::State::Disabled:
+        return "disabled";
+    case vypictures::State::Normal:
+        break;
+    }
+    return "resting";
 }
 
-void draw(const QString& dir, const QString& name, QSize size, const QString& label)
+void printTable()
 {
-    const QString base = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('/'), -1);
-    const Look look = lookOf(base);
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(look.fill);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 4, 4);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(qMax(7, size.height() / 3));
-    p.setFont(font);
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, label + look.mark);
-    p.end();
-    const QString path = dir + QLatin1Char('/') + name;
-    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-    const bool jpg = name.endsWith(QLatin1String(".jpg"));
-    if (jpg) {
-        QImage flat(size, QImage::Format_RGB32);
-        flat.fill(Qt::white);
-        QPainter(&flat).drawImage(0, 0, image);
-        flat.save(path, "JPG", 90);
-    } else {
-        image.save(path, "PNG");
+    std::printf("| picture | meaning | state | glyph |\n|---|---|---|---|\n");
+    for (const vypictures::Picture& p : vypictures::table()) {
+        QString glyph = QLatin1String(p.glyph);
+        if (glyph.isEmpty())
+            glyph = p.frame == vypictures::Frame::Spinner ? QStringLiteral("drawn: ring of dots")
+                                                          : QStringLiteral("drawn: grid of %1 cells").arg(p.turn);
+        else
+            glyph = QLatin1Char('`') + glyph + QLatin1Char('`');
+        if (*p.badge)
+            glyph += QStringLiteral(" + `%1` badge").arg(QLatin1String(p.badge));
+        if (p.turn != 0 && *p.glyph)
+            glyph += QStringLiteral(" turned %1°").arg(p.turn);
+        std::printf("| %s | %s | %s | %s |\n", p.name, p.meaning, stateName(p.state), glyph.toUtf8().constData());
     }
+}
+
+QImage sheet(const std::vector<QImage>& images)
+{
+    const int cell = 70, columns = 12;
+    const int rows = int(images.size() + columns - 1) / columns;
+    QImage out(columns * cell, rows * cell, QImage::Format_RGB32);
+    out.fill(QColor(239, 239, 239));
+    QPainter p(&out);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const int x = int(i % columns) * cell, y = int(i / columns) * cell;
+        p.fillRect(x + 2, y + 2, cell - 4, cell - 4, (i % 2) ? QColor(60, 60, 60) : QColor(239, 239, 239));
+        const QImage& img = images[i];
+        p.drawImage(x + (cell - img.width()) / 2, y + (cell - img.height()) / 2, img);
+    }
+    return out;
 }
 
 }  // namespace
@@ -67,39 +68,43 @@ void draw(const QString& dir, const QString& name, QSize size, const QString& la
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: gui_draw_images <images folder>\n");
+    const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--table")) {
+        printTable();
+        return 0;
+    }
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: gui_draw_images <images folder> | --table | --sheet FILE.png\n");
         return 2;
     }
-    const QString dir = QString::fromLocal8Bit(argv[1]);
-    const QSize button(40, 40);
-    for (int i = 1; i <= 26; ++i) {
-        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        for (const char* s : {"", "a", "b"})
-            draw(dir, n + QLatin1String(s) + QStringLiteral(".png"), button, n);
+    vypictures::Glyphs glyphs;
+    QString error;
+    if (!glyphs.load(QLatin1String(vypictures::kIconFont), QLatin1String(vypictures::kIconCodepoints),
+                     QLatin1String(vypictures::kTextFont), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
     }
-    for (int i = 1; i <= 6; ++i)
-        for (const char* s : {"", "a"})
-            draw(dir, QStringLiteral("top0%1%2.jpg").arg(i).arg(QLatin1String(s)), button, QStringLiteral("T%1").arg(i));
-    for (int n : {1, 4, 6, 9, 16})
-        for (const char* s : {"", "a"})
-            draw(dir, QStringLiteral("split_%1%2.jpg").arg(n).arg(QLatin1String(s)), button, QString::number(n));
-    const QSize small(62, 18);
-    for (const char* b : {"close", "conceal", "expand", "lantool2", "tool2", "set"}) {
-        draw(dir, QLatin1String(b) + QStringLiteral(".jpg"), small, QString(QLatin1String(b).left(3)));
-        draw(dir, QLatin1String(b) + QStringLiteral("_a.jpg"), small, QString(QLatin1String(b).left(3)));
+    std::vector<QImage> images;
+    for (const vypictures::Picture& p : vypictures::table()) {
+        const QImage image = vypictures::draw(p, glyphs);
+        if (image.isNull()) {
+            std::fprintf(stderr, "%s: a glyph is missing from the icon set\n", p.name);
+            return 1;
+        }
+        images.push_back(image);
     }
-    const QSize tool(23, 23);
-    for (const char* b : {"snap", "record", "listen", "speak"}) {
-        draw(dir, QLatin1String(b) + QStringLiteral(".png"), tool, QString(QLatin1String(b).left(1)).toUpper());
-        draw(dir, QLatin1String(b) + QStringLiteral("2.png"), tool, QString(QLatin1String(b).left(1)).toUpper());
+    if (args.value(0) == QLatin1String("--sheet") && args.size() == 2)
+        return sheet(images).save(args[1]) ? 0 : 1;
+    const QString dir = args[0];
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const QString name = QLatin1String(vypictures::table()[i].name);
+        const QString path = dir + QLatin1Char('/') + name;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(vypictures::encode(images[i], name)) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
     }
-    for (int i = 1; i <= 11; ++i)
-        draw(dir, QStringLiteral("waitState/%1.png").arg(i), QSize(48, 48), QString::number(i));
-    for (int i = 1; i <= 4; ++i)
-        draw(dir, QStringLiteral("ptz_%1.png").arg(i), QSize(40, 40), QStringLiteral("P%1").arg(i));
-    draw(dir, QStringLiteral("REC.png"), QSize(36, 16), QStringLiteral("REC"));
-    draw(dir, QStringLiteral("camtLogo.png"), QSize(64, 64), QStringLiteral("CT"));
-    draw(dir, QStringLiteral("default.png"), QSize(48, 36), QStringLiteral("cam"));
     return 0;
 }

@@ -84,6 +84,10 @@ struct VYNetOption {
         // Ours: get, writes "Unsent" 1 while a stream session holds data its
         // peer has not acknowledged, else 0 (transports without streams: 0).
         StreamsUnsent = 100,
+        // Ours: get with "VYID" (a LAN peer) and "Quiet" (ms), writes
+        // "Settled" 1 once the peer's stream has no gap awaiting a resend
+        // and was quiet that long, 0 before, -1 without a stream to it.
+        StreamSettled = 101,
     };
 };
 

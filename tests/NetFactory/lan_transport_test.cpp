@@ -343,3 +343,37 @@ TEST(LanTransport, StreamsUnsentUntilThePeerAcknowledgesAll) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(unsent(), 0);
 }
+
+// What a hang-up from a peer waits for, asked from another thread while the
+// peer's frames arrive: not settled while they come, settled once they all
+// arrived and the stream was quiet; -1 for a peer without a stream.
+TEST(LanTransport, StreamSettledOnceThePeersFramesAllArrived) {
+    Recorder recA, recB;
+    u16 portA = 0, portB = 0;
+    auto a = StartLan(&recA, portA);
+    auto b = StartLan(&recB, portB);
+    ASSERT_TRUE(a && b);
+    u16 bAtA = 0, aAtB = 0;
+    std::tie(bAtA, aAtB) = Link(*a, recA, portB, recB);
+    ASSERT_NE(aAtB, 0);
+    auto settled = [&b](u16 peer) {
+        VYCmdPacket query;
+        query.SetParam("VYID", static_cast<int>(peer));
+        query.SetParam("Quiet", 300);
+        b->GetNetBaseOption(VYNetOption::StreamSettled, query);
+        return static_cast<int>(query.GetParam("Settled"));
+    };
+    EXPECT_EQ(settled(4095), -1) << "no stream to that peer";
+
+    bool sawBusy = false;
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_GE(SendFrame(*a, bAtA, WanTestFrame(1, i, 1 + (i * 97) % 6000)), 0);
+        sawBusy = sawBusy || settled(aAtB) == 0;
+    }
+    EXPECT_TRUE(sawBusy);
+    ASSERT_TRUE(recB.WaitFor([&] { return recB.digest.frames >= 100; }, 60000));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (settled(aAtB) != 1 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(settled(aAtB), 1);
+}

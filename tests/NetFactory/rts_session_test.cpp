@@ -40,6 +40,7 @@ struct Reached {
 struct MemTransport : VYNetInter {
     VYRTSSession* peer = nullptr;
     bool down = false;  // drops everything this side sends
+    int dropData = 0;   // drops that many of the next stream data packets
     std::deque<Bytes> wire;
     std::vector<Bytes> sent;
     std::vector<Bytes> direct;  // control packets that are no stream control
@@ -60,6 +61,10 @@ struct MemTransport : VYNetInter {
         lastIp = ip;
         lastPort = port;
         sent.emplace_back(data, data + length);
+        if (dropData > 0 && VYClassifyDatagram(data, length, VYRECV_WAN).kind == VYDG_STREAM) {
+            --dropData;
+            return;
+        }
         if (!down) wire.emplace_back(data, data + length);
     }
     void ReachOnePacket(u16 channel, _RTSHead& head, char* data, u16 length, const char*, u16) override {
@@ -316,6 +321,51 @@ TEST_F(SessionPair, ControlTextsReachTheirEnd) {
     Bytes longText(2049, 'x');
     a->DoEventMessage(longText.data(), static_cast<u16>(longText.size()));
     EXPECT_EQ(ta.sent.size(), 1u);
+}
+
+// What a peer's hang-up waits for: the receiver is settled only once the
+// lost tail was resent and nothing came for the quiet time, and never while
+// a gap waits for a resend.
+TEST_F(SessionPair, InboundSettledWaitsForTheTailAndForGaps) {
+    const u32 kQuiet = 1500;
+    Start();
+    EXPECT_TRUE(b->InboundSettled(kQuiet)) << "nothing heard yet";
+    for (int i = 0; i < 5; ++i) Send(*a, VYTP_RTP, 0, Payload(500, i));
+    for (int t = 0; t < 100; ++t) Tick();
+    ASSERT_EQ(tb.reached.size(), 5u);
+    EXPECT_FALSE(b->InboundSettled(kQuiet)) << "heard just now";
+
+    // The last three are lost: b cannot know, only a's queries tell it.
+    ta.dropData = 3;
+    for (int i = 5; i < 8; ++i) Send(*a, VYTP_RTP, 0, Payload(500, i));
+    for (int t = 0; t < 60000 && tb.reached.size() < 8; ++t) {
+        ASSERT_FALSE(b->InboundSettled(kQuiet)) << "settled with the tail missing at " << t;
+        Tick();
+    }
+    ASSERT_EQ(tb.reached.size(), 8u);
+    u32 settledAfter = 0;
+    while (!b->InboundSettled(kQuiet) && settledAfter < 10000) {
+        Tick();
+        ++settledAfter;
+    }
+    EXPECT_GE(settledAfter, kQuiet - 500);
+    EXPECT_LT(settledAfter, 10000u);
+
+    // A gap, and then silence: never settled until the resend fills it.
+    ta.dropData = 1;
+    Send(*a, VYTP_RTP, 0, Payload(500, 8));
+    Send(*a, VYTP_RTP, 0, Payload(500, 9));
+    for (int t = 0; t < 100 && tb.reached.size() == 8u; ++t) {
+        Tick();
+        if (ta.dropData == 0 && !a->HasQueuedSends()) ta.down = true;
+    }
+    for (int t = 0; t < 5000; ++t) Tick();
+    EXPECT_EQ(tb.reached.size(), 8u) << "the ninth was lost";
+    EXPECT_FALSE(b->InboundSettled(kQuiet)) << "a gap waits for its resend";
+    ta.down = false;
+    for (int t = 0; t < 20000 && !b->InboundSettled(kQuiet); ++t) Tick();
+    EXPECT_EQ(tb.reached.size(), 10u);
+    EXPECT_TRUE(b->InboundSettled(kQuiet));
 }
 
 // A peer that stops answering: queries every 500 ms, and 20 s after the

@@ -281,8 +281,8 @@ std::map<std::string, std::string> g_sd_calls;  // download id to call id
 void SdFile(void*, int code, char* entry, int remaining) { Say("SDFILE %d %s %d", code, S(entry), remaining); }
 
 void SdData(void*, unsigned id, char* data, int length, short resolution, short codec, short bits, short kind) {
-    if (length == ClientCode::SdEnd && !data) {
-        Say("SDEND %u", id);
+    if ((length == ClientCode::SdEnd || length == ClientCode::SdCut) && !data) {
+        Say("%s %u", length == ClientCode::SdEnd ? "SDEND" : "SDCUT", id);
         return;
     }
     Say("SDFRAME %u %d %d %d %d %d", id, length, resolution, codec, bits, kind);

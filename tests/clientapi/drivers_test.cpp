@@ -182,10 +182,12 @@ TEST(TalkSource, RingSizingPacingAndLimits) {
 
 std::vector<std::string> g_frames;
 int g_ends = 0;
+int g_end_kind = 0;
 unsigned g_end_id = 0;
 void SdSink(unsigned id, const char* data, int length, int type) {
-    if (length == ClientCode::SdEnd) {
+    if (length == ClientCode::SdEnd || length == ClientCode::SdCut) {
         ++g_ends;
+        g_end_kind = length;
         g_end_id = id;
         return;
     }
@@ -284,6 +286,7 @@ TEST_F(SdSinkTest, NothingBefore129BytesAndOneEndMarkPerClose) {
 
     cls_->Close(instance);
     EXPECT_EQ(g_ends, 1);
+    EXPECT_EQ(g_end_kind, ClientCode::SdCut) << "a close that is no camera's hang-up cuts the download";
     EXPECT_EQ(g_end_id, 77u) << "the download's id";
     EXPECT_EQ(cls_->Write(instance, s.bytes.data(), 10, 0), -1) << "closed instance";
 

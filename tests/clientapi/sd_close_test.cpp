@@ -58,7 +58,7 @@ void OnData(void*, unsigned id, char* data, int length, short, short, short, sho
     {
         std::lock_guard<std::mutex> lock(g_seen.mutex);
         if (g_seen.closed[id]) ++g_seen.late;
-        if (length == ClientCode::SdEnd && !data)
+        if ((length == ClientCode::SdEnd || length == ClientCode::SdCut) && !data)
             ++g_seen.ends[id];
         else if (++g_seen.frames[id] == 5 && g_seen.closeInside.count(id))
             inside = g_seen.closeInside[id];

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "framework/rsc.h"
+
 #include <chrono>
 
 namespace fakes {
@@ -22,6 +24,7 @@ int Close(int instance) {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().names.erase(instance);
     ++state().closes;
+    if (rsc_in_peer_hangup()) ++state().hangup_closes;
     state().changed.notify_all();
     return 0;
 }
@@ -101,7 +104,7 @@ State& state() {
 void Reset() {
     std::lock_guard<std::mutex> lock(state().mutex);
     State& s = state();
-    s.opens = s.closes = 0;
+    s.opens = s.closes = s.hangup_closes = 0;
     s.writes.clear();
     s.events.clear();
     s.reads.clear();

@@ -30,6 +30,7 @@ struct State {
     std::map<int, std::string> names;  // open instances
     int opens = 0;
     int closes = 0;
+    int hangup_closes = 0;  // closes inside the end of a peer's hang-up
     std::vector<Written> writes;
     std::vector<std::string> events;               // DoEvent texts
     std::map<int, std::deque<std::string>> reads;  // scripted blocks; "!" fails

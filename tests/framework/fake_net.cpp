@@ -1,5 +1,6 @@
 #include "framework/fake_net.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -92,8 +93,12 @@ void LANReFlash(const char* text, u16 length) {
     state().reflashes.emplace_back(text, length);
 }
 
+std::atomic<int> g_settled{1};
+int LANStreamSettled(u16, u32) { return g_settled.load(); }
+
 const fw_net kFake = {NetOpen, NetClose, InitWAN,  UnInitWAN,   ConRemoteHostInfo,    NetWrite,
-                      InitLAN, UnInitLAN, AddLANEP, LANNetWrite, LANConRemoteHostInfo, LANReFlash};
+                      InitLAN, UnInitLAN, AddLANEP, LANNetWrite, LANConRemoteHostInfo, LANReFlash,
+                      LANStreamSettled};
 
 void Post(std::function<void()> report) {
     std::lock_guard<std::mutex> lock(state().mutex);
@@ -104,6 +109,7 @@ void Post(std::function<void()> report) {
 }  // namespace
 
 void Install() { fwnet_set(&kFake); }
+void SetStreamSettled(int settled) { g_settled.store(settled); }
 
 std::vector<Write> Writes() {
     std::lock_guard<std::mutex> lock(state().mutex);

@@ -36,6 +36,8 @@ int InitWanCalls();
 int UnInitWanCalls();
 _VYHOSTInfo LastHost();
 void SetConnectResult(int result);
+// What LANStreamSettled answers for every peer (1, settled, at start).
+void SetStreamSettled(int settled);
 
 // Bytes of a server payload: [u16 code][text][NUL].
 std::string ServerPayload(u16 code, const std::string& text);

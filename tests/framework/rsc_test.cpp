@@ -2,8 +2,11 @@
 // acts on, and the checks on who may ask what.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Utils/cpacket.h"
@@ -423,8 +426,8 @@ TEST_F(Rsc, ServerSessionsOnWanPipes) {
     EXPECT_EQ(Sessions(), 0);
 }
 
-u64 g_now = 0;
-u64 FakeNow() { return g_now; }
+std::atomic<u64> g_now{0};  // also read by the timed-task thread
+u64 FakeNow() { return g_now.load(); }
 
 // An answer is taken once, from the dialled peer, within 60 s, and only for
 // one of the last 64 dials; a sid too long to be ended is never built.
@@ -456,6 +459,66 @@ TEST_F(Rsc, PendingDialsAndLongSids) {
     EXPECT_EQ(forest_count(), 0);
     EXPECT_EQ(ExecDial(337, sid.c_str(), "To=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), -1);
     for (const Write& w : fake_net::Writes()) EXPECT_EQ(w.bytes.find(sid), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A LAN peer's hang-up ends its session only once the peer's stream has
+// taken in all it sent, and only that end counts as the peer's; a stream
+// that does not settle in 10 s ends it all the same, as a cut.
+TEST_F(Rsc, PeerHangupWaitsForItsStream) {
+    rsc_set_access_policy(&kCamera);
+    auto closes = [] {
+        std::lock_guard<std::mutex> lock(fakes::state().mutex);
+        return std::make_pair(fakes::state().closes, fakes::state().hangup_closes);
+    };
+    auto waitGone = [] {
+        for (int i = 0; i < 2000 && Sessions() != 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return Sessions() == 0;
+    };
+
+    FromLan(7, 100, Request("S1"));
+    ASSERT_TRUE(WaitFor(7, "SessionCreate"));
+    fake_net::SetStreamSettled(0);
+    FromLan(7, 100, "sidN=S1;MainCmd=SessionDelete;coz=;");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    harness::Sync();
+    EXPECT_EQ(Sessions(), 1) << "ended while the stream still delivers";
+    fake_net::SetStreamSettled(1);
+    ASSERT_TRUE(waitGone());
+    EXPECT_EQ(closes(), std::make_pair(1, 1)) << "the sink closed as the peer's end";
+
+    rsc_set_clock(FakeNow);
+    fake_net::SetStreamSettled(0);
+    FromLan(7, 100, Request("S2"));
+    ASSERT_TRUE(fake_net::WaitWrites([](const std::vector<Write>& writes) {
+        int n = 0;
+        for (const Write& w : writes) n += w.lan && Field(w.bytes, "MainCmd") == "SessionCreate";
+        return n == 2;
+    }));
+    FromLan(7, 100, "sidN=S2;MainCmd=SessionDelete;coz=;");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    harness::Sync();
+    EXPECT_EQ(Sessions(), 1);
+    g_now += 10000;
+    ASSERT_TRUE(waitGone());
+    EXPECT_EQ(closes(), std::make_pair(2, 1)) << "an unsettled stream ends the session as a cut";
+    rsc_set_clock(nullptr);
+
+    // No stream left to the peer: at once, as a cut.
+    fake_net::SetStreamSettled(-1);
+    FromLan(7, 100, Request("S3"));
+    ASSERT_TRUE(fake_net::WaitWrites([](const std::vector<Write>& writes) {
+        int n = 0;
+        for (const Write& w : writes) n += w.lan && Field(w.bytes, "MainCmd") == "SessionCreate";
+        return n == 3;
+    }));
+    FromLan(7, 100, "sidN=S3;MainCmd=SessionDelete;coz=;");
+    EXPECT_EQ(Sessions(), 0);
+    EXPECT_EQ(closes(), std::make_pair(3, 1));
+    fake_net::SetStreamSettled(1);
 }
 
 }  // namespace

@@ -20,3 +20,14 @@ if(TARGET clientapi AND NOT VY_SANITIZE STREQUAL "thread")
   set_tests_properties(gui_sddownload_camera PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 LABELS gui
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 endif()
+
+# The download's end over a lossy link with a camera that hangs up at once,
+# and a camera killed midway. One run per loss rate keeps it within the
+# suite's time; run it by hand with 20 for a count worth reporting.
+if(TARGET clientapi AND NOT VY_SANITIZE STREQUAL "thread")
+  add_test(NAME gui_sddownload_tail
+    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/sddownload_tail_check.py
+      $<TARGET_FILE:vy_camsim> $<TARGET_FILE:gui_sddownload_node> 1)
+  set_tests_properties(gui_sddownload_tail PROPERTIES TIMEOUT 1200 SKIP_RETURN_CODE 77 LABELS gui
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+endif()

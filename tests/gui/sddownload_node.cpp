@@ -8,7 +8,8 @@
 //       downloads A, cancels it at its first progress and at once downloads B
 //
 // Standard output: "STATE <name> <text>" for every new row text, then
-// "ROW <name> <text>" per row at the end and "DONE"; "FAIL <why>" and exit 1
+// "ROW <name> <text>" per row at the end and "DONE"; with VY_SD_SHOT set,
+// a PNG of the dialog as it ended is saved there; "FAIL <why>" and exit 1
 // when the camera or its page does not come within the deadline.
 #include <QApplication>
 #include <QCheckBox>
@@ -167,6 +168,10 @@ int main(int argc, char** argv)
         } else {
             result = 2;
         }
+        // A picture of the dialog as it ended, for a person to look at.
+        const QByteArray shot = qgetenv("VY_SD_SHOT");
+        if (!shot.isEmpty())
+            dialog.grab().save(QString::fromLocal8Bit(shot));
         for (int r = 0; r < table->rowCount(); ++r)
             say(QStringLiteral("ROW %1 %2").arg(table->item(r, 2)->text(), text(table, r)));
         say(QStringLiteral("LABELS %1 %2").arg(dialog.findChild<QWidget*>(QStringLiteral("label_currentPage"))

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "aviio/aviio.h"
+#include "clientapi/clientapi.h"
 #include "clientapi/fake/clientapi_fake.h"
 #include "gui/VYAppGlobals.h"
 #include "gui/dialogs/sddownloaddialog.h"
@@ -343,29 +344,38 @@ private slots:
         AVI_close(in);
     }
 
-    // How a file ends when the watchdog fires or the end mark comes early.
+    // How a file ends: by the watchdog (end 0), the camera's end mark
+    // (SdEnd) or a cut (SdCut: lost link, dropped session). Only the
+    // camera's end makes a file complete.
     void endings_data()
     {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<int>("received");
-        QTest::addColumn<bool>("endMark");
+        QTest::addColumn<int>("end");
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("record");
-        QTest::newRow("1024 bytes of 10 MiB") << qint64(10485760) << 1024 << false
-                                              << "Downloaded (1/10240) kB" << "1024|0\n";
-        QTest::newRow("600 KiB missing") << qint64(2097152) << (2097152 - 614400) << false << "Download success"
-                                         << "1482752|1\n";
-        QTest::newRow("1023 bytes") << qint64(10485760) << 1023 << false << "Download failed" << "";
-        QTest::newRow("end mark before any frame") << qint64(10485760) << 0 << true << "Download failed" << "";
-        QTest::newRow("end mark after 1023 bytes") << qint64(10485760) << 1023 << true << "Download failed" << "";
-        QTest::newRow("end mark after 2000 bytes") << qint64(10485760) << 2000 << true << "Download success"
+        const int watchdog = 0, camera = ClientCode::SdEnd, cut = ClientCode::SdCut;
+        QTest::newRow("watchdog, 1024 bytes of 10 MiB") << qint64(10485760) << 1024 << watchdog
+                                                        << "incomplete (1/10240) kB" << "1024|0\n";
+        QTest::newRow("watchdog, 600 KiB missing") << qint64(2097152) << (2097152 - 614400) << watchdog
+                                                   << "incomplete (1448/2048) kB" << "1482752|0\n";
+        QTest::newRow("watchdog, 1023 bytes") << qint64(10485760) << 1023 << watchdog << "Download failed" << "";
+        QTest::newRow("end mark before any frame") << qint64(10485760) << 0 << camera << "Download failed" << "";
+        QTest::newRow("end mark after 1023 bytes") << qint64(10485760) << 1023 << camera << "Download failed" << "";
+        QTest::newRow("cut after 2000 bytes of 10 MiB") << qint64(10485760) << 2000 << cut
+                                                        << "incomplete (1/10240) kB" << "2000|0\n";
+        QTest::newRow("cut with 1 byte missing") << qint64(4096) << 4095 << cut << "incomplete (3/4) kB"
+                                                 << "4095|0\n";
+        QTest::newRow("cut after 1023 bytes") << qint64(10485760) << 1023 << cut << "Download failed" << "";
+        // The camera's own end: all it sent arrived, whatever the listed size.
+        QTest::newRow("end mark after 2000 bytes") << qint64(10485760) << 2000 << camera << "Download success"
                                                    << "2000|1\n";
     }
     void endings()
     {
         QFETCH(qint64, size);
         QFETCH(int, received);
-        QFETCH(bool, endMark);
+        QFETCH(int, end);
         QFETCH(QString, row);
         QFETCH(QString, record);
         open();
@@ -380,10 +390,10 @@ private slots:
         const unsigned id = lastDownloadId();
         if (received > 0)
             fake::FireSdData(id, QByteArray(received, '\1').constData(), received, 9, 2, 0, 2);
-        if (endMark)
-            fireEnd(id);
+        if (end != 0)
+            fake::FireSdData(id, nullptr, end, 0, 0, 0, 0);
         arrive();
-        if (!endMark)
+        if (end == 0)
             QVERIFY(QMetaObject::invokeMethod(m_dialog.get(), "slotDownloadTimeout"));
         QCOMPARE(state(m_table, first), row);
         QCOMPARE(sqliteCli(downloadsDb(), QStringLiteral("select size,flag from VYSDDownload where begin='%1'")

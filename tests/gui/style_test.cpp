@@ -17,7 +17,8 @@ struct Rule {
     const char* image;
 };
 
-// The pictures of the button tables, state by state.
+// The pictures of the button tables, state by state, and the greyed look
+// of the buttons the program disables.
 const Rule kRules[] = {
     {"pB_up", "", "04b.png"}, {"pB_up", "pressed", "04.png"}, {"pB_up", "disabled", "04a.png"},
     {"pB_down", "", "02b.png"}, {"pB_down", "pressed", "02.png"}, {"pB_down", "disabled", "02a.png"},
@@ -46,11 +47,11 @@ const Rule kRules[] = {
     {"pB_alarmLog", "", "25.png"}, {"pB_alarmLog", "pressed", "25b.png"}, {"pB_alarmLog", "disabled", "25a.png"},
     {"pB_PTZSpeed", "", "26.png"}, {"pB_PTZSpeed", "pressed", "26b.png"}, {"pB_PTZSpeed", "disabled", "26a.png"},
     {"pB_fullScreen", "", "top01.jpg"}, {"pB_fullScreen", "pressed", "top01a.jpg"},
-    {"pB_cameraManager", "", "top02.jpg"}, {"pB_cameraManager", "pressed", "top02a.jpg"},
+    {"pB_cameraManager", "", "top02.jpg"}, {"pB_cameraManager", "pressed", "top02a.jpg"}, {"pB_cameraManager", "disabled", "top02_d.jpg"},
     {"pB_setting", "", "top03.jpg"}, {"pB_setting", "pressed", "top03a.jpg"},
-    {"pB_changePasswd", "", "top04.jpg"}, {"pB_changePasswd", "pressed", "top04a.jpg"},
+    {"pB_changePasswd", "", "top04.jpg"}, {"pB_changePasswd", "pressed", "top04a.jpg"}, {"pB_changePasswd", "disabled", "top04_d.jpg"},
     {"pB_videoSearch", "", "top05.jpg"}, {"pB_videoSearch", "pressed", "top05a.jpg"},
-    {"pB_help", "", "top06.jpg"}, {"pB_help", "pressed", "top06a.jpg"},
+    {"pB_help", "", "top06.jpg"}, {"pB_help", "pressed", "top06a.jpg"}, {"pB_help", "disabled", "top06_d.jpg"},
     {"pB_splitScreen_1", "", "split_1.jpg"}, {"pB_splitScreen_1", "pressed", "split_1a.jpg"}, {"pB_splitScreen_1", "checked", "split_1a.jpg"},
     {"pB_splitScreen_4", "", "split_4.jpg"}, {"pB_splitScreen_4", "pressed", "split_4a.jpg"}, {"pB_splitScreen_4", "checked", "split_4a.jpg"},
     {"pB_splitScreen_6", "", "split_6.jpg"}, {"pB_splitScreen_6", "pressed", "split_6a.jpg"}, {"pB_splitScreen_6", "checked", "split_6a.jpg"},
@@ -63,13 +64,15 @@ const Rule kRules[] = {
     {"pB_hideTool", "", "conceal.jpg"}, {"pB_hideTool", "pressed", "conceal_a.jpg"},
     {"pB_hideTool", "checked", "expand.jpg"}, {"pB_hideTool", "checked:pressed", "expand_a.jpg"},
     {"pB_lanTool", "", "lantool2.jpg"}, {"pB_lanTool", "pressed", "lantool2_a.jpg"},
-    {"pB_addDevice", "", "tool2.jpg"}, {"pB_addDevice", "pressed", "tool2_a.jpg"},
+    {"pB_addDevice", "", "tool2.jpg"}, {"pB_addDevice", "pressed", "tool2_a.jpg"}, {"pB_addDevice", "disabled", "tool2_d.jpg"},
     {"pB_lanSetting", "", "set.jpg"}, {"pB_lanSetting", "pressed", "set_a.jpg"},
-    {"pB_wanSetting", "", "set.jpg"}, {"pB_wanSetting", "pressed", "set_a.jpg"},
+    {"pB_wanSetting", "", "set.jpg"}, {"pB_wanSetting", "pressed", "set_a.jpg"}, {"pB_wanSetting", "disabled", "set_d.jpg"},
     {"toolButton_snap", "", "snap2.png"}, {"toolButton_snap", "pressed", "snap.png"},
     {"toolButton_record", "", "record2.png"}, {"toolButton_record", "pressed", "record.png"}, {"toolButton_record", "checked", "record.png"},
     {"toolButton_listen", "", "listen2.png"}, {"toolButton_listen", "pressed", "listen.png"}, {"toolButton_listen", "checked", "listen.png"},
+    {"toolButton_listen", "disabled", "listen_d.png"},
     {"toolButton_speak", "", "speak2.png"}, {"toolButton_speak", "pressed", "speak.png"}, {"toolButton_speak", "checked", "speak.png"},
+    {"toolButton_speak", "disabled", "speak_d.png"},
 };
 
 // Pictures the widgets load themselves.
@@ -169,7 +172,7 @@ private slots:
             paths << url;
         for (const char* name : kOtherImages)
             paths << QStringLiteral(":/images/") + QLatin1String(name);
-        for (int i = 1; i <= 11; ++i)
+        for (int i = 1; i <= 12; ++i)
             paths << QStringLiteral(":/images/waitState/%1.png").arg(i);
         for (const QString& path : qAsConst(paths)) {
             QImage image(path);

@@ -12,7 +12,7 @@
 //             [--check-ms N] [--wait-starts N] [--wifi FILE]
 //             [--announce-ms N] [--audio FILE] [--talk-out FILE]
 //             [--wan SERVER PORT] [--mac MAC] [--sd FILE...] [--sd-names FILE] [--sd-hangup-delay MS]
-//             [--sd-hold] [--log]
+//             [--sd-hangup-at-once] [--sd-hold] [--log]
 //
 // --fps 0 serves the frames as fast as the pipe takes them; --repeat serves
 // the file that many times over.
@@ -683,7 +683,8 @@ int main(int argc, char** argv) {
                         "[--version N] [--fps N] [--repeat N] [--check-ms N] [--wait-starts N] [--wifi FILE] "
                         "[--announce-ms N] [--audio FILE] [--talk-out FILE] [--wan SERVER PORT] [--mac MAC] "
                         "[--describe ITEMS] "
-                        "[--sd FILE...] [--sd-names FILE] [--sd-hangup-delay MS] [--sd-hold] [--log]\n");
+                        "[--sd FILE...] [--sd-names FILE] [--sd-hangup-delay MS] [--sd-hangup-at-once] [--sd-hold] "
+                        "[--log]\n");
         return 2;
     }
     camsim::NetInit(g_opt.mac);

@@ -21,7 +21,9 @@
 // own session (the "Callid" of its open arguments). The hang-up leaves as a
 // control message, which overtakes the last pieces still in the stream, so
 // it waits a second for them to arrive first; --sd-hangup-delay MS adds to
-// that wait. With --sd-hold each source stops at half its recording
+// that wait. --sd-hangup-at-once hangs up the moment the last piece is
+// handed on, with no wait at all: the client must then hold the download
+// open until its stream has delivered the rest. With --sd-hold each source stops at half its recording
 // until "sd-go". Each download gets a source of its own: the camera marks
 // chain requests for it "exclusively", so a new download never joins the
 // source of one whose hang-up is still on its way.
@@ -81,6 +83,7 @@ constexpr int kDrainMs = 60000;
 std::vector<std::string> g_paths;
 std::string g_names_path;
 int g_hangup_delay_ms = 0;
+bool g_hangup_at_once = false;
 bool g_hold = false;
 
 struct Recording {
@@ -251,7 +254,7 @@ void Hangups() {
         // settles again if that took a while.
         const Clock::time_point drainEnd = Clock::now() + std::chrono::milliseconds(kDrainMs);
         bool waited = false;
-        while (LANHasUnsentData() == 1 && Clock::now() < drainEnd && !g_hangup_quit.load()) {
+        while (!g_hangup_at_once && LANHasUnsentData() == 1 && Clock::now() < drainEnd && !g_hangup_quit.load()) {
             waited = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -265,7 +268,8 @@ void ScheduleHangup(const std::string& sid) {
     std::lock_guard<std::mutex> lock(g_hangup_mutex);
     if (g_hangup_quit) return;  // stopping: the session goes with the framework
     if (!g_hangup_thread.joinable()) g_hangup_thread = std::thread(Hangups);
-    g_hangups.emplace_back(Clock::now() + std::chrono::milliseconds(kSettleMs + g_hangup_delay_ms), sid);
+    const int delay = g_hangup_at_once ? 0 : kSettleMs + g_hangup_delay_ms;
+    g_hangups.emplace_back(Clock::now() + std::chrono::milliseconds(delay), sid);
     g_hangup_wake.notify_all();
 }
 
@@ -496,6 +500,10 @@ int SdOption(int argc, char** argv, int* i) {
     if (a == "--sd-names") {
         if (*i + 1 >= argc) return -1;
         g_names_path = argv[++*i];
+        return 1;
+    }
+    if (a == "--sd-hangup-at-once") {
+        g_hangup_at_once = true;
         return 1;
     }
     if (a == "--sd-hangup-delay") {

@@ -989,6 +989,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>Eine Datei wird gerade heruntergeladen. Wenn Sie das Fenster schließen, wird der Download abgebrochen. Möchten Sie wirklich beenden?</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>unvollständig</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

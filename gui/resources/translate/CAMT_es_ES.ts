@@ -989,6 +989,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>Se está descargando un archivo. Si cierra la ventana, la descarga se detendrá. ¿Seguro que desea salir?</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

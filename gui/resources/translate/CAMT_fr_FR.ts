@@ -989,6 +989,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>Un fichier est en cours de téléchargement. Si vous fermez la fenêtre, son téléchargement sera interrompu. Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incomplet</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

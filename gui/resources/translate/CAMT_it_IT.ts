@@ -989,6 +989,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>Un file è in fase di download; chiudendo la finestra il download verrà interrotto. Uscire comunque?</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

@@ -989,6 +989,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>다운로드 중인 파일이 있습니다. 창을 닫으면 파일 다운로드가 중지됩니다. 종료하시겠습니까?</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>미완료</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

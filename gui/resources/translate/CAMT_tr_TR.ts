@@ -989,6 +989,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>Bir dosya indiriliyor; pencereyi kapatırsanız indirme durur. Çıkmak istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>eksik</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

@@ -989,6 +989,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>有文件正在下载，如果关闭窗口，该文件将停止下载，确定要退出吗？</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>不完整</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>

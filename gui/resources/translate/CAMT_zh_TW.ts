@@ -989,6 +989,10 @@
         <source>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</source>
         <translation>有檔案正在下載，若關閉視窗，該檔案將停止下載，確定要離開嗎？</translation>
     </message>
+    <message>
+        <source>incomplete</source>
+        <translation>不完整</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePwd</name>
