@@ -188,6 +188,9 @@ TEST_F(PipeRouteTest, TheRelayFeedsTwoDestinationsAndDropsThemOneByOne) {
         for (int shift = 0; shift < 32; shift += 8) payload += static_cast<char>((dst >> shift) & 0xFF);
         return PipeFrame(0, 0, forward, payload + tail);
     };
+    // A relayed frame's send is recorded once delivered: E may take "both"
+    // before R's record of it shows, unless R is done with it.
+    R.Sync(1);
     size_t toD = SentTo(R, D.id).size(), toE = SentTo(R, E.id).size(), toS = SentTo(R, S.id).size();
     R.hub.Deliver(sr.in, 0, level0(E.id, "for E", true));
     R.hub.Deliver(sr.in, 0, level0(0, "for all", true));
