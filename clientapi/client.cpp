@@ -38,8 +38,8 @@ using namespace clientapi_detail;
 
 namespace {
 
-constexpr size_t kMaxUser = 120;
-constexpr size_t kMaxText = 127;
+constexpr size_t kMaxUser = kLoginUserMax;
+constexpr size_t kMaxText = kLoginTextMax;
 
 bool b_sysCmd = true;  // under client_lock()
 std::atomic<bool> g_isInit{false};

@@ -18,8 +18,8 @@ namespace {
 
 constexpr char kNode[] = "video.vbVideo.MPEG4";
 // The texts the login thread takes; longer ones would be cut silently.
-constexpr size_t kMaxUser = 120;
-constexpr size_t kMaxText = 127;
+constexpr size_t kMaxUser = kLoginUserMax;
+constexpr size_t kMaxText = kLoginTextMax;
 constexpr size_t kExtraSize = 1024;
 
 // A password counts as given unless it is null, empty or a single blank.

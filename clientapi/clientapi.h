@@ -59,6 +59,13 @@ struct ClientCode {
         SdCut = -111,  // SdMDataCallBack length: the download ended otherwise (lost link, time-out)
     };
 };
+// Longest texts vy_StartLogin (and the registration and password retrieval)
+// take, in bytes: the login buffers hold 127 and a terminator, and the user
+// name goes out behind a 7-byte login-id prefix. Longer texts are refused
+// with -1.
+inline constexpr int kLoginUserMax = 120;
+inline constexpr int kLoginTextMax = 127;
+
 inline constexpr char kLanDevWifiList[] = "301";
 inline constexpr char kLanDevAlarmEmail[] = "305";
 inline constexpr char kLanDevFtp[] = "306";

@@ -19,10 +19,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private slots:
     void slotTextEdited(const QString& text);
 
 private:
-    void moveOn();
+    // Focus and the whole text of the next field; `completed` when this
+    // field's octet was just completed by a digit.
+    void moveOn(bool completed);
+
+    // Focus came with a mouse press: the press selects instead of placing
+    // the cursor, so typing replaces the octet.
+    bool m_selectOnPress = false;
+    // Entered because the previous octet was completed: a "." typed now is
+    // the one that would have ended that octet.
+    bool m_enteredCompleted = false;
 };

@@ -20,6 +20,9 @@ extern QString vyApplicationName;   // "camtrove"
 extern QString userInfoDir;         // databases and thumbnails
 extern QTranslator myappTranslator; // the application's one translator
 extern QString strWindowTitle;
+// The program's name as the user sees it: the main window's title begins
+// with it and message boxes carry it as theirs.
+constexpr char kProgramName[] = "OrbitLensApp";
 
 constexpr int VY_TILE_COUNT = 16;
 extern VYPlayWidget* arrWidgetPlay[VY_TILE_COUNT];

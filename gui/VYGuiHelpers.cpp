@@ -1,25 +1,84 @@
 #include "gui/VYGuiHelpers.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <arpa/inet.h>
 
+#include "gui/VYAppGlobals.h"
 #include "gui/VYModalRunner.h"
+
+namespace {
+
+// Width for a message label, in average characters: a paragraph up to
+// kOneLine stays on one line; a longer one gets two lines of about equal
+// length, at least kNarrowest and at most kWidest (or what the screen
+// leaves) wide. Left to itself the box is about 190 pixels wide and one
+// sentence runs over three or four lines.
+constexpr int kOneLine = 60;
+constexpr int kNarrowest = 40;
+constexpr int kWidest = 90;
+
+// Lines the paragraph takes when wrapped at words within width pixels.
+int wrappedLines(const QFont& font, const QString& paragraph, int width)
+{
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int messageWidth(const QFont& font, const QString& text)
+{
+    const QFontMetrics fm(font);
+    const int average = fm.averageCharWidth();
+    int widest = kWidest * average;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())  // less the icon, margins and frame
+        widest = qMax(10 * average, qMin(widest, screen->availableGeometry().width() - 120));
+    const int oneLine = qMin(kOneLine * average, widest);
+    int width = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        // A pixel or two of slack: the label rounds glyph advances itself.
+        int w = fm.horizontalAdvance(paragraph) + 2;
+        if (w > oneLine) {
+            w = qMax(qMin(kNarrowest * average, widest), w / 2);
+            while (w < widest && wrappedLines(font, paragraph, w) > 2)
+                w += average;
+        }
+        width = qMax(width, qMin(w, widest));
+    }
+    return width;
+}
+
+}  // namespace
 
 int popMessageBox(QMessageBox::Icon icon, const QString& text, const QString& informativeText,
                   unsigned type)
 {
-    QMessageBox box(icon, QString(), text, QMessageBox::NoButton, nullptr);
+    QMessageBox box(icon, QLatin1String(kProgramName), text, QMessageBox::NoButton, nullptr);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(informativeText);
     // Texts may come from peers: never rich text.
-    if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+    if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
         info->setTextFormat(Qt::PlainText);
+        // Measured in the font the style sheet gives the label.
+        box.ensurePolished();
+        info->setMinimumWidth(messageWidth(info->font(), informativeText));
+    }
     QList<QAbstractButton*> added;
     if (type == 1) {
         added << box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);

@@ -6,7 +6,9 @@
 
 class QWidget;
 
-// A modal box through the modal runner; both texts shown as plain text.
+// A modal box through the modal runner, titled with the program's name; both
+// texts shown as plain text, each paragraph ("\n") of the informative text
+// on at most two lines where the screen allows.
 // type 1: "Ok"; type 2: "Yes", "No". Returns 0 for "Ok" or "Yes", 1 for "No"
 // (also when the box is closed or Escape is pressed).
 int popMessageBox(QMessageBox::Icon icon, const QString& text, const QString& informativeText,

@@ -1,6 +1,7 @@
 #include "gui/VYLanguage.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSettings>
 #include <QtDebug>
@@ -43,13 +44,22 @@ int changeLanguage(int index)
     return index;
 }
 
+const char* accountServerKey()
+{
+    return QLocale().language() == QLocale::Chinese ? vykeys::kAccountServerHostChina : vykeys::kAccountServerHost;
+}
+
 const char* getHostAddress()
 {
     thread_local QByteArray host;
-    const bool chinese = QLocale().language() == QLocale::Chinese;
     QSettings settings(vyOrgnizationName, vyApplicationName);
-    host = settings.value(chinese ? vykeys::kAccountServerHostChina : vykeys::kAccountServerHost)
-               .toString()
-               .toLatin1();
+    host = settings.value(QLatin1String(accountServerKey())).toString().toLatin1();
     return host.constData();
+}
+
+QString accountServerHint()
+{
+    const QString file = QSettings(vyOrgnizationName, vyApplicationName).fileName();
+    return QCoreApplication::translate("AccountServer", "Its address is read from the setting %1 in the file %2.")
+        .arg(QLatin1String(accountServerKey()), file);
 }

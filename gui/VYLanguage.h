@@ -20,3 +20,8 @@ int changeLanguage(int index);
 // empty text when unset. The text stays valid until the calling thread
 // calls again.
 const char* getHostAddress();
+// The setting getHostAddress reads on this system.
+const char* accountServerKey();
+// A sentence to follow "No account server is configured.": the setting and
+// the settings file that name the server.
+QString accountServerHint();

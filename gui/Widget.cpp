@@ -32,9 +32,6 @@
 
 namespace {
 
-// The client API keeps user names and passwords in 128-byte buffers.
-constexpr int kLoginFieldMax = 127;
-
 template <class T>
 void deleteAndClear(T*& p)
 {
@@ -67,7 +64,7 @@ Widget::Widget(QWidget* parent) : QWidget(parent, Qt::WindowFlags()), VYThread()
     setAttribute(Qt::WA_MouseTracking);
     ui->pB_help->setEnabled(false);
 
-    strWindowTitle = QStringLiteral("OrbitLensApp") + QStringLiteral(" V8.F.03.26");
+    strWindowTitle = QLatin1String(kProgramName) + QStringLiteral(" V8.F.03.26");
     setWindowTitle(strWindowTitle);
 
     setFocus(Qt::OtherFocusReason);
@@ -125,8 +122,8 @@ void Widget::initParameter()
         QRegularExpression(QStringLiteral("[a-zA-Z0-9]*")), this);
     ui->comboBox_userName->setValidator(validator);
     if (QLineEdit* edit = ui->comboBox_userName->lineEdit())
-        edit->setMaxLength(kLoginFieldMax);
-    ui->lineEdit_passwd->setMaxLength(kLoginFieldMax);
+        edit->setMaxLength(kLoginUserMax);  // the name is Latin-1 letters and digits: one byte each
+    ui->lineEdit_passwd->setMaxLength(kLoginTextMax);
 
     iPlayMode = 16;
     wanCallHash.clear();

@@ -35,6 +35,17 @@ QString idOf(const _DevInfo& info)
 
 void warn(const QString& message) { popMessageBox(QMessageBox::Warning, QString(), message, 1); }
 
+// The camera as its tree item shows it (alias, or id, and a recorder's
+// channel), without the state line; the id when there is no item.
+QString shownName(const QStandardItem* item, const QString& id)
+{
+    const QString name = item ? item->text().section(QLatin1Char('\n'), 0, 0) : QString();
+    return name.isEmpty() ? id : name;
+}
+
+// A video failure and, on a line of its own, what became of the request.
+void warnVideo(const QString& failure, const QString& why) { warn(failure + QLatin1Char('\n') + why); }
+
 // Closes what a tile plays; an account camera's list is asked for again.
 void closeTileVideo(Widget& w, VYPlayWidget& play) {
     if (!play.m_widgetInfo.bPlaying)
@@ -92,7 +103,8 @@ static void openCamera(Widget* w, QStandardItem* item, bool isLocal, OpenWay way
                           : vy_DoInvite(info.callid, info.devid, info.videoType, info.nChannel);
     info.callid[sizeof(info.callid) - 1] = 0;
     if (r < 0) {
-        warn(Widget::tr("The requesting camera %1 video failure!").arg(id));
+        warnVideo(Widget::tr("The requesting camera %1 video failure!").arg(id),
+                  Widget::tr("The request to the camera %1 could not be sent.").arg(shownName(item, id)));
         return;
     }
     VYPlayWidget* play = arrWidgetPlay[tile];
@@ -265,11 +277,18 @@ void Widget::playFailed(int command, int iBuf, int type, QStandardItem* item)
         slotCloseSpeak(audio);
         return;
     }
+    const QString name = shownName(item, item ? item->toolTip() : QString());
     if (item)
         CloseLan(item, false);
-    if (command == 105)
-        warn(iBuf == 2 ? tr("Watch the password is incorrect,Please check the camera sticker \"Access Code\"!")
-                       : tr("The requesting camera video failure!"));
+    if (command == 105 && iBuf == 2)
+        warnVideo(tr("Watch the password is incorrect,Please check the camera sticker \"Access Code\"!"),
+                  tr("The camera %1 refused the access code.").arg(name));
+    else if (command == 105)
+        warnVideo(tr("The requesting camera video failure!"), tr("The camera %1 refused the video.").arg(name));
+    else if (item)
+        // The camera's own report that the call failed: closed, and said so.
+        warnVideo(tr("The requesting camera %1 video failure!").arg(item->toolTip()),
+                  tr("The camera %1 refused the video.").arg(name));
 }
 
 void Widget::playSuccess(int wanType, QStandardItem*)
@@ -337,7 +356,9 @@ void Widget::slotPlayTimeOut(int iNum)
     if (!validTile(iNum) || !arrWidgetPlay[iNum])
         return;
     VYPlayWidget* play = arrWidgetPlay[iNum];
-    warn(tr("The requesting camera %1 video failure!").arg(QString::fromLatin1(play->m_widgetInfo.devid)));
+    const QString id = QString::fromLatin1(play->m_widgetInfo.devid);
+    warnVideo(tr("The requesting camera %1 video failure!").arg(id),
+              tr("The camera %1 did not answer.").arg(shownName(play->m_widgetInfo.pItem, id)));
     iCurrentWidget = iNum;
     closeTileVideo(*this, *play);
     slotRefresh();

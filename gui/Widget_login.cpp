@@ -101,7 +101,8 @@ bool accountServerSet()
 
 void warnNoAccountServer()
 {
-    popMessageBox(QMessageBox::Warning, QString(), Widget::tr("No account server is configured."), 1);
+    popMessageBox(QMessageBox::Warning, QString(),
+                  Widget::tr("No account server is configured.") + QLatin1Char('\n') + accountServerHint(), 1);
 }
 
 void inform(const QString& message)
@@ -212,6 +213,13 @@ void Widget::on_pushButton_login_clicked()
 {
     if (strUserName.isEmpty()) {
         popMessageBox(QMessageBox::Warning, QString(), tr("User name is empty!"), 1);
+        return;
+    }
+    // A saved name the field would not take: refused before anything is
+    // written, as the login call would refuse it.
+    if (strUserName.toLatin1().size() > kLoginUserMax) {
+        popMessageBox(QMessageBox::Warning, QString(),
+                      tr("The user name is too long: at most %1 characters.").arg(kLoginUserMax), 1);
         return;
     }
     if (!accountServerSet()) {

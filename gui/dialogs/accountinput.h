@@ -9,6 +9,9 @@ class QDialogButtonBox;
 
 namespace accountinput {
 
+// The alias field of a device record holds 63 bytes (UTF-8) and a terminator.
+constexpr int kAliasBytes = 63;
+
 // Every character fits in Latin-1, the one encoding passwords travel in.
 bool latin1Only(const QString& text);
 // Empty, or blanks only: a required password that would go out without

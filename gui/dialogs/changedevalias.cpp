@@ -9,13 +9,6 @@
 #include "gui/dialogs/accountinput.h"
 #include "ui_changedevalias.h"
 
-namespace {
-
-// The alias field of a device record holds 63 bytes and a terminator.
-constexpr int kAliasBytes = 63;
-
-}  // namespace
-
 ChangeDevAlias::ChangeDevAlias(QWidget* parent) : QDialog(parent), ui(new Ui::ChangeDevAlias)
 {
     ui->setupUi(this);
@@ -52,8 +45,11 @@ void ChangeDevAlias::on_buttonBox_accepted()
     if (text.isEmpty())
         text = m_strDevid;
     // Refused rather than cut where the device record would cut it.
-    if (text.toUtf8().size() > kAliasBytes) {
-        accountinput::warn(tr("The text is too long."));
+    if (text.toUtf8().size() > accountinput::kAliasBytes) {
+        accountinput::warn(tr("The text is too long.") + QLatin1Char('\n') +
+                           tr("An alias takes at most %1 bytes: a letter or digit takes one, other characters "
+                              "two or three.")
+                               .arg(accountinput::kAliasBytes));
         return;
     }
     alias = text;

@@ -19,7 +19,6 @@ namespace {
 
 // The client API reads the text into a buffer of this size, terminator included.
 constexpr int kAddTextBytes = 1024;
-constexpr int kAliasBytes = 63;
 
 }  // namespace
 
@@ -76,8 +75,8 @@ int DeviceManage::changeItemAlias()
 
 int DeviceManage::addMyDevText(const _AddDev& dev, QByteArray* out)
 {
-    if (dev.alias.toUtf8().size() > kAliasBytes)
-        return kTooLong;
+    if (dev.alias.toUtf8().size() > accountinput::kAliasBytes)
+        return kAliasTooLong;
     QString text;
     // Values are escaped, so a ";" or "=" typed in a field stays in its field.
     if (!SettingsText::fill(QStringLiteral("devid=%1;pwd=%2;alias=%3;accpwd=%4;popedom=%5;"),
@@ -124,9 +123,21 @@ void DeviceManage::on_pushButton_addDev_clicked()
     }
     QByteArray text;
     const int failed = addMyDevText(dev, &text);
+    if (failed == kAliasTooLong) {
+        accountinput::warn(tr("The text is too long.") + QLatin1Char('\n') +
+                           tr("An alias takes at most %1 bytes: a letter or digit takes one, other characters "
+                              "two or three.")
+                               .arg(accountinput::kAliasBytes));
+        return;
+    }
+    if (failed == kTooLong) {
+        accountinput::warn(tr("The text is too long.") + QLatin1Char('\n') +
+                           tr("The camera ID, the two passwords and the alias take at most %1 bytes together.")
+                               .arg(kAddTextBytes - 1));
+        return;
+    }
     if (failed) {
-        accountinput::warn(failed == kTooLong ? tr("The text is too long.")
-                                              : tr("The text contains characters that cannot be sent."));
+        accountinput::warn(tr("The text contains characters that cannot be sent."));
         return;
     }
     DoWanAddMyDev(text.constData(), 0);

@@ -27,8 +27,8 @@ public:
     // Gives the remembered row the pending alias; 1, or -1 without one.
     int changeItemAlias();
     // The text that asks for a camera as the account's own. 0, or (out
-    // untouched) kTooLong / kUnsendable.
-    enum { kTooLong = 1, kUnsendable = 2 };
+    // untouched) kTooLong (the whole text), kUnsendable or kAliasTooLong.
+    enum { kTooLong = 1, kUnsendable = 2, kAliasTooLong = 3 };
     static int addMyDevText(const _AddDev& dev, QByteArray* out);
 
     Ui::DeviceManage* ui;

@@ -81,12 +81,13 @@ void Register::on_buttonBox_accepted()
         return;
     }
     if (!copyField(name, m_szName) || !copyField(password, m_szPassword) || !copyField(email, m_szEmail)) {
-        accountinput::warn(tr("The text is too long."));
+        accountinput::warn(tr("The text is too long.") + QLatin1Char('\n') +
+                           tr("Each field takes at most %1 characters.").arg(kFieldBytes));
         return;
     }
     const char* host = getHostAddress();
     if (!*host) {
-        accountinput::warn(tr("No account server is configured."));
+        accountinput::warn(tr("No account server is configured.") + QLatin1Char('\n') + accountServerHint());
         return;
     }
     DoRegistrationUser(m_szName, m_szPassword, m_szEmail, host);

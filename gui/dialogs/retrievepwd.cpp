@@ -52,7 +52,7 @@ void RetrievePwd::on_buttonBox_accepted()
     }
     const char* host = getHostAddress();
     if (!*host) {
-        accountinput::warn(tr("No account server is configured."));
+        accountinput::warn(tr("No account server is configured.") + QLatin1Char('\n') + accountServerHint());
         return;
     }
     m_strEmail = ui->lineEdit_email->text();

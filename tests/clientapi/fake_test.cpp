@@ -215,9 +215,15 @@ TEST_F(FakeTest, UserNameIsTheLoginIdOfTheLastLogin) {
     vy_StartLogin("bob", "pw", "host");
     EXPECT_EQ(DoGetUserName(name), 1);
     EXPECT_STREQ(name, "000000$bob");
-    vy_StartLogin(std::string(300, 'n').c_str(), "pw", "host");
+    // The longest name the real call takes fills the buffer; a longer one is
+    // refused, as the real call refuses it, and changes nothing.
+    EXPECT_EQ(vy_StartLogin(std::string(kLoginUserMax, 'n').c_str(), "pw", "host"), 1);
     DoGetUserName(name);
     EXPECT_EQ(std::strlen(name), 127u);
+    EXPECT_EQ(vy_StartLogin(std::string(kLoginUserMax + 1, 'm').c_str(), "pw", "host"), -1);
+    EXPECT_EQ(vy_StartLogin("bob", std::string(kLoginTextMax + 1, 'p').c_str(), "host"), -1);
+    DoGetUserName(name);
+    EXPECT_EQ(std::string(name), "000000$" + std::string(kLoginUserMax, 'n'));
 }
 
 TEST_F(FakeTest, AudioChunksAreKeptWithTheirBytes) {

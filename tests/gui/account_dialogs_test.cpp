@@ -239,7 +239,9 @@ private slots:
         QTest::newRow("alias wan empty is the id") << "AliasWan" << Fields{{"lineEdit_alias", ""}} << ""
                                                    << "DoWanUpdateDevName(\"CAM1\",\"CAM1\",0)\n";
         QTest::newRow("alias too long") << "AliasWan" << Fields{{"lineEdit_alias", QString(32, QChar(0xe9))}}
-                                        << "The text is too long." << "";
+                                        << "The text is too long.\nAn alias takes at most 63 bytes: a letter or "
+                                           "digit takes one, other characters two or three."
+                                        << "";
         QTest::newRow("alias lan sends nothing") << "AliasLan" << Fields{{"lineEdit_alias", "Gate"}} << "" << "";
     }
     void checksInOrder()
@@ -316,8 +318,13 @@ private slots:
         RetrievePwd retrieve;
         fillAndOk(&retrieve, {{"lineEdit_name", "bob"}, {"lineEdit_email", "e"}});
         QCOMPARE(runner.records.size(), 2);
-        QCOMPARE(runner.records.at(0).informativeText, QStringLiteral("No account server is configured."));
-        QCOMPARE(runner.records.at(1).informativeText, QStringLiteral("No account server is configured."));
+        // Where the address is set: the setting as read, in the settings file.
+        const QString message = QStringLiteral("No account server is configured.\nIts address is read from the "
+                                               "setting accountServerHost in the file %1.")
+                                    .arg(QSettings(vyOrgnizationName, vyApplicationName).fileName());
+        QVERIFY(message.endsWith(QLatin1String("/vy/camtrove.conf.")));
+        QCOMPARE(runner.records.at(0).informativeText, message);
+        QCOMPARE(runner.records.at(1).informativeText, message);
         QCOMPARE(calls(), QString());
         QString user, email;
         QCOMPARE(retrieve.getRetrieveInfo(user, email), 0);
@@ -413,7 +420,7 @@ private slots:
         QTest::newRow("1024 bytes") << QString(1024 - 50, QLatin1Char('p')) << "x" << int(DeviceManage::kTooLong)
                                     << "";
         QTest::newRow("alias 63 bytes") << "p" << QString(63, QLatin1Char('a')) << 0 << "p";
-        QTest::newRow("alias 64 bytes in utf-8") << "p" << QString(32, QChar(0xe9)) << int(DeviceManage::kTooLong)
+        QTest::newRow("alias 64 bytes in utf-8") << "p" << QString(32, QChar(0xe9)) << int(DeviceManage::kAliasTooLong)
                                                  << "";
     }
     void addMyDevTextBounds()

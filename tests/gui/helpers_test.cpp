@@ -4,7 +4,9 @@
 #include <QBuffer>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
+#include <QTranslator>
 #include <QtTest/QtTest>
 
 #include "gui/VYAudioFactory.h"
@@ -49,7 +51,7 @@ private slots:
         QCOMPARE(r.kind, ModalRecord::MessageBox);
         QCOMPARE(r.icon, QMessageBox::Warning);
         QCOMPARE(r.informativeText, QStringLiteral("Confirm exit?"));
-        QCOMPARE(r.title, QString());
+        QCOMPARE(r.title, QStringLiteral("OrbitLensApp"));
         QStringList shown = r.buttons;
         shown.sort();
         buttons.sort();
@@ -66,6 +68,73 @@ private slots:
         QCOMPARE(r.text, QStringLiteral("<b>x</b>"));
         QCOMPARE(r.textFormat, Qt::PlainText);
         QCOMPARE(r.informativeFormat, Qt::PlainText);
+    }
+
+    // A sentence of the messages, in English and in German, takes at most
+    // two lines in the box as it is shown; a message of two sentences has
+    // each on lines of its own.
+    void popMessageBoxFitsASentenceInTwoLines_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        const char* const messages[][2] = {
+            {"SDDownloadDialog", "You have a file is being downloaded , if you close the window , the file will stop "
+                                 "downloading , confirm that you want to quit ?"},
+            {"Widget", "%1 parameter configuration and camera password will be reset, Are you sure to restore the "
+                       "factory settings?"},
+            {"Widget", "Watch the password is incorrect,Please check the camera sticker \"Access Code\"!"},
+            {"Widget", "User name or password error, please input correct user name and password!"},
+            {"Widget", "Get username %1 password success, password has sended to Email %2."},
+            {"Widget", "Confirm exit?"},
+        };
+        for (const char* lang : {"en_US", "de_DE"}) {
+            for (const auto& m : messages)
+                QTest::addRow("%s %.40s", lang, m[1]) << lang << m[0] << m[1];
+        }
+    }
+    void popMessageBoxFitsASentenceInTwoLines()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/translate/CAMT_%1.qm").arg(lang)));
+        qApp->installTranslator(&translator);
+        QString sentence = QCoreApplication::translate(qPrintable(context), source.toUtf8().constData());
+        qApp->removeTranslator(&translator);
+        QVERIFY(lang == QLatin1String("en_US") || sentence != source);
+        if (sentence.contains(QLatin1String("%2")))
+            sentence = sentence.arg(QStringLiteral("CAMT000001ABCDE"), QStringLiteral("someone@example.com"));
+        else if (sentence.contains(QLatin1String("%1")))
+            sentence = sentence.arg(QStringLiteral("CAMT000001ABCDE"));
+        // Below it a second sentence, as the video failures have.
+        const QString second = QStringLiteral("The camera CAMT000001ABCDE did not answer.");
+
+        ScriptedModalRunner runner;
+        QList<int> lines;
+        runner.answer([&](QDialog* box) {
+            box->show();
+            auto* info = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+            const int width = info->contentsRect().width();
+            // Each paragraph as a label of the box's font wraps it at that width.
+            const int spacing = QFontMetrics(info->font()).lineSpacing();
+            for (const QString& paragraph : info->text().split(QLatin1Char('\n'))) {
+                QLabel probe(paragraph);
+                probe.setFont(info->font());
+                probe.setWordWrap(true);
+                lines << qRound(double(probe.heightForWidth(width)) / spacing);
+            }
+            box->hide();
+            return 0;
+        });
+        popMessageBox(QMessageBox::Warning, QString(), sentence + QLatin1Char('\n') + second, 1);
+        QCOMPARE(runner.records.size(), 1);
+        QCOMPARE(runner.records.first().title, QStringLiteral("OrbitLensApp"));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0) >= 1 && lines.at(0) <= 2,
+                 qPrintable(QStringLiteral("%1 lines: %2").arg(lines.at(0)).arg(sentence)));
+        QCOMPARE(lines.at(1), 1);
     }
 
     void checkIPAddress_data()

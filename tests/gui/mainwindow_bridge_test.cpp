@@ -375,7 +375,8 @@ private slots:
         clientapi_fake::SetResult("vy_DoLanInvite", -1);
         win.w.on_treeView_lan_doubleClicked(win.w.lanModel->item(1)->index());
         QCOMPARE(runner.records.size(), 2);
-        QCOMPARE(runner.records.at(1).informativeText, QStringLiteral("The requesting camera ON video failure!"));
+        QCOMPARE(runner.records.at(1).informativeText,
+                 QStringLiteral("The requesting camera ON video failure!\nThe request to the camera On could not be sent."));
         QVERIFY(!recordOf(win.w.lanModel->item(1)).bPlaying);
         QCOMPARE(win.w.iCallType, 3);
 
@@ -404,6 +405,13 @@ private slots:
         win.w.slotDragPlay(1);
         win.w.slotDragPlay(0);
         QCOMPARE(count("vy_DoLanInvite(\""), 2);
+
+        // No picture in time: the camera, as the tree names it, did not answer.
+        win.w.slotPlayTimeOut(0);
+        QCOMPARE(runner.records.size(), 3);
+        QCOMPARE(runner.records.at(2).informativeText,
+                 QStringLiteral("The requesting camera ON video failure!\nThe camera On did not answer."));
+        QVERIFY(!arrWidgetPlay[0]->m_widgetInfo.bPlaying);
     }
 
     void accountCallResults_data()
@@ -421,11 +429,16 @@ private slots:
         QTest::newRow("105 flag 6") << 105 << "devid=W1;flag=6;" << true << 1 << recv << "" << true;
         QTest::newRow("105 flag 7") << 105 << "devid=W1;flag=7;" << true << 3 << recv << "" << true;
         QTest::newRow("105 flag 2")
-            << 105 << "devid=W1;flag=2;" << false << 0 << "" << "Watch the password is incorrect,Please check the camera sticker \"Access Code\"!"
+            << 105 << "devid=W1;flag=2;" << false << 0 << ""
+            << "Watch the password is incorrect,Please check the camera sticker \"Access Code\"!\n"
+               "The camera Yard refused the access code."
             << false;
         QTest::newRow("105 flag 3") << 105 << "devid=W1;flag=3;" << false << 0 << ""
-                                    << "The requesting camera video failure!" << false;
-        QTest::newRow("106 flag 2") << 106 << "devid=W1;flag=2;" << false << 0 << "" << "" << false;
+                                    << "The requesting camera video failure!\nThe camera Yard refused the video."
+                                    << false;
+        QTest::newRow("106 flag 2") << 106 << "devid=W1;flag=2;" << false << 0 << ""
+                                    << "The requesting camera W1 video failure!\nThe camera Yard refused the video."
+                                    << false;
         QTest::newRow("106 flag 1") << 106 << "devid=W1;flag=1;" << true << 0 << wait << "" << false;
         QTest::newRow("one ;") << 105 << "devid=W1;flag=7" << true << 0 << wait << "" << true;
         QTest::newRow("three ;") << 105 << "devid=W1;flag=7;;" << true << 0 << wait << "" << true;

@@ -386,9 +386,47 @@ private slots:
         for (const ModalRecord& r : win.runner.records) {
             QCOMPARE(r.kind, ModalRecord::MessageBox);
             QCOMPARE(r.icon, QMessageBox::Warning);
-            QCOMPARE(r.informativeText, QStringLiteral("No account server is configured."));
+            QCOMPARE(r.informativeText, QStringLiteral("No account server is configured.\nIts address is read "
+                                                       "from the setting accountServerHost in the file %1.")
+                                            .arg(QSettings(vyOrgnizationName, vyApplicationName).fileName()));
         }
         QCOMPARE(win.w.iAccountMode, 3);
+        QVERIFY(win.formEnabled(true));
+    }
+
+    // The name field takes as much as the login call does.
+    void typedNameStopsAtTheCallsLimit()
+    {
+        Window win;
+        QLineEdit* edit = win.ui()->comboBox_userName->lineEdit();
+        QTest::keyClicks(edit, QString(121, QLatin1Char('a')));
+        QCOMPARE(edit->text(), QString(120, QLatin1Char('a')));
+        win.ui()->lineEdit_passwd->setText(QStringLiteral("pw"));
+        win.ui()->pushButton_login->click();
+        QCOMPARE(count("vy_StartLogin(\"" + std::string(120, 'a') + "\",\"pw\","), 1);
+        QCOMPARE(win.runner.records.size(), 0);
+        QVERIFY(win.formEnabled(false));
+    }
+
+    // A saved name longer than the call takes (kept by an earlier version)
+    // is refused with a word, before anything is written or sent.
+    void savedNameOverTheLimitIsRefused()
+    {
+        const QString name(121, QLatin1Char('b'));
+        const QString saved = name + QStringLiteral("&&false&false");
+        setSetting(QStringLiteral("userInfo/") + name, saved);
+        Window win;
+        QCOMPARE(win.w.strUserName, name);
+        win.ui()->lineEdit_passwd->setText(QStringLiteral("pw"));
+        win.ui()->checkBox_savePasswd->setChecked(true);
+        win.ui()->pushButton_login->click();
+        QCOMPARE(count("vy_StartLogin"), 0);
+        QCOMPARE(win.runner.records.size(), 1);
+        QCOMPARE(win.runner.records.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(win.runner.records.at(0).informativeText,
+                 QStringLiteral("The user name is too long: at most 120 characters."));
+        QCOMPARE(setting(QStringLiteral("userInfo/") + name).toString(), saved);
+        QVERIFY(win.store.entries.isEmpty());
         QVERIFY(win.formEnabled(true));
     }
 

@@ -179,10 +179,11 @@ private slots:
         QLineEdit* name = child<QComboBox>(w, "comboBox_userName")->lineEdit();
         QTest::keyClicks(name, QStringLiteral("ab c.d_9Z"));
         QCOMPARE(name->text(), QStringLiteral("abcd9Z"));
-        // The client API keeps both in 128-byte buffers.
+        // What the login call takes: the name goes out behind a 7-byte
+        // login-id prefix in a 128-byte buffer.
         name->clear();
         QTest::keyClicks(name, QString(130, QLatin1Char('a')));
-        QCOMPARE(name->text().size(), 127);
+        QCOMPARE(name->text().size(), 120);
         QLineEdit* password = child<QLineEdit>(w, "lineEdit_passwd");
         QTest::keyClicks(password, QString(130, QLatin1Char('p')));
         QCOMPARE(password->text().size(), 127);

@@ -214,6 +214,28 @@ private slots:
         QCOMPARE(runner.records.size(), 0);
     }
 
+    // A gateway typed after a click into its first field, as a user types
+    // it, is the one sent.
+    void wiredGatewayTypedAfterAClick()
+    {
+        ScriptedModalRunner runner;
+        ConfigureNetwork d(QStringLiteral("CAM1"), 3);
+        QByteArray bytes(kWired);
+        d.setDevIPInfo(bytes.data());
+        part<MyIPLineEdit>(&d, "lineEdit_DNS")->setText(QStringLiteral("8.8.8.8"));
+        d.show();
+        QApplication::setActiveWindow(&d);
+        auto* first = part<QLineEdit>(part<MyIPLineEdit>(&d, "lineEdit_gateway"), "lineEdit_0");
+        QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+        for (const char key : std::string("192.168.1.254"))
+            QTest::keyClick(QApplication::focusWidget(), key);
+        pressOk(d);
+        QCOMPARE(lastWarning(runner), QString());
+        CHECK_CALL(
+                 std::string("SetLanDevIP(2,3,\"ip=192.168.1.20;netwet=192.168.1.254;netmask=255.255.255.0;"
+                             "dns=8.8.8.8;mac=00:11:22:33:44:55;newmac=00:11:22:33:44:55;\")"));
+    }
+
     // A camera on our LAN stack announces its node's instance tag as its
     // "MacIP"; the dialog names the camera by it. Anything else is refused.
     void wiredCameraNamedByInstanceTag_data()

@@ -1,6 +1,7 @@
 // The small widgets and the IP address editor, offscreen.
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -62,6 +63,34 @@ private:
             field[i]->clear();
             field[i]->setFocus();
             // Each key to whichever field holds the focus by then.
+            for (const QChar c : keys) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        }
+    };
+
+    // An editor behind another line edit, so that Tab can bring the focus in.
+    struct Form {
+        QWidget window;
+        QLineEdit* before = new QLineEdit(&window);
+        MyIPLineEdit* editor = new MyIPLineEdit(&window);
+        MyIPPartLineEdit* first = editor->findChild<MyIPPartLineEdit*>(QStringLiteral("lineEdit_0"));
+        Form() {
+            editor->move(0, 40);
+            window.resize(200, 80);
+            window.show();
+            QApplication::setActiveWindow(&window);
+        }
+        // Into the first field, as a user or the program brings it there.
+        void focusFirst(const QString& way) {
+            if (way == QLatin1String("click")) {
+                QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+            } else if (way == QLatin1String("tab")) {
+                before->setFocus();
+                QTest::keyClick(before, Qt::Key_Tab);
+            } else {
+                first->setFocus();
+            }
+        }
+        void type(const QString& keys) {
             for (const QChar c : keys) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
         }
     };
@@ -166,6 +195,77 @@ private slots:
         QCOMPARE(e.field[1]->text(), QStringLiteral("0"));  // the key is not passed on
         QCOMPARE(e.field[2]->text(), QStringLiteral("0"));  // left empty: shows "0"
         QCOMPARE(e.widget.text(), QStringLiteral("0.0.0.0"));
+    }
+
+    // However the first field gets the focus, what is typed replaces the
+    // octets it reaches, and the "." typed after a completed octet moves on
+    // only once.
+    void ipTypingAfterFocus_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        struct Row {
+            const char* name;
+            const char* keys;
+            const char* onFresh;
+            const char* onHeld;
+        };
+        const Row rows[] = {
+            {"three-digit octets", "192.168.1.20", "192.168.1.20", "192.168.1.20"},
+            {"one-digit octets", "8.8.8.8", "8.8.8.8", "8.8.8.8"},
+            {"full octets", "255.255.255.0", "255.255.255.0", "255.255.255.0"},
+            {"two above 25", "172.30.26.9", "172.30.26.9", "172.30.26.9"},
+            {"25 and a dot", "25.0.0.1", "25.0.0.1", "25.0.0.1"},
+            {"two octets", "8.8", "8.8.0.0", "8.8.30.40"},
+            {"300", "300", "30.0.0.0", "30.0.30.40"},
+        };
+        for (const char* way : {"click", "tab", "code"}) {
+            for (const Row& r : rows) {
+                QTest::addRow("%s, fresh, %s", way, r.name) << way << "" << r.keys << r.onFresh;
+                QTest::addRow("%s, held, %s", way, r.name) << way << "10.20.30.40" << r.keys << r.onHeld;
+            }
+        }
+    }
+    void ipTypingAfterFocus() {
+        QFETCH(QString, way);
+        QFETCH(QString, held);
+        QFETCH(QString, keys);
+        Form f;
+        if (!held.isEmpty()) f.editor->setText(held);
+        f.focusFirst(way);
+        QCOMPARE(QApplication::focusWidget(), f.first);
+        f.type(keys);
+        QTEST(f.editor->text(), "shown");
+    }
+
+    void ipRightAndBackspaceAtTheEdges() {
+        Editor e;
+        e.widget.setText(QStringLiteral("10.20.30.40"));
+        e.field[0]->setFocus();
+        e.field[0]->end(false);
+        QTest::keyClick(e.field[0], Qt::Key_Right);  // at the end: on to the next field's start
+        QCOMPARE(QApplication::focusWidget(), e.field[1]);
+        QCOMPARE(e.field[1]->cursorPosition(), 0);
+        QVERIFY(!e.field[1]->hasSelectedText());
+        QTest::keyClick(e.field[1], Qt::Key_Right);  // inside: the cursor moves
+        QCOMPARE(QApplication::focusWidget(), e.field[1]);
+        QCOMPARE(e.field[1]->cursorPosition(), 1);
+        QTest::keyClick(e.field[1], Qt::Key_Left);
+        QTest::keyClick(e.field[1], Qt::Key_Backspace);  // at the start: back to the previous field's end
+        QCOMPARE(QApplication::focusWidget(), e.field[0]);
+        QCOMPARE(e.field[0]->cursorPosition(), 2);
+        QTest::keyClick(e.field[0], Qt::Key_Backspace);
+        QCOMPARE(e.widget.text(), QStringLiteral("1.20.30.40"));
+
+        e.field[3]->setFocus();
+        e.field[3]->end(false);
+        QTest::keyClick(e.field[3], Qt::Key_Right);  // no field after the last
+        QCOMPARE(QApplication::focusWidget(), e.field[3]);
+        e.field[0]->setFocus();
+        e.field[0]->end(false);
+        QTest::keyClick(e.field[0], Qt::Key_Right, Qt::ShiftModifier);  // selecting stays
+        QCOMPARE(QApplication::focusWidget(), e.field[0]);
     }
 
     void labelClicks_data() {

@@ -1,5 +1,6 @@
-// Saves pictures of the preferences dialog (every page) and of the SD-card
-// download dialog, shown in one language the way the program shows them.
+// Saves pictures of the preferences dialog (every page), of the SD-card
+// download dialog and of the camera network dialog with an address typed into
+// its gateway editor, shown in one language the way the program shows them.
 // Usage: vy_translate_shots <lang, e.g. zh_CN> <folder>
 // Settings and data go where XDG_CONFIG_HOME and XDG_DATA_HOME point.
 #include <QApplication>
@@ -8,7 +9,9 @@
 #include <QFont>
 #include <QListWidget>
 #include <QPixmap>
+#include <QLineEdit>
 #include <QSettings>
+#include <QtTest/QtTest>
 
 #include <cstdio>
 
@@ -16,6 +19,8 @@
 #include "gui/VYAppGlobals.h"
 #include "gui/VYLanguage.h"
 #include "gui/VYSettingsKeys.h"
+#include "gui/MyIPLineEdit.h"
+#include "gui/dialogs/configurenetwork.h"
 #include "gui/dialogs/preferences.h"
 #include "gui/dialogs/sddownloaddialog.h"
 
@@ -78,6 +83,25 @@ int main(int argc, char** argv)
         SDDownloadDialog sd(QStringLiteral("CAM1"), 1, true);
         sd.show();
         ok &= save(sd, QStringLiteral("%1/sddownload_%2.png").arg(folder, lang));
+    }
+    {
+        ConfigureNetwork net(QStringLiteral("CAM1"), 1);
+        QByteArray wired("ip=192.168.1.20;mask=255.255.255.0;wet=192.168.1.1;dns=8.8.4.4;"
+                         "mac=00:11:22:33:44:55;flag=2;ver=25;status=200;");
+        net.setDevIPInfo(wired.data());
+        net.show();
+        QApplication::setActiveWindow(&net);
+        // Typed as a user types it: a click into the gateway's first octet,
+        // then the whole address with its dots.
+        auto* gateway = net.findChild<MyIPLineEdit*>(QStringLiteral("lineEdit_gateway"));
+        auto* first = gateway ? gateway->findChild<QLineEdit*>(QStringLiteral("lineEdit_0")) : nullptr;
+        if (first) {
+            QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+            for (const char key : QByteArray("192.168.1.254"))
+                QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        ok &= first && gateway->text() == QLatin1String("192.168.1.254");
+        ok &= save(net, QStringLiteral("%1/network_%2.png").arg(folder, lang));
     }
     return ok ? 0 : 1;
 }

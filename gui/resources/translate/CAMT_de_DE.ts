@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccountServer</name>
+    <message>
+        <source>Its address is read from the setting %1 in the file %2.</source>
+        <translation>Die Adresse wird aus der Einstellung %1 in der Datei %2 gelesen.</translation>
+    </message>
+</context>
+<context>
     <name>AddDevice</name>
     <message>
         <source>Add Camera</source>
@@ -156,6 +163,10 @@
     <message>
         <source>The text is too long.</source>
         <translation>Der Text ist zu lang.</translation>
+    </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>Ein Alias umfasst höchstens %1 Bytes: ein Buchstabe oder eine Ziffer belegt eines, andere Zeichen zwei oder drei.</translation>
     </message>
 </context>
 <context>
@@ -481,6 +492,14 @@
         <source>Are you sure you want to reboot the camera %1?</source>
         <translation>Möchten Sie die Kamera %1 wirklich neu starten?</translation>
     </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>Ein Alias umfasst höchstens %1 Bytes: ein Buchstabe oder eine Ziffer belegt eines, andere Zeichen zwei oder drei.</translation>
+    </message>
+    <message>
+        <source>The camera ID, the two passwords and the alias take at most %1 bytes together.</source>
+        <translation>Kamera-ID, die beiden Passwörter und der Alias umfassen zusammen höchstens %1 Bytes.</translation>
+    </message>
 </context>
 <context>
     <name>MotionDetection</name>
@@ -719,6 +738,10 @@
     <message>
         <source>No account server is configured.</source>
         <translation>Es ist kein Kontoserver konfiguriert.</translation>
+    </message>
+    <message>
+        <source>Each field takes at most %1 characters.</source>
+        <translation>Jedes Feld fasst höchstens %1 Zeichen.</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2136,26 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>The request to the camera %1 could not be sent.</source>
+        <translation>Die Anfrage an die Kamera %1 konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the access code.</source>
+        <translation>Die Kamera %1 hat den Zugangscode abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the video.</source>
+        <translation>Die Kamera %1 hat das Video abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>Die Kamera %1 hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The user name is too long: at most %1 characters.</source>
+        <translation>Der Benutzername ist zu lang: höchstens %1 Zeichen.</translation>
     </message>
 </context>
 <context>

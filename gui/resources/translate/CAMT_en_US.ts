@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccountServer</name>
+    <message>
+        <source>Its address is read from the setting %1 in the file %2.</source>
+        <translation>Its address is read from the setting %1 in the file %2.</translation>
+    </message>
+</context>
+<context>
     <name>AddDevice</name>
     <message>
         <source>Add Camera</source>
@@ -156,6 +163,10 @@
     <message>
         <source>The text is too long.</source>
         <translation>The text is too long.</translation>
+    </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</translation>
     </message>
 </context>
 <context>
@@ -481,6 +492,14 @@
         <source>Are you sure you want to reboot the camera %1?</source>
         <translation>Are you sure you want to reboot the camera %1?</translation>
     </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</translation>
+    </message>
+    <message>
+        <source>The camera ID, the two passwords and the alias take at most %1 bytes together.</source>
+        <translation>The camera ID, the two passwords and the alias take at most %1 bytes together.</translation>
+    </message>
 </context>
 <context>
     <name>MotionDetection</name>
@@ -719,6 +738,10 @@
     <message>
         <source>No account server is configured.</source>
         <translation>No account server is configured.</translation>
+    </message>
+    <message>
+        <source>Each field takes at most %1 characters.</source>
+        <translation>Each field takes at most %1 characters.</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2136,26 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Confirm exit?</translation>
+    </message>
+    <message>
+        <source>The request to the camera %1 could not be sent.</source>
+        <translation>The request to the camera %1 could not be sent.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the access code.</source>
+        <translation>The camera %1 refused the access code.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the video.</source>
+        <translation>The camera %1 refused the video.</translation>
+    </message>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>The camera %1 did not answer.</translation>
+    </message>
+    <message>
+        <source>The user name is too long: at most %1 characters.</source>
+        <translation>The user name is too long: at most %1 characters.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AccountServer</name>
+    <message>
+        <source>Its address is read from the setting %1 in the file %2.</source>
+        <translation>Su dirección se lee del ajuste %1 en el archivo %2.</translation>
+    </message>
+</context>
+<context>
     <name>AddDevice</name>
     <message>
         <source>Add Camera</source>
@@ -156,6 +163,10 @@
     <message>
         <source>The text is too long.</source>
         <translation>El texto es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>Un alias ocupa como máximo %1 bytes: una letra o un dígito ocupa uno, los demás caracteres dos o tres.</translation>
     </message>
 </context>
 <context>
@@ -481,6 +492,14 @@
         <source>Are you sure you want to reboot the camera %1?</source>
         <translation>¿Seguro que desea reiniciar la cámara %1?</translation>
     </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>Un alias ocupa como máximo %1 bytes: una letra o un dígito ocupa uno, los demás caracteres dos o tres.</translation>
+    </message>
+    <message>
+        <source>The camera ID, the two passwords and the alias take at most %1 bytes together.</source>
+        <translation>El ID de la cámara, las dos contraseñas y el alias ocupan juntos como máximo %1 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>MotionDetection</name>
@@ -719,6 +738,10 @@
     <message>
         <source>No account server is configured.</source>
         <translation>No hay ningún servidor de cuentas configurado.</translation>
+    </message>
+    <message>
+        <source>Each field takes at most %1 characters.</source>
+        <translation>Cada campo admite como máximo %1 caracteres.</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2136,26 @@
     <message>
         <source>Confirm exit?</source>
         <translation>¿Confirma que desea salir?</translation>
+    </message>
+    <message>
+        <source>The request to the camera %1 could not be sent.</source>
+        <translation>No se pudo enviar la solicitud a la cámara %1.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the access code.</source>
+        <translation>La cámara %1 rechazó el código de acceso.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the video.</source>
+        <translation>La cámara %1 rechazó el vídeo.</translation>
+    </message>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>La cámara %1 no respondió.</translation>
+    </message>
+    <message>
+        <source>The user name is too long: at most %1 characters.</source>
+        <translation>El nombre de usuario es demasiado largo: como máximo %1 caracteres.</translation>
     </message>
 </context>
 <context>

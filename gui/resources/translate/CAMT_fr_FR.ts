@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccountServer</name>
+    <message>
+        <source>Its address is read from the setting %1 in the file %2.</source>
+        <translation>Son adresse est lue dans le paramètre %1 du fichier %2.</translation>
+    </message>
+</context>
+<context>
     <name>AddDevice</name>
     <message>
         <source>Add Camera</source>
@@ -156,6 +163,10 @@
     <message>
         <source>The text is too long.</source>
         <translation>Le texte est trop long.</translation>
+    </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>Un alias fait au plus %1 octets : une lettre ou un chiffre en prend un, les autres caractères deux ou trois.</translation>
     </message>
 </context>
 <context>
@@ -481,6 +492,14 @@
         <source>Are you sure you want to reboot the camera %1?</source>
         <translation>Voulez-vous vraiment redémarrer la caméra %1&#xa0;?</translation>
     </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>Un alias fait au plus %1 octets : une lettre ou un chiffre en prend un, les autres caractères deux ou trois.</translation>
+    </message>
+    <message>
+        <source>The camera ID, the two passwords and the alias take at most %1 bytes together.</source>
+        <translation>L&apos;ID de la caméra, les deux mots de passe et l&apos;alias font au plus %1 octets ensemble.</translation>
+    </message>
 </context>
 <context>
     <name>MotionDetection</name>
@@ -719,6 +738,10 @@
     <message>
         <source>No account server is configured.</source>
         <translation>Aucun serveur de comptes n&apos;est configuré.</translation>
+    </message>
+    <message>
+        <source>Each field takes at most %1 characters.</source>
+        <translation>Chaque champ contient au plus %1 caractères.</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2136,26 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Confirmer la fermeture&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The request to the camera %1 could not be sent.</source>
+        <translation>La demande à la caméra %1 n&apos;a pas pu être envoyée.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the access code.</source>
+        <translation>La caméra %1 a refusé le code d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the video.</source>
+        <translation>La caméra %1 a refusé la vidéo.</translation>
+    </message>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>La caméra %1 n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The user name is too long: at most %1 characters.</source>
+        <translation>Le nom d&apos;utilisateur est trop long : %1 caractères au plus.</translation>
     </message>
 </context>
 <context>

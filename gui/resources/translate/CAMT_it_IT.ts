@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AccountServer</name>
+    <message>
+        <source>Its address is read from the setting %1 in the file %2.</source>
+        <translation>Il suo indirizzo viene letto dall&apos;impostazione %1 nel file %2.</translation>
+    </message>
+</context>
+<context>
     <name>AddDevice</name>
     <message>
         <source>Add Camera</source>
@@ -156,6 +163,10 @@
     <message>
         <source>The text is too long.</source>
         <translation>Il testo è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>Un alias occupa al massimo %1 byte: una lettera o una cifra ne occupa uno, gli altri caratteri due o tre.</translation>
     </message>
 </context>
 <context>
@@ -481,6 +492,14 @@
         <source>Are you sure you want to reboot the camera %1?</source>
         <translation>Riavviare davvero la telecamera %1?</translation>
     </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>Un alias occupa al massimo %1 byte: una lettera o una cifra ne occupa uno, gli altri caratteri due o tre.</translation>
+    </message>
+    <message>
+        <source>The camera ID, the two passwords and the alias take at most %1 bytes together.</source>
+        <translation>ID della telecamera, le due password e l&apos;alias insieme occupano al massimo %1 byte.</translation>
+    </message>
 </context>
 <context>
     <name>MotionDetection</name>
@@ -719,6 +738,10 @@
     <message>
         <source>No account server is configured.</source>
         <translation>Nessun server account configurato.</translation>
+    </message>
+    <message>
+        <source>Each field takes at most %1 characters.</source>
+        <translation>Ogni campo contiene al massimo %1 caratteri.</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2136,26 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Uscire davvero?</translation>
+    </message>
+    <message>
+        <source>The request to the camera %1 could not be sent.</source>
+        <translation>Non è stato possibile inviare la richiesta alla telecamera %1.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the access code.</source>
+        <translation>La telecamera %1 ha rifiutato il codice di accesso.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the video.</source>
+        <translation>La telecamera %1 ha rifiutato il video.</translation>
+    </message>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>La telecamera %1 non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The user name is too long: at most %1 characters.</source>
+        <translation>Il nome utente è troppo lungo: al massimo %1 caratteri.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AccountServer</name>
+    <message>
+        <source>Its address is read from the setting %1 in the file %2.</source>
+        <translation>주소는 파일 %2의 설정 %1에서 읽습니다.</translation>
+    </message>
+</context>
+<context>
     <name>AddDevice</name>
     <message>
         <source>Add Camera</source>
@@ -156,6 +163,10 @@
     <message>
         <source>The text is too long.</source>
         <translation>텍스트가 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>별칭은 최대 %1바이트입니다. 영문자나 숫자는 1바이트, 그 밖의 문자는 2~3바이트를 차지합니다.</translation>
     </message>
 </context>
 <context>
@@ -481,6 +492,14 @@
         <source>Are you sure you want to reboot the camera %1?</source>
         <translation>카메라 %1을(를) 재부팅하시겠습니까?</translation>
     </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>별칭은 최대 %1바이트입니다. 영문자나 숫자는 1바이트, 그 밖의 문자는 2~3바이트를 차지합니다.</translation>
+    </message>
+    <message>
+        <source>The camera ID, the two passwords and the alias take at most %1 bytes together.</source>
+        <translation>카메라 ID, 두 비밀번호와 별칭을 합쳐 최대 %1바이트입니다.</translation>
+    </message>
 </context>
 <context>
     <name>MotionDetection</name>
@@ -719,6 +738,10 @@
     <message>
         <source>No account server is configured.</source>
         <translation>계정 서버가 설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Each field takes at most %1 characters.</source>
+        <translation>각 필드는 최대 %1자입니다.</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2135,26 @@
     <message>
         <source>Confirm exit?</source>
         <translation>종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The request to the camera %1 could not be sent.</source>
+        <translation>카메라 %1에 요청을 보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the access code.</source>
+        <translation>카메라 %1이(가) 접근 비밀번호를 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the video.</source>
+        <translation>카메라 %1이(가) 비디오를 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>카메라 %1이(가) 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The user name is too long: at most %1 characters.</source>
+        <translation>사용자 이름이 너무 깁니다. 최대 %1자입니다.</translation>
     </message>
 </context>
 <context>

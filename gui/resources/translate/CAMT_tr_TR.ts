@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>AccountServer</name>
+    <message>
+        <source>Its address is read from the setting %1 in the file %2.</source>
+        <translation>Adresi, %2 dosyasındaki %1 ayarından okunur.</translation>
+    </message>
+</context>
+<context>
     <name>AddDevice</name>
     <message>
         <source>Add Camera</source>
@@ -156,6 +163,10 @@
     <message>
         <source>The text is too long.</source>
         <translation>Metin çok uzun.</translation>
+    </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>Takma ad en çok %1 bayt olabilir: bir harf ya da rakam bir bayt, diğer karakterler iki ya da üç bayt tutar.</translation>
     </message>
 </context>
 <context>
@@ -481,6 +492,14 @@
         <source>Are you sure you want to reboot the camera %1?</source>
         <translation>%1 kamerasını yeniden başlatmak istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>Takma ad en çok %1 bayt olabilir: bir harf ya da rakam bir bayt, diğer karakterler iki ya da üç bayt tutar.</translation>
+    </message>
+    <message>
+        <source>The camera ID, the two passwords and the alias take at most %1 bytes together.</source>
+        <translation>Kamera kimliği, iki parola ve takma ad birlikte en çok %1 bayt olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>MotionDetection</name>
@@ -719,6 +738,10 @@
     <message>
         <source>No account server is configured.</source>
         <translation>Yapılandırılmış hesap sunucusu yok.</translation>
+    </message>
+    <message>
+        <source>Each field takes at most %1 characters.</source>
+        <translation>Her alan en çok %1 karakter alır.</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2135,26 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Çıkılsın mı?</translation>
+    </message>
+    <message>
+        <source>The request to the camera %1 could not be sent.</source>
+        <translation>%1 kamerasına istek gönderilemedi.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the access code.</source>
+        <translation>%1 kamerası erişim kodunu reddetti.</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the video.</source>
+        <translation>%1 kamerası videoyu reddetti.</translation>
+    </message>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>%1 kamerası yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The user name is too long: at most %1 characters.</source>
+        <translation>Kullanıcı adı çok uzun: en çok %1 karakter.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AccountServer</name>
+    <message>
+        <source>Its address is read from the setting %1 in the file %2.</source>
+        <translation>其地址从文件 %2 中的设置 %1 读取。</translation>
+    </message>
+</context>
+<context>
     <name>AddDevice</name>
     <message>
         <source>Add Camera</source>
@@ -156,6 +163,10 @@
     <message>
         <source>The text is too long.</source>
         <translation>文本太长。</translation>
+    </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>别名最多 %1 字节：字母或数字占一个字节，其他字符占两到三个。</translation>
     </message>
 </context>
 <context>
@@ -481,6 +492,14 @@
         <source>Are you sure you want to reboot the camera %1?</source>
         <translation>确定要重启摄像机 %1 吗？</translation>
     </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>别名最多 %1 字节：字母或数字占一个字节，其他字符占两到三个。</translation>
+    </message>
+    <message>
+        <source>The camera ID, the two passwords and the alias take at most %1 bytes together.</source>
+        <translation>摄像机ID、两个密码和别名合计最多 %1 字节。</translation>
+    </message>
 </context>
 <context>
     <name>MotionDetection</name>
@@ -719,6 +738,10 @@
     <message>
         <source>No account server is configured.</source>
         <translation>未配置帐号服务器。</translation>
+    </message>
+    <message>
+        <source>Each field takes at most %1 characters.</source>
+        <translation>每个字段最多 %1 个字符。</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2135,26 @@
     <message>
         <source>Confirm exit?</source>
         <translation>确定退出吗？</translation>
+    </message>
+    <message>
+        <source>The request to the camera %1 could not be sent.</source>
+        <translation>无法向摄像机 %1 发送请求。</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the access code.</source>
+        <translation>摄像机 %1 拒绝了访问密码。</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the video.</source>
+        <translation>摄像机 %1 拒绝了视频请求。</translation>
+    </message>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>摄像机 %1 没有应答。</translation>
+    </message>
+    <message>
+        <source>The user name is too long: at most %1 characters.</source>
+        <translation>用户名太长：最多 %1 个字符。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AccountServer</name>
+    <message>
+        <source>Its address is read from the setting %1 in the file %2.</source>
+        <translation>其位址從檔案 %2 中的設定 %1 讀取。</translation>
+    </message>
+</context>
+<context>
     <name>AddDevice</name>
     <message>
         <source>Add Camera</source>
@@ -156,6 +163,10 @@
     <message>
         <source>The text is too long.</source>
         <translation>文字太長。</translation>
+    </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>別名最多 %1 位元組：字母或數字佔一個位元組，其他字元佔兩到三個。</translation>
     </message>
 </context>
 <context>
@@ -481,6 +492,14 @@
         <source>Are you sure you want to reboot the camera %1?</source>
         <translation>確定要重新啟動攝影機 %1 嗎？</translation>
     </message>
+    <message>
+        <source>An alias takes at most %1 bytes: a letter or digit takes one, other characters two or three.</source>
+        <translation>別名最多 %1 位元組：字母或數字佔一個位元組，其他字元佔兩到三個。</translation>
+    </message>
+    <message>
+        <source>The camera ID, the two passwords and the alias take at most %1 bytes together.</source>
+        <translation>攝影機ID、兩個密碼和別名合計最多 %1 位元組。</translation>
+    </message>
 </context>
 <context>
     <name>MotionDetection</name>
@@ -719,6 +738,10 @@
     <message>
         <source>No account server is configured.</source>
         <translation>未設定帳號伺服器。</translation>
+    </message>
+    <message>
+        <source>Each field takes at most %1 characters.</source>
+        <translation>每個欄位最多 %1 個字元。</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2135,26 @@
     <message>
         <source>Confirm exit?</source>
         <translation>確定要離開嗎？</translation>
+    </message>
+    <message>
+        <source>The request to the camera %1 could not be sent.</source>
+        <translation>無法向攝影機 %1 傳送要求。</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the access code.</source>
+        <translation>攝影機 %1 拒絕了存取密碼。</translation>
+    </message>
+    <message>
+        <source>The camera %1 refused the video.</source>
+        <translation>攝影機 %1 拒絕了影像要求。</translation>
+    </message>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>攝影機 %1 沒有回應。</translation>
+    </message>
+    <message>
+        <source>The user name is too long: at most %1 characters.</source>
+        <translation>使用者名稱太長：最多 %1 個字元。</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,9 @@ int InitAny(AnyCallBack callback) {
 
 int vy_StartLogin(const char* user, const char* password, const char* host) {
     Record(__func__, user, password, host);
+    // Refused as the real call refuses them.
+    auto fits = [](const char* text, int max) { return text && strnlen(text, size_t(max) + 1) <= size_t(max); };
+    if (!fits(user, kLoginUserMax) || !fits(password, kLoginTextMax) || !fits(host, kLoginTextMax)) return -1;
     {
         // The login id as the real API makes it, with fixed digits.
         std::lock_guard<std::mutex> g(S().logLock);
