@@ -36,6 +36,12 @@ endif()
 
 find_package(Threads REQUIRED)
 
+# ASan options of the tests that run Qt on a real X server: every check on,
+# strict string checks too, with suppressions for what libraries we do not
+# build trip over (tests/gui/asan.supp).
+set(VY_ASAN_X11_OPTIONS
+    "detect_leaks=1:abort_on_error=0:strict_string_checks=1:suppressions=${PROJECT_SOURCE_DIR}/tests/gui/asan.supp")
+
 # All tsan-labelled test executables hang off this target, so the TSan
 # build compiles only what those tests need.
 if(NOT TARGET tsan_tests)

@@ -33,7 +33,9 @@ echo "build: $(( $(date +%s) - T0 )) s"
 # there are cores (the suite is checked at -j16 on two cores).
 TJOBS=$(( JOBS * 4 < 16 ? JOBS * 4 : 16 ))
 rc=0
-(cd "$A" && ctest -j "$TJOBS" --output-on-failure --no-tests=ignore) || rc=1
-(cd "$T" && "${NORAND[@]}" ctest -j "$TJOBS" -L tsan --output-on-failure --no-tests=ignore) || rc=1
+# JUnit reports: .ci/run reads them for tests that did not run.
+(cd "$A" && ctest -j "$TJOBS" --output-on-failure --no-tests=ignore --output-junit "$A/ctest-junit.xml") || rc=1
+(cd "$T" && "${NORAND[@]}" ctest -j "$TJOBS" -L tsan --output-on-failure --no-tests=ignore \
+   --output-junit "$T/ctest-junit.xml") || rc=1
 echo "total: $(( $(date +%s) - T0 )) s"
 exit $rc

@@ -32,7 +32,7 @@ extern "C" void RecordLan(u16 who, u16 channel, u16 type, u16 len, char* data) {
 class LoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!PrivateNetworkProblem().empty()) GTEST_SKIP() << "no private network namespace: " << PrivateNetworkProblem();
+        if (!PrivateNetworkProblem().empty()) VY_SKIP_OR_FAIL("no private network namespace: " + PrivateNetworkProblem());
         g_calls = &calls;
         ASSERT_EQ(NetOpen(), 0);
         ASSERT_EQ(InitLAN(RecordLan), 1);

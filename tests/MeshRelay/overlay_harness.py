@@ -4,6 +4,7 @@ router orders), client node processes spoken to by lines, and a flat
 bencode reader and writer for router messages."""
 import os
 import queue
+import signal
 import subprocess
 import sys
 import tempfile
@@ -11,6 +12,8 @@ import threading
 import time
 
 SKIP = 77
+# Set where the suite must run whole (CI): a test that cannot run there fails.
+REQUIRED = "VY_TESTS_REQUIRED"
 
 # The LAN broadcast crossed to the namespace's loopback, on one port.
 LAN_ENV = {"VY_LAN_BCAST_ADDR": "127.255.255.255", "VY_LAN_BCAST_RECV_PORT": "2726",
@@ -18,46 +21,88 @@ LAN_ENV = {"VY_LAN_BCAST_ADDR": "127.255.255.255", "VY_LAN_BCAST_RECV_PORT": "27
 
 
 def skip(why):
-    print("SKIP:", why)
+    """Exit 77 (skipped): this machine lacks what the test needs. Where the
+    suite must run whole, exit 1 instead."""
+    if os.environ.get(REQUIRED, "") not in ("", "0"):
+        print("FAIL (%s is set, no skip):" % REQUIRED, why, flush=True)
+        sys.exit(1)
+    print("SKIP:", why, flush=True)
     sys.exit(SKIP)
 
 
-def namespace_main(script, inside, doc, argc, timeout, env=None, again=None):
+def unshare_command():
+    return ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-rn"]
+
+
+def private_network_problem():
+    """Why no private network namespace can be made here: a missing unshare,
+    or unshare's own refusal (exit 1 with its "unshare: ..." message); None
+    when one can. Any other end of the attempt (a death by a signal, another
+    exit) is a failure of the test."""
+    try:
+        probe = subprocess.run(unshare_command() + ["true"], capture_output=True, text=True, timeout=120)
+    except FileNotFoundError:
+        return "unshare is not installed"
+    if probe.returncode == 0:
+        return None
+    if probe.returncode == 1 and probe.stderr.startswith("unshare: "):
+        return probe.stderr.strip()
+    print("FAIL: making a private network namespace ended with %s: %s" %
+          (exit_text(probe.returncode), probe.stderr.strip()), flush=True)
+    sys.exit(1)
+
+
+def exit_text(code):
+    return "signal %d" % -code if code < 0 else "exit %d" % code
+
+
+def in_private_network(args, timeout, env=None):
+    """Runs `args` in a private network namespace with only its loopback;
+    the test's exit code: 0 when the run exits 0, 1 for every other end
+    (a death by a signal too). A run that exits 77 could not run inside: it
+    skips (fails where the suite must run whole), as does a machine where no
+    namespace can be made."""
+    problem = private_network_problem()
+    if problem:
+        skip("no private network namespace: " + problem)
+    # The run ends itself a little earlier, so that a check still says what
+    # it saw (see namespace_main).
+    env = dict(os.environ if env is None else env, VY_INSIDE_SECONDS=str(max(timeout - 30, 1)))
+    try:
+        result = subprocess.run(unshare_command() + args, env=env, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        print("FAIL: the run inside the private network namespace did not end within %d s" % timeout, flush=True)
+        return 1
+    if result.returncode == 0:
+        return 0
+    if result.returncode == SKIP:
+        skip("the run inside the private network namespace cannot run here (see above)")
+    print("FAIL: the run inside the private network namespace ended with %s" % exit_text(result.returncode),
+          flush=True)
+    return 1
+
+
+def namespace_main(script, inside, doc, argc, timeout, env=None):
     """The main of a test that runs `inside(*arguments, workdir)` in a private
     network namespace with only its loopback (up): `script` runs itself again
     under unshare with "--inside". `argc` is the number of its own arguments;
-    `env` is added to the environment; an exit code `again` from inside (a
-    run spoiled by something outside the test's control) runs it once more in
-    a fresh namespace and fails the second time. Exit 77 (skipped) when no
-    namespace can be made."""
+    `env` is added to the environment. Past its time the run fails where it
+    stands (SystemExit from check), so that it can still print what it saw.
+    The exit code is that of `in_private_network`."""
     if len(sys.argv) == argc + 3 and sys.argv[1] == "--inside":
         subprocess.run(["ip", "link", "set", "lo", "up"], check=False)
+        seconds = int(os.environ.get("VY_INSIDE_SECONDS", "0"))
+        if seconds > 0:
+            signal.signal(signal.SIGALRM, lambda *_: check(False, "the check ends within %d s" % seconds))
+            signal.alarm(seconds)
         return inside(*sys.argv[2:])
     if len(sys.argv) != argc + 1:
         print(doc)
         return 2
     environment = dict(os.environ, **(env or {}))
-    unshare = ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-rn"]
-    with tempfile.TemporaryDirectory() as top:
-        runs = 0
-        while True:
-            runs += 1
-            workdir = os.path.join(top, "run%d" % runs)
-            os.makedirs(workdir)
-            command = unshare + [sys.executable, os.path.abspath(script), "--inside"] + sys.argv[1:] + [workdir]
-            try:
-                result = subprocess.run(command, env=environment, timeout=timeout)
-            except FileNotFoundError:
-                skip("unshare is not installed")
-            if again is None or result.returncode != again:
-                break
-            if runs == 2:
-                result.returncode = 1
-                break
-            print("running once more in a fresh namespace")
-    if result.returncode not in (0, 1, SKIP):
-        skip("no private network namespace (unshare exit %d)" % result.returncode)
-    return result.returncode
+    with tempfile.TemporaryDirectory() as workdir:
+        return in_private_network([sys.executable, os.path.abspath(script), "--inside"] + sys.argv[1:] + [workdir],
+                                  timeout, environment)
 
 
 def bencode(pairs):

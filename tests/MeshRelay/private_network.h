@@ -2,7 +2,7 @@
 // loopback, so that nothing reaches the host's network and fixed ports are
 // free. Entered before any test starts a thread, as unsharing a user
 // namespace requires; where it cannot be made, PrivateNetworkProblem()
-// says why and the tests skip.
+// says why and the tests skip (fail where the suite must run whole).
 #pragma once
 
 #include <fcntl.h>
@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <string>
+
+#include "support/skip_or_fail.h"
 
 namespace {
 

@@ -30,7 +30,7 @@ extern "C" void RecordWan(u32 id, u16 type, u16 len, char* data) {
 class WanLoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!PrivateNetworkProblem().empty()) GTEST_SKIP() << "no private network namespace: " << PrivateNetworkProblem();
+        if (!PrivateNetworkProblem().empty()) VY_SKIP_OR_FAIL("no private network namespace: " + PrivateNetworkProblem());
         const char* binaries = getenv("VY_BINARY_DIR");
         ASSERT_NE(binaries, nullptr);
         m_serverPath = std::string(binaries) + "/tools/wanserver/vy_wanserver";

@@ -21,6 +21,7 @@
 
 #include "NetFactory/VYBroadcast.h"
 #include "NetFactory/VYMulticast.h"
+#include "support/skip_or_fail.h"
 #include "wan_harness.h"
 
 namespace {
@@ -113,7 +114,7 @@ const ::testing::Environment* const g_namespaces = ::testing::AddGlobalTestEnvir
 class LanNamespaces : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!TwoNamespaces::s_ready) GTEST_SKIP() << TwoNamespaces::s_why;
+        if (!TwoNamespaces::s_ready) VY_SKIP_OR_FAIL(TwoNamespaces::s_why);
     }
     template <class T>
     std::unique_ptr<T> Build(const std::string& ns, std::function<T*()> make, _VYHOSTInfo host, bool& ran) {

@@ -16,6 +16,7 @@
 
 #include "NetFactory/VYTCPExchange.h"
 #include "support/child_process.h"
+#include "support/skip_or_fail.h"
 #include "tcp_transport_util.h"
 
 using namespace tcptest;
@@ -104,7 +105,7 @@ protected:
 
 TEST_F(TCPProxyTest, HTTPProxyReachesTheServerOrRefuses) {
     const std::string tinyproxy = FindProgram("tinyproxy");
-    if (tinyproxy.empty()) GTEST_SKIP() << "tinyproxy is not installed";
+    if (tinyproxy.empty()) VY_SKIP_OR_FAIL("tinyproxy is not installed");
     RunningServer server(7);
     ASSERT_NE(server.port, 0);
     const u16 proxyPort = FreePort();
@@ -150,7 +151,7 @@ TEST_F(TCPProxyTest, HTTPProxyReachesTheServerOrRefuses) {
 
 TEST_F(TCPProxyTest, SOCKS5ProxyReachesTheServerOrRefuses) {
     const std::string danted = FindProgram("danted");
-    if (danted.empty()) GTEST_SKIP() << "danted (dante-server) is not installed";
+    if (danted.empty()) VY_SKIP_OR_FAIL("danted (dante-server) is not installed");
     RunningServer server(7);
     ASSERT_NE(server.port, 0);
     const u16 proxyPort = FreePort();

@@ -12,7 +12,9 @@ import os
 import subprocess
 import sys
 
-SKIP = 77
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
+from overlay_harness import in_private_network, skip  # noqa: E402
+
 PRIVATE = [ipaddress.ip_network(n) for n in ("10.0.0.0/8", "172.16.0.0/16", "192.168.0.0/16")]
 # (interface, address, up): one interface up with three addresses, one down.
 SETUP = [
@@ -63,8 +65,7 @@ def system_addresses():
 def inside(prober):
     for command in SETUP:
         if subprocess.run(command, capture_output=True).returncode != 0:
-            print("SKIP: cannot set up interfaces:", " ".join(command))
-            sys.exit(SKIP)
+            skip("cannot set up interfaces: " + " ".join(command))
     result = subprocess.run([prober], capture_output=True, text=True, timeout=240)
     if result.returncode != 0:
         fail("probe failed: %s" % result.stderr)
@@ -92,16 +93,7 @@ def main():
     if sys.argv[1:2] == ["--inside"]:
         inside(sys.argv[2])
         return
-    unshare = ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-rn"]
-    try:
-        result = subprocess.run(unshare + [sys.executable, __file__, "--inside", sys.argv[1]], timeout=280)
-    except FileNotFoundError:
-        print("SKIP: unshare is not installed")
-        sys.exit(SKIP)
-    if result.returncode not in (0, 1, SKIP):
-        print("SKIP: no private network namespace (unshare exit %d)" % result.returncode)
-        sys.exit(SKIP)
-    sys.exit(result.returncode)
+    sys.exit(in_private_network([sys.executable, os.path.abspath(__file__), "--inside", sys.argv[1]], 280))
 
 
 if __name__ == "__main__":

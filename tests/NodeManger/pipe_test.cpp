@@ -188,6 +188,9 @@ TEST_F(PipeRouteTest, TheRelayFeedsTwoDestinationsAndDropsThemOneByOne) {
         for (int shift = 0; shift < 32; shift += 8) payload += static_cast<char>((dst >> shift) & 0xFF);
         return PipeFrame(0, 0, forward, payload + tail);
     };
+    // A relayed frame's send is recorded once delivered: E may take "both"
+    // before R's record of it shows, unless R is done with it.
+    R.Sync(1);
     size_t toD = SentTo(R, D.id).size(), toE = SentTo(R, E.id).size(), toS = SentTo(R, S.id).size();
     R.hub.Deliver(sr.in, 0, level0(E.id, "for E", true));
     R.hub.Deliver(sr.in, 0, level0(0, "for all", true));
@@ -273,50 +276,142 @@ TEST_F(PipeRouteTest, AFailedHopReportsOnceAndStopsTheSetUp) {
     EXPECT_TRUE(R.Options(VYNetOption::DoAddPipe).empty());
 }
 
-// Writers on two threads into one pipe, on channels 0 and 1, while the
-// router switches the source's run route: sequence numbers stay distinct,
-// and no frame reaches the destination twice, aggregates and all.
-TEST_F(PipeRouteTest, ConcurrentWritersAndRunRouteSwitches) {
+// Route switches and writes on channels 0 and 1, one step at a time (no
+// thread races another): no switch leaves a writer silent. After a switch a
+// channel's predicted (level-3) frames wait until a leading frame of either
+// channel went out on the new route, and then go. On route 2 (no downstream
+// node here) frames take sequence numbers and go nowhere: the destination
+// sees a gap, takes ordinary frames and waits for a key frame before it takes
+// predicted ones again. Route 0 stops the writes without numbering them.
+TEST_F(PipeRouteTest, NoRouteSwitchLeavesAWriterSilent) {
     BuildRoute();
-    std::atomic<bool> stop{false};
-    // Fewer frames in all than sequence numbers before they wrap (4000),
-    // counting the one written after the switches.
-    auto writer = [&](u16 channel) {
-        for (int i = 0; !stop && i < 1999; ++i) {
-            std::string payload = std::to_string(channel) + "/" + std::to_string(i);
-            Write(S, i % 10 == 0 ? 1 : 3, VYTP_RTP, channel, payload);
-        }
+    struct Step {
+        int route;  // >= 0: command 33 with this route before the write
+        u16 channel, level;
+        bool sent;   // the source sent it (channel 1: as an aggregate's newest frame)
+        bool taken;  // the destination passed it up
     };
-    std::thread first(writer, 0), second(writer, 1);
-    for (int round = 0; round < 30; ++round) {
-        const int routes[] = {2, kRoute, 0, kRoute};
-        Order(S, {{"MainCmd", "33"}, {"ROUNTID", std::to_string(routes[round % 4])},
-                  {"PIPEID", std::to_string(kPipe)}});
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const int none = -1;
+    const Step steps[] = {
+        // The route as set up: the first ordinary frame leads.
+        {none, 0, 1, true, true}, {none, 0, 3, true, true}, {none, 1, 3, true, true},
+        {2, 0, 1, false, false}, {none, 1, 3, false, false}, {none, 0, 3, false, false},
+        {kRoute, 0, 3, false, false}, {none, 1, 3, false, false},
+        {none, 1, 1, true, true},   // leads for both channels; taken after the gap
+        {none, 0, 3, true, false},  // sent, but the destination waits for a key frame
+        {none, 0, 2, true, true}, {none, 0, 3, true, true}, {none, 1, 3, true, true},
+        {0, 0, 1, false, false}, {none, 1, 3, false, false},
+        {kRoute, 1, 3, false, false}, {none, 0, 3, false, false},
+        {none, 0, 1, true, true}, {none, 1, 3, true, true}, {none, 0, 3, true, true},
+        {kRoute, 0, 3, true, true},  // the running route: no restart
+        {2, 1, 1, false, false}, {kRoute, 0, 2, true, true}, {none, 1, 3, true, true},
+    };
+    // The payload of what the source sent last on a channel: on channel 1 the
+    // newest record of the aggregate.
+    auto lastSent = [&](u16 channel) {
+        std::string last;
+        for (const WanCall& call : SentTo(S, R.id)) {
+            if (call.channel != channel) continue;
+            std::string payload = Unpacked(call.text).payload;
+            if (channel == 1) {
+                _RTSHead record;
+                for (size_t at = 0; at + VY_RTS_HEAD_SIZE <= payload.size(); at += record.length) {
+                    record.Unpack(payload.data() + at);
+                    if (record.length < VY_RTS_HEAD_SIZE) break;
+                    last = payload.substr(at + VY_RTS_HEAD_SIZE, record.length - VY_RTS_HEAD_SIZE);
+                }
+            } else {
+                last = payload;
+            }
+        }
+        return last;
+    };
+    std::vector<std::string> taken;
+    for (size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i) {
+        const Step& step = steps[i];
+        if (step.route != none) {
+            Order(S, {{"MainCmd", "33"}, {"ROUNTID", std::to_string(step.route)}, {"PIPEID", std::to_string(kPipe)}});
+            S.Sync(1);
+        }
+        const std::string payload = "step " + std::to_string(i);
+        EXPECT_EQ(Write(S, step.level, VYTP_RTP, step.channel, payload), 0) << payload;
+        EXPECT_EQ(lastSent(step.channel) == payload, step.sent) << payload;
+        if (step.taken) taken.push_back(payload);
     }
-    stop = true;
-    first.join();
-    second.join();
-    // How many frames went out depends on how the threads were scheduled
-    // against the switches (a loaded machine may run a writer wholly inside
-    // a switch to route 2 or 0). Back on the route, frames flow again once
-    // the queues that the burst filled have drained.
+    ASSERT_TRUE(WaitUntil([&] { return Received(D).size() >= taken.size(); }));
     S.Sync(1);
     R.Sync(1);
     D.Sync(1);
-    ASSERT_EQ(Write(S, 2, VYTP_RTP, 0, "after the switches"), 0);
+    EXPECT_EQ(ReceivedPayloads(D), taken);
+}
+
+// Writers on two threads into one pipe, on channels 0 and 1, while the
+// router switches the source's run route between two routes to D and none:
+// sequence numbers stay distinct, and no frame reaches the destination
+// twice, aggregates and all. How many frames the burst sends depends on how
+// the threads ran against the switches (a loaded machine may run a writer
+// wholly inside a switch to route 0); once the switches are done each writer
+// sends again, as the test above shows step by step, and its frames arrive.
+TEST_F(PipeRouteTest, ConcurrentWritersAndRunRouteSwitches) {
+    BuildRoute();
+    Order(D, SetUpRoute({D.id, R.id, S.id}, 2));
+    ASSERT_TRUE(WaitUntil([&] { return Reports(S, 20).size() == 2; }));
+    std::atomic<bool> switched{false};
+    std::atomic<int> turn{0};
+    // Fewer frames in all than sequence numbers before they wrap (4000).
+    const int burst = 1990, tail = 5;
+    auto writer = [&](u16 channel) {
+        for (int i = 0; !switched && i < burst; ++i) {
+            std::string payload = std::to_string(channel) + "/" + std::to_string(i);
+            Write(S, i % 10 == 0 ? 1 : 3, VYTP_RTP, channel, payload);
+        }
+        // After the switches the writers take turns, so the destination sees
+        // their frames in the order they were numbered: channel 0 leads with
+        // a key frame (the destination may have seen a gap), channel 1 goes on.
+        while (!switched || turn != channel) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::string after = std::to_string(channel) + "/after ";
+        if (channel == 0) Write(S, 2, VYTP_RTP, channel, after + "key");
+        for (int i = 0; i < tail; ++i) Write(S, 3, VYTP_RTP, channel, after + std::to_string(i));
+        ++turn;
+    };
+    {
+        // The writers end also when a check below returns early.
+        struct Writers {
+            std::atomic<bool>& switched;
+            std::thread first, second;
+            ~Writers() {
+                switched = true;
+                first.join();
+                second.join();
+            }
+        } writers{switched, std::thread(writer, 0), std::thread(writer, 1)};
+        for (int round = 0; round < 30; ++round) {
+            const int routes[] = {2, kRoute, 0, kRoute};
+            Order(S, {{"MainCmd", "33"}, {"ROUNTID", std::to_string(routes[round % 4])},
+                      {"PIPEID", std::to_string(kPipe)}});
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        S.Sync(1);  // the last switch, back to the route, is made
+    }
     ASSERT_TRUE(WaitUntil([&] {
         std::vector<Written> frames = Received(D);
-        return !frames.empty() && frames.back().payload == "after the switches";
-    }));
+        return !frames.empty() && frames.back().payload == "1/after " + std::to_string(tail - 1);
+    })) << ::testing::PrintToString(ReceivedPayloads(D));
 
     std::set<u16> seqs;
+    size_t sent = 0;
     for (const WanCall& call : SentTo(S, R.id)) {
         if (call.channel != 0) continue;
+        ++sent;
         EXPECT_TRUE(seqs.insert(Unpacked(call.text).head.seq).second) << "sequence numbers are given out once";
     }
+    EXPECT_GT(sent, static_cast<size_t>(tail)) << "channel 0's frames after the switches went out";
     std::set<std::string> payloads;
     for (const Written& frame : Received(D)) EXPECT_TRUE(payloads.insert(frame.payload).second) << frame.payload;
+    EXPECT_FALSE(payloads.empty());
+    for (const char* channel : {"0/after ", "1/after "})
+        for (int i = 0; i < tail; ++i)
+            EXPECT_EQ(payloads.count(channel + std::to_string(i)), 1u) << channel << i << " reached the destination";
 }
 
 // The router speaks on the server link; past its first hop a set-up counts

@@ -14,8 +14,10 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
+from overlay_harness import in_private_network, skip  # noqa: E402
+
 ZONE = "CET-1"  # one hour east of UTC, no daylight saving: TIME must be 3600
-SKIP = 77
 
 
 def fail(message):
@@ -81,15 +83,11 @@ def run_wire_inside(prober):
     for command in (["ip", "link", "set", "lo", "up"],
                     ["ip", "route", "add", "broadcast", "255.255.255.255", "dev", "lo", "table", "local"]):
         if subprocess.run(command, capture_output=True).returncode != 0:
-            print("SKIP: cannot set up loopback broadcast:", " ".join(command))
-            sys.exit(SKIP)
+            skip("cannot set up loopback broadcast: " + " ".join(command))
     listener = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
     listener.bind(("0.0.0.0", 2627))
     listener.settimeout(5)
     result = probe([prober, "wire"])
-    if result.returncode == SKIP:
-        print("SKIP:", result.stderr.strip())
-        sys.exit(SKIP)
     if result.returncode != 0:
         fail("probe failed: %s" % result.stderr)
     port = int(dict(line.split("=", 1) for line in result.stdout.split())["port"])
@@ -110,13 +108,7 @@ def main():
     if args[:1] == ["--inside"]:
         run_wire_inside(args[1])
     elif args[:1] == ["--wire"]:
-        unshare = ["unshare", "-n"] if os.geteuid() == 0 else ["unshare", "-rn"]
-        try:
-            result = subprocess.run(unshare + [sys.executable, __file__, "--inside", args[1]], timeout=280)
-        except FileNotFoundError:
-            print("SKIP: unshare is not installed")
-            sys.exit(SKIP)
-        sys.exit(result.returncode)
+        sys.exit(in_private_network([sys.executable, os.path.abspath(__file__), "--inside", args[1]], 280))
     else:
         run_fake(args[0])
 

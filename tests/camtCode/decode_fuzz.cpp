@@ -20,8 +20,11 @@ namespace {
 
 const size_t kMaxInput = 16384;
 // Small pictures keep every input cheap; a header claiming a huge picture is
-// refused before anything is allocated for it.
-const int64_t kMaxPixels = 160 * 120;
+// refused before anything is allocated for it. The cap is also checked
+// against the decoders' own scratch sizes, which exceed the picture: the
+// MPEG-4 decoder asks for 192x280 even for a 48x32 picture, so a smaller cap
+// refused every input before a picture came out.
+const int64_t kMaxPixels = 320 * 240;
 
 // The first and last byte of every row of a delivered picture are read, so
 // a buffer shorter than the picture it claims to hold shows up as an

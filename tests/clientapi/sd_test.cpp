@@ -21,6 +21,7 @@
 #include "clientapi/clientapi_internal.h"
 #include "framework/fake_net.h"
 #include "framework/init.h"
+#include "support/skip_or_fail.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ TEST(SdFrames, X264AccessUnits) {
     std::string clip = ReadFile(path);
     unlink(path.c_str());
     rmdir(dir);
-    if (!made || clip.empty()) GTEST_SKIP() << "ffmpeg with libx264 is not installed";
+    if (!made || clip.empty()) VY_SKIP_OR_FAIL("ffmpeg with libx264 is not installed");
     const std::string slice("\x00\x00\x00\x01\x41", 5);
     size_t p = clip.rfind(slice);
     ASSERT_NE(p, std::string::npos) << "no P slice";

@@ -35,7 +35,7 @@ setting. Journeys of this file:
 
 A failed step keeps a screenshot in the work folder (VY_E2E_KEEP names a
 folder to copy it to). Exit 77 (skipped) without root for the namespaces,
-Xvfb or AT-SPI, unless VY_E2E_REQUIRED is set (CI), where that fails.
+Xvfb or AT-SPI, unless VY_TESTS_REQUIRED is set (CI), where that fails.
 """
 import glob
 import math

@@ -71,7 +71,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import SKIP  # noqa: E402,F401
+from overlay_harness import SKIP, skip  # noqa: E402,F401
 
 WAIT = 60
 # How long one accessibility call waits for the program's answer.
@@ -112,15 +112,6 @@ SOUNDS = {
     "G711": Sound(["-c:a", "pcm_alaw", "-f", "alaw"], ["-f", "alaw", "-ar", str(RATE), "-ac", "1"], 2),
     "PCM": Sound(["-c:a", "pcm_s16le", "-f", "s16le"], ["-f", "s16le", "-ar", str(RATE), "-ac", "1"], 1),
 }
-
-
-def skip(why):
-    # CI has what the tests need: there a missing piece is a failure.
-    if os.environ.get("VY_E2E_REQUIRED"):
-        print("FAIL (VY_E2E_REQUIRED is set, no skip):", why, flush=True)
-        sys.exit(1)
-    print("SKIP:", why, flush=True)
-    sys.exit(SKIP)
 
 
 class Failed(Exception):

@@ -36,7 +36,7 @@ int Wan337(u32, char*) { return 0; }
 class LoginServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!PrivateNetworkProblem().empty()) GTEST_SKIP() << "no private network namespace: " << PrivateNetworkProblem();
+        if (!PrivateNetworkProblem().empty()) VY_SKIP_OR_FAIL("no private network namespace: " + PrivateNetworkProblem());
         const char* binaries = getenv("VY_BINARY_DIR");
         ASSERT_NE(binaries, nullptr);
         char path[] = "/tmp/vy_accountsXXXXXX";

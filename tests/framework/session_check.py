@@ -13,6 +13,13 @@ client that ignores "SessionCreate" gets the camera's time-out; a rogue
 node's chain request and its "SessionDelete" for another client's session
 change nothing; a camera at VERSION 60 gets the request in compact form.
 
+Only the nodes open LAN links, as a client does: every node starts, and
+announces itself, before the first camera, and never again; the cameras
+announce themselves every few hundred milliseconds, on which a node whose
+link attempt ran out tries again. (Two nodes that open links to each other
+at once can replace the first link by the second, which ends its sessions.)
+A failure prints what every program said.
+
 Exit 77 (skipped) without a private network namespace or without ffmpeg.
 """
 import os
@@ -24,7 +31,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from overlay_harness import LAN_ENV, SKIP, Process, bdecode, check, namespace_main, stop_all  # noqa: E402
 
 WAIT = 60
-LINK_REPLACED = 3
+ANNOUNCE_MS = 300
 
 
 def md5(path):
@@ -49,7 +56,8 @@ def peer_id(process, devid):
 
 
 def dial(node, peer, label):
-    """Dials once the LAN link to the peer takes it; the session id."""
+    """Dials once the LAN link to the peer takes it (the node tries the link
+    on each of the camera's presences); the session id."""
     deadline = time.monotonic() + WAIT
     mine = lambda l: l.startswith("DIAL %s " % label)
     while True:
@@ -59,9 +67,6 @@ def dial(node, peer, label):
         ok = line is not None and line.split()[3] == "0"
         if ok or time.monotonic() > deadline:
             break
-        # A link attempt is made on each presence: announce again, and the
-        # camera answers with its own.
-        node.send("present")
         time.sleep(0.5)
     if not ok:
         print("\n".join(node.seen[-20:]))
@@ -96,7 +101,8 @@ def inside(camsim, node_bin, workdir):
         return p
 
     def camera(devid, *extra):
-        return start([camsim, "--log", "--video", clip, "--devid", devid] + list(extra))
+        extra = list(extra) if "--announce-ms" in extra else ["--announce-ms", str(ANNOUNCE_MS)] + list(extra)
+        return start([camsim, "--log", "--video", clip, "--devid", devid] + extra)
 
     def node(devid, *extra):
         return start([node_bin, "--log", "--out", out, "--devid", devid] + list(extra))
@@ -111,10 +117,14 @@ def inside(camsim, node_bin, workdir):
         check(wait_size(path, size) and md5(path) == want, "%s: the sink file equals the clip" % label)
 
     try:
+        # The nodes first: the rogue sees every later one, no one sees it.
+        rogue = node("ROGUE")
+        n1 = node("NODE1")
+        n2 = node("NODE2")
+        n3 = node("NODE3", "--ignore-create")
+
         # One session, start to end.
         cam = camera("CAM1")
-        n1 = node("NODE1")
-        rogue = node("ROGUE")
         c1 = peer_id(n1, "CAM1")
         check(c1 is not None, "node 1 sees the camera")
         sid = dial(n1, c1, "a")
@@ -134,7 +144,6 @@ def inside(camsim, node_bin, workdir):
         check(n1.wait_for(lambda l: l.startswith("CLOSE "), WAIT) is not None, "node 1 closes its sink")
 
         # The rogue's chain request to node 1 (no policy there) builds nothing.
-        n1.send("present")
         r_n1 = peer_id(rogue, "NODE1")
         check(r_n1 is not None, "the rogue sees node 1")
         rogue.send("send %d 100 MainCmd=VY_RES_REQ;AsCode=337;sidN=R1;ftN0=TestSink.TestSink;opN0=r1;"
@@ -173,7 +182,6 @@ def inside(camsim, node_bin, workdir):
         # camera announces itself every 20 ms as well: a refresh must not drop
         # the session messages waiting behind it.
         cam = camera("CAM3", "--wait-starts", "2", "--announce-ms", "20")
-        n2 = node("NODE2")
         c3a, c3b = peer_id(n1, "CAM3"), peer_id(n2, "CAM3")
         check(c3a is not None and c3b is not None, "both clients see camera 3")
         ca = created(n1, dial(n1, c3a, "c1"))
@@ -185,7 +193,6 @@ def inside(camsim, node_bin, workdir):
 
         # A client that ignores SessionCreate: the camera's check fires.
         cam = camera("CAM4", "--check-ms", "1500")
-        n3 = node("NODE3", "--ignore-create")
         c4 = peer_id(n3, "CAM4")
         check(c4 is not None, "node 3 sees camera 4")
         sid = dial(n3, c4, "d")
@@ -199,26 +206,7 @@ def inside(camsim, node_bin, workdir):
         cam = camera("CAM60", "--version", "60")
         c60 = peer_id(n1, "CAM60")
         check(c60 is not None, "node 1 sees camera 60")
-        # Both ends open a link on each other's presence; when the camera's try
-        # arrives after node 1's link came up, the link is replaced and reported
-        # lost, and session control forgets the version until the next
-        # presence. So the link must carry a message before the filing counts.
-        deadline = time.monotonic() + WAIT
-        probe = 0
-        while True:
-            probe += 1
-            n1.seen = [l for l in n1.seen if not l.startswith("SENT ")]
-            n1.send("send %d 100 MainCmd=Nothing;sidN=P%d;" % (c60, probe))
-            sent = n1.wait_for(lambda l: l.startswith("SENT "), WAIT)
-            if sent is not None and int(sent.split()[1]) >= 0:
-                break
-            check(time.monotonic() < deadline, "node 1's link to camera 60 comes up")
-            n1.send("present")
-            time.sleep(0.5)
-        check(cam.wait_for(lambda l: l.startswith("MSG ") and ("P%d" % probe) in l, WAIT) is not None,
-              "camera 60 receives node 1's probe")
-        # The presence line is printed before session control files the peer;
-        # a filing lost with a replaced link comes back with the next presence.
+        # The presence line is printed before session control files the peer.
         deadline = time.monotonic() + WAIT
         while True:
             n1.seen = [l for l in n1.seen if not l.startswith("LOWV ")]
@@ -226,8 +214,7 @@ def inside(camsim, node_bin, workdir):
             lowv = n1.wait_for(lambda l: l.startswith("LOWV %d " % c60), WAIT)
             if lowv == "LOWV %d 1" % c60 or time.monotonic() > deadline:
                 break
-            n1.send("present")
-            time.sleep(0.5)
+            time.sleep(0.2)
         check(lowv == "LOWV %d 1" % c60, "node 1 files camera 60 as compact-form only")
         sid = dial(n1, c60, "v60")
         req = cam.wait_for(lambda l: l.startswith("MSG ") and "VY_RES_REQ" in l and sid in l, WAIT)
@@ -235,26 +222,22 @@ def inside(camsim, node_bin, workdir):
               "the request arrives in compact form: %s" % req)
         complete("v60")
         return 0
-    except SystemExit as failed:
-        # What the lower layers reported: a message dropped below the
-        # application leaves its trace here.
+    except SystemExit:
+        # Everything the programs said but the sinks' progress: a message
+        # dropped below the application, or a link lost, leaves its trace here.
         for p in everyone:
             p.wait_for(lambda l: False, 0.5)
+            name = p.proc.args[p.proc.args.index("--devid") + 1]
             for l in p.seen:
-                if l.startswith("LOG "):
-                    print("%s: %s" % (p.proc.args[p.proc.args.index("--devid") + 1], l))
-        # Two nodes that see each other's presence at once both open a link;
-        # the later try replaces the first and ends the sessions on it.
-        if failed.code == 1 and any("status=10;" in l for p in everyone for l in p.seen if l.startswith("PEER ")):
-            print("a LAN link was replaced during the run (its sessions end with it)")
-            return LINK_REPLACED
+                if not l.startswith("SINK "):
+                    print("%s: %s" % (name, l))
         raise
     finally:
         stop_all(processes)
 
 
 def main():
-    return namespace_main(__file__, inside, __doc__, 2, 280, env=LAN_ENV, again=LINK_REPLACED)
+    return namespace_main(__file__, inside, __doc__, 2, 560, env=LAN_ENV)
 
 
 if __name__ == "__main__":

@@ -45,7 +45,7 @@ if(TARGET camtrove-fakeapi)
                      bash ${CMAKE_CURRENT_LIST_DIR}/screen_check.sh $<TARGET_FILE:camtrove-fakeapi>
                      ${CMAKE_CURRENT_BINARY_DIR}/screen_check)
     set_tests_properties(gui_mainwindow_screen_check PROPERTIES TIMEOUT 900 LABELS "gui;xvfb"
-      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+      ENVIRONMENT "ASAN_OPTIONS=${VY_ASAN_X11_OPTIONS}:detect_leaks=0")
   endif()
 endif()
 
@@ -100,6 +100,6 @@ if(TEST gui_mainwindow_window_test)
   add_test(NAME gui_mainwindow_window_test_x COMMAND ${VY_XVFB_RUN_WINDOW} -a -s "-noreset -screen 0 1280x1024x24"
            $<TARGET_FILE:gui_mainwindow_window_test>)
   set_tests_properties(gui_mainwindow_window_test_x PROPERTIES TIMEOUT 900 LABELS "gui;xvfb"
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan.supp;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_strndup=0")
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan.supp;ASAN_OPTIONS=${VY_ASAN_X11_OPTIONS}")
   set_tests_properties(gui_mainwindow_window_test PROPERTIES DISABLED TRUE)
 endif()

@@ -2,7 +2,7 @@
 # dialog against the recording fake; the scan-list reader under the fuzzer.
 vy_qtest(gui_network_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/network_test.cpp DEPS gui_mainwindow)
 vy_fuzzer(gui_ssidlist_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/ssidlist_fuzz.cpp
-          ${PROJECT_SOURCE_DIR}/gui/dialogs/ssidlist.cpp DEPS gui_base)
+          ${PROJECT_SOURCE_DIR}/gui/dialogs/ssidlist.cpp DEPS gui_base SEEDS ${CMAKE_CURRENT_LIST_DIR}/ssidlist_seeds)
 
 # The dialogs over the real client API against a simulated camera, in a
 # private network namespace.

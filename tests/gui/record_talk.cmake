@@ -22,4 +22,5 @@ if(VY_SANITIZE STREQUAL "thread" AND TEST gui_mainwindow_talk_test)
   set_property(TEST gui_mainwindow_talk_test APPEND PROPERTY ENVIRONMENT
     "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
 endif()
-vy_fuzzer(gui_audiobridge_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/audiobridge_fuzz.cpp DEPS gui_mainwindow clientapi_fake)
+vy_fuzzer(gui_audiobridge_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/audiobridge_fuzz.cpp DEPS gui_mainwindow clientapi_fake
+  SEEDS ${CMAKE_CURRENT_LIST_DIR}/audiobridge_seeds)

@@ -9,8 +9,6 @@ if(NOT VY_SANITIZE STREQUAL "thread")
   # The gui library's dialogs call the client API: the fake serves them.
   target_link_libraries(gui_colordrag_test PRIVATE gui gui_test_support Qt5::Test clientapi_fake)
   add_test(NAME gui_colordrag_test COMMAND xvfb-run -a -s "-noreset -screen 0 1280x1024x24" $<TARGET_FILE:gui_colordrag_test>)
-  # The X platform plugin's keymap reading (libxkbcommon) trips ASan's strict
-  # string checks in strndup; leaks are still checked.
   set_tests_properties(gui_colordrag_test PROPERTIES TIMEOUT 900 LABELS gui
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan_xcb.supp")
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;ASAN_OPTIONS=${VY_ASAN_X11_OPTIONS};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/gui/lsan_xcb.supp")
 endif()
