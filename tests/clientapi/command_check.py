@@ -160,6 +160,10 @@ def inside(server_bin, camsim, client_bin, workdir):
             got = a.wait_for(lambda l: l.startswith("COMMAND ") and l.split(" ", 3)[2:] == [str(code), want], WAIT)
             check(got is not None, "%s reaches camA as %s: %s" % (label, want, commands(a)[-2:]))
             sent.append(want)
+            # camA's description replaces what the client knows of its
+            # parameters: it must be out before the parameter commands.
+            if len(sent) == 1:
+                check(a.wait_for(lambda l: l.startswith("DESCRIBED "), WAIT) is not None, "camA describes itself")
         discover("camB")
         check(handles["camA"] != handles["camB"], "two handles: %s" % handles)
         check(not any(c[3] in sent for c in commands(b)), "nothing sent to camA reaches camB: %s" % commands(b))

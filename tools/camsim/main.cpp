@@ -81,6 +81,7 @@
 //                             presence announces them
 //   NETCHANGED <MainCmd>  /  REBOOT  /  IGNORED <MainCmd>  a network command
 //                             naming this camera, or another one
+//   DESCRIBED <peer>          the description went to that client
 //   SILENT  /  ANSWERING      after "silent" / "answer"
 //   MAILFTP SILENT <SubCmd>  /  WIFISCAN SILENT <peer>  a request left unanswered
 // Standard input: "hangup <sid>", "alarm" (a motion alarm to every client
@@ -521,11 +522,20 @@ int SendEvent(u32 peer, const char* event) {
     return NetSendLan(peer, AS_CLIENT, text.c_str(), static_cast<u32>(text.size()));
 }
 
-// The description goes to each client once a send to it succeeds.
+// The description goes to each client once a send to it succeeds. It
+// replaces what the client knows of the camera, so tests wait for it before
+// they change a parameter.
 void DescribeToClients() {
-    std::lock_guard<std::mutex> lock(g_clients_mutex);
-    for (auto& client : g_clients)
-        if (!client.second && SendEvent(client.first, "eventInbandDesc") >= 0) client.second = true;
+    std::vector<u32> described;
+    {
+        std::lock_guard<std::mutex> lock(g_clients_mutex);
+        for (auto& client : g_clients)
+            if (!client.second && SendEvent(client.first, "eventInbandDesc") >= 0) {
+                client.second = true;
+                described.push_back(client.first);
+            }
+    }
+    for (u32 peer : described) Say("DESCRIBED %u", peer);
 }
 
 // Set by "silent": settings requests and scans are taken in, not answered.
