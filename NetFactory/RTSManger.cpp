@@ -131,9 +131,7 @@ void RTSMangerHelpr::StopHelpr() {
 
 void RTSMangerHelpr::JoinHelpr() {
     StopHelpr();
-    if (m_joined) return;
-    WaitForVYThread();  // its completion event wakes one wait only
-    m_joined = true;
+    WaitForVYThread();
 }
 
 void RTSMangerHelpr::Wake() {

@@ -126,7 +126,6 @@ private:
     std::atomic<bool> m_run;
     std::atomic<u64> m_kicks;
     std::atomic<bool> m_sleeping;
-    bool m_joined = false;
     std::mutex m_mutex;
     std::condition_variable m_wake;
 };

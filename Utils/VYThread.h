@@ -5,7 +5,9 @@
 
 #include <pthread.h>
 
-#include "Utils/VYEvent.h"
+#include <mutex>
+
+#include "Utils/VYEvent.h"  // most workers wake on one
 
 class VYThread {
 public:
@@ -17,8 +19,9 @@ public:
     // Starts the thread once; true when it runs now or ran before, false when
     // the system refuses a thread (the object stays startable).
     bool StartVYThread();
-    // Blocks until ThreadMain has returned; at once when never started. Call
-    // it once per started thread.
+    // Blocks until ThreadMain has returned; at once when never started, when
+    // already waited for, or when called from the thread itself. Any number
+    // of callers may wait, also at the same time.
     void WaitForVYThread();
 
 protected:
@@ -27,7 +30,9 @@ protected:
 private:
     static void* Entry(void* self);
 
+    std::mutex m_lock;      // m_thread and m_started
+    std::mutex m_joinLock;  // held through the join, so it happens once
     pthread_t m_thread;
     bool m_started;
-    VYEvent m_done;
+    bool m_joined;
 };

@@ -164,6 +164,76 @@ TEST(Thread, NeverStartedOrAlreadyFinished) {
     finished.reset();  // joins a thread that has already ended
 }
 
+namespace {
+
+// Runs `wait` on a thread of its own; false when it has not returned within
+// 10 s. The caller then leaks what `wait` uses, as the thread may still run.
+template <class F>
+bool returnsWithin10s(F wait) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread([done, wait] {
+        wait();
+        *done = true;
+    }).detach();
+    return eventually([&] { return done->load(); }) || eventually([&] { return done->load(); });
+}
+
+// Waits for its own end from inside, as a worker stopping itself would.
+class SelfWaitingThread : public VYThread {
+public:
+    std::atomic<bool> done{false};
+
+protected:
+    void ThreadMain() override {
+        WaitForVYThread();
+        done = true;
+    }
+};
+
+}  // namespace
+
+// Every way of waiting again returns once the thread has ended: a second
+// wait, waiters at the same time, a start after the end, the thread itself.
+TEST(Thread, EveryWaitReturnsOnceEnded) {
+    auto twice = new QuickThread;
+    ASSERT_TRUE(twice->StartVYThread());
+    twice->WaitForVYThread();
+    ASSERT_TRUE(returnsWithin10s([twice] { twice->WaitForVYThread(); })) << "second wait";
+    delete twice;
+
+    auto restarted = new QuickThread;
+    ASSERT_TRUE(restarted->StartVYThread());
+    restarted->WaitForVYThread();
+    EXPECT_TRUE(restarted->StartVYThread());  // ran before: nothing new runs
+    ASSERT_TRUE(returnsWithin10s([restarted] { restarted->WaitForVYThread(); })) << "wait after a start";
+    delete restarted;
+
+    auto shared = new CountingThread;
+    ASSERT_TRUE(shared->StartVYThread());
+    ASSERT_TRUE(shared->started.WaitVYEvent(5000));
+    std::atomic<int> returned{0};
+    std::vector<std::thread> waiters;
+    for (int i = 0; i < 3; ++i)
+        waiters.emplace_back([&] {
+            shared->WaitForVYThread();
+            ++returned;
+        });
+    VYSleep(20);  // let them reach the wait
+    shared->stop = true;
+    if (!eventually([&] { return returned.load() == 3; }) && !eventually([&] { return returned.load() == 3; })) {
+        for (std::thread& t : waiters) t.detach();
+        FAIL() << returned.load() << " of 3 waiters returned";
+    }
+    for (std::thread& t : waiters) t.join();
+    delete shared;
+
+    auto self = new SelfWaitingThread;
+    ASSERT_TRUE(self->StartVYThread());
+    ASSERT_TRUE(eventually([&] { return self->done.load(); })) << "the thread waited for itself";
+    self->WaitForVYThread();
+    delete self;
+}
+
 TEST(Locks, RecursiveLockNestsAndExcludes) {
     VYCritSection lock;
     {
