@@ -353,7 +353,8 @@ void Widget::handleAlarmInfoCallback(int code, QString devid, int a, int b)
 void Widget::ThreadMain()
 {
     while (bWorkerRun) {
-        switch (iThreadCmd.load()) {
+        // Taken, so a wake-up that finds it already run does not run it again.
+        switch (iThreadCmd.exchange(-1)) {
         case 0:
             if (vy_RegionMonServer() < 0)
                 emit signalPopMessageBox(QMessageBox::Warning, tr("Regist monitor fail."), 1);

@@ -266,7 +266,6 @@ private slots:
                 Qt::QueuedConnection);
         win.w.iAccountMode = 0;
         clientapi_fake::AccountResult(0);
-        // A worker that had not reached its first wait acts twice, as it may.
         QTRY_VERIFY_WITH_TIMEOUT(count("vy_RegionMonServer") >= 1, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 1, 30000);
         QCOMPARE(log.at(0), QStringLiteral("Registering..."));
@@ -274,6 +273,7 @@ private slots:
 
         clientapi_fake::MonitorRegistered(true);
         QTRY_COMPARE_WITH_TIMEOUT(count("vy_GetItem"), 1, 30000);
+        QCOMPARE(count("vy_RegionMonServer"), 1);  // the worker runs in order: no late second run
         clientapi_fake::MonitorRegistered(true);
         QTRY_COMPARE_WITH_TIMEOUT(count("vy_GetItem"), 2, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(successes, 2, 30000);
@@ -293,6 +293,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 2, 30000);
         for (const ModalRecord& r : runner.records)
             QCOMPARE(r.informativeText, QStringLiteral("Regist monitor fail."));
+    }
+
+    // A command posted while the worker runs is found twice: at the top of
+    // the loop and by the wait that its wake-up then ends. It runs once.
+    void workerRunsEachCommandOnce()
+    {
+        ScriptedModalRunner runner;
+        Window win;
+        win.w.iThreadCmd = 103;
+        win.w.workerEvent.SetVYEvent();
+        win.w.initCAMT();
+        QTRY_VERIFY_WITH_TIMEOUT(count("vy_GetItem") >= 1, 30000);
+        // A later command marks that the worker has gone past any repeat.
+        win.w.iAccountMode = 0;
+        clientapi_fake::AccountResult(0);
+        QTRY_COMPARE_WITH_TIMEOUT(count("vy_RegionMonServer"), 1, 30000);
+        QCOMPARE(count("vy_GetItem"), 1);
     }
 
     void framesReachTheBoundTile()
