@@ -64,6 +64,23 @@ constexpr u32 kHangupQuietMs = 1500;
 constexpr u64 kHangupSettleMs = 10000;
 constexpr int kHangupPollMs = 20;
 
+// A peer's stream also carries its other sessions (live video beside an SD
+// download), so it may never go quiet. A session whose own pipe has carried
+// nothing for the quiet time, while no gap awaits a resend, has taken in all
+// the peer sent it before the hang-up: anything missing would show as a gap
+// under the newer packets that keep arriving. Bounded: the oldest entry gives
+// way and its session falls back to the stream's quiet.
+struct SessionPipe {
+    u32 peer;
+    u32 pipe;
+    std::string sid;
+    u64 last_data;
+};
+constexpr size_t kSessionPipesMax = 256;
+std::mutex g_pipes_mutex;
+std::deque<SessionPipe> g_pipes;
+std::atomic<bool> g_pipes_any{false};
+
 // Set on the command-queue thread while a session ends by its peer's
 // hang-up (a LAN peer's once its stream settled).
 thread_local bool t_peer_hangup = false;
@@ -71,6 +88,47 @@ thread_local bool t_peer_hangup = false;
 // Set while an event from a LAN peer is handed to the local subscribers: it
 // keeps its origin and is never relayed to the server.
 thread_local bool t_lan_origin = false;
+
+bool is_pipe_name(const char* name) { return name && strncmp(name, "net.", 4) == 0; }
+
+void pipe_add(u32 peer, const char* sid, const TreeRequest& request) {
+    for (u32 i = 0; i < request.length; ++i) {
+        const MNodeInfo& e = request.elements[i];
+        if (!is_pipe_name(e.name) || e.fd < 1) continue;
+        std::lock_guard<std::mutex> lock(g_pipes_mutex);
+        if (g_pipes.size() >= kSessionPipesMax) g_pipes.pop_front();
+        g_pipes.push_back(SessionPipe{peer, static_cast<u32>(e.fd), sid, g_clock.load()()});
+        g_pipes_any.store(true, std::memory_order_relaxed);
+        return;
+    }
+}
+
+void pipe_forget(u32 peer, const char* sid) {
+    std::lock_guard<std::mutex> lock(g_pipes_mutex);
+    for (auto it = g_pipes.begin(); it != g_pipes.end(); ++it)
+        if (it->peer == peer && it->sid == sid) {
+            g_pipes.erase(it);
+            break;
+        }
+    g_pipes_any.store(!g_pipes.empty(), std::memory_order_relaxed);
+}
+
+void pipe_data(u32 peer, u32 pipe) {
+    if (!g_pipes_any.load(std::memory_order_relaxed)) return;
+    const u64 now = g_clock.load()();
+    std::lock_guard<std::mutex> lock(g_pipes_mutex);
+    for (SessionPipe& p : g_pipes)
+        if (p.peer == peer && p.pipe == pipe) p.last_data = now;
+}
+
+// 1 the session's pipe is quiet, 0 not yet, -1 not known.
+int pipe_quiet(u32 peer, const char* sid, u32 quietMs) {
+    const u64 now = g_clock.load()();
+    std::lock_guard<std::mutex> lock(g_pipes_mutex);
+    for (const SessionPipe& p : g_pipes)
+        if (p.peer == peer && p.sid == sid) return now - p.last_data >= quietMs ? 1 : 0;
+    return -1;
+}
 
 void pending_add(u32 peer, const char* sid) {
     std::lock_guard<std::mutex> lock(g_pending_mutex);
@@ -104,7 +162,6 @@ rsc_access_policy policy() {
     return g_policy;
 }
 
-bool is_pipe_name(const char* name) { return name && strncmp(name, "net.", 4) == 0; }
 
 // Activation, hang-up and the checks take a sid of at most 62 characters; a
 // longer one would make a session nothing could end.
@@ -164,13 +221,17 @@ void peer_hangup_job(void* reason, char* data, u32 size) {
 
 // The peer's "SessionDelete" as a job; settled false turns it into a cut.
 void queue_hangup(const RscSender& from, const char* sid, bool settled) {
+    if (from.link == RSC_FROM_LAN) pipe_forget(from.peer, sid);
     queue_session("Tree_destroy_branch", settled ? peer_hangup_job : Tree_peer_destroy, "Peer_SessionDelete", from,
                   sid);
 }
 
-int stream_settled(u32 peer) {
+int stream_settled(u32 peer, const char* sid) {
     auto query = fwnet()->LANStreamSettled;
-    return query ? query(static_cast<u16>(peer), kHangupQuietMs) : 1;
+    if (!query) return 1;
+    const int settled = query(static_cast<u16>(peer), kHangupQuietMs);
+    if (settled != 0 || pipe_quiet(peer, sid, kHangupQuietMs) != 1) return settled;
+    return query(static_cast<u16>(peer), 0) == 1 ? 1 : 0;  // quiet pipe, but a gap still awaits its resend
 }
 
 // A timed task polling the peer's stream; args: peer, sid, start (ms).
@@ -185,7 +246,7 @@ void hangup_settle(int due, void*, unsigned count, char** args) {
         queue_hangup(from, args[1], false);
         return;
     }
-    const int settled = stream_settled(peer);
+    const int settled = stream_settled(peer, args[1]);
     if (settled != 0) {
         queue_hangup(from, args[1], settled == 1);
         return;
@@ -207,7 +268,7 @@ void peer_hangup(const RscSender& from, const char* sid) {
         return;
     }
     // No stream to the peer any more (-1): what did not arrive never will.
-    const int settled = stream_settled(from.peer);
+    const int settled = stream_settled(from.peer, sid);
     if (settled != 0) {
         queue_hangup(from, sid, settled == 1);
         return;
@@ -253,7 +314,9 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
         fill_request(&request, peer, code, sid, message);
         request.length = static_cast<u32>(
             parse_node_info(request.elements, RSC_CHAIN_MAX + 1, message, peer != 0 ? 1 : 0, net));
-        if (request.length >= 1) queue_request("Tree_new_partial", Tree_new_partial, &request);
+        if (request.length < 1) return;
+        if (!wan && peer != 0) pipe_add(peer, sid, request);
+        queue_request("Tree_new_partial", Tree_new_partial, &request);
     } else if (strcmp(word, "SessionStart") == 0) {
         if (DictGetInt(message, "FD0") != 0 && DictGetStr(message, "ftN0"))
             queue_session("Tree_active_branch", Tree_active_branch, nullptr, from, sid);
@@ -262,7 +325,10 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
     } else if (strcmp(word, "SessionDelete") == 0) {
         peer_hangup(from, sid);
     } else if (strcmp(word, "RUN_FAIL") == 0) {
-        if (!wan) pending_remove(peer, sid);
+        if (!wan) {
+            pending_remove(peer, sid);
+            pipe_forget(peer, sid);
+        }
         queue_session("Tree_destroy_branch", Tree_peer_destroy, "Peer_RUN_FAIL", from, sid);
     } else if (strcmp(word, "Sigoff") == 0) {
         if (!wan && peer != 0)
@@ -547,6 +613,7 @@ void rsc_wan_data_incoming(u32 pipe, u16 type, char* data, u16 length) {
 
 void rsc_lan_data_incoming(u16 peer, u16 pipe, u16 type, char* data, u16 length) {
     if (!data || length == 0) return;
+    pipe_data(peer, pipe);
     if (type == 4) {
         queue_pipe_job(Tree_inflate, "Tree_inflate", peer, get_lan_cdef(), pipe, 0, data, length);
     } else if (type == 5) {

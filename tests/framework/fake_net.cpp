@@ -94,7 +94,11 @@ void LANReFlash(const char* text, u16 length) {
 }
 
 std::atomic<int> g_settled{1};
-int LANStreamSettled(u16, u32) { return g_settled.load(); }
+std::atomic<bool> g_gap{false};
+int LANStreamSettled(u16, u32 quietMs) {
+    if (quietMs == 0 && g_settled.load() == 0) return g_gap.load() ? 0 : 1;
+    return g_settled.load();
+}
 
 const fw_net kFake = {NetOpen, NetClose, InitWAN,  UnInitWAN,   ConRemoteHostInfo,    NetWrite,
                       InitLAN, UnInitLAN, AddLANEP, LANNetWrite, LANConRemoteHostInfo, LANReFlash,
@@ -110,6 +114,7 @@ void Post(std::function<void()> report) {
 
 void Install() { fwnet_set(&kFake); }
 void SetStreamSettled(int settled) { g_settled.store(settled); }
+void SetStreamGap(bool open) { g_gap.store(open); }
 
 std::vector<Write> Writes() {
     std::lock_guard<std::mutex> lock(state().mutex);

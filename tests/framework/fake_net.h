@@ -38,6 +38,9 @@ _VYHOSTInfo LastHost();
 void SetConnectResult(int result);
 // What LANStreamSettled answers for every peer (1, settled, at start).
 void SetStreamSettled(int settled);
+// Whether a gap awaits a resend while the stream is not settled (asked with
+// no quiet time); none at start.
+void SetStreamGap(bool open);
 
 // Bytes of a server payload: [u16 code][text][NUL].
 std::string ServerPayload(u16 code, const std::string& text);

@@ -518,6 +518,38 @@ TEST_F(Rsc, PeerHangupWaitsForItsStream) {
     FromLan(7, 100, "sidN=S3;MainCmd=SessionDelete;coz=;");
     EXPECT_EQ(Sessions(), 0);
     EXPECT_EQ(closes(), std::make_pair(3, 1));
+
+    // The peer's stream keeps carrying its other sessions and never goes
+    // quiet: the session's own pipe going quiet, with no gap open, settles it.
+    rsc_set_clock(FakeNow);
+    fake_net::SetStreamSettled(0);
+    ASSERT_EQ(ExecDial(337, "S1", "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    FromLan(7, 100,
+            Bencode({{"MainCmd", "SessionCreate"}, {"sidN", "S1"}, {"AsCode", "337"}, {"ftN0", "net.0"},
+                     {"FD0", "1025"}, {"ftN1", "sink.Show"}}));
+    ASSERT_EQ(Sessions(), 1);
+    char media[] = "frame";
+    auto still = [&](const char* why) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        harness::Sync();
+        EXPECT_EQ(Sessions(), 1) << why;
+    };
+    FromLan(7, 100, "sidN=S1;MainCmd=SessionDelete;coz=;");
+    for (int i = 0; i < 3; ++i) {
+        rsc_lan_data_incoming(7, 1025, 4, media, sizeof media);
+        g_now += 1000;
+        still("its own data still arrives");
+    }
+    rsc_lan_data_incoming(7, 1026, 4, media, sizeof media);  // another session's
+    g_now += 400;
+    still("its pipe quiet for 1.4 s only");
+    fake_net::SetStreamGap(true);
+    g_now += 1000;
+    still("a gap awaits its resend");
+    fake_net::SetStreamGap(false);
+    ASSERT_TRUE(waitGone());
+    EXPECT_EQ(closes(), std::make_pair(4, 2)) << "a settled pipe ends the session as the peer's end";
+    rsc_set_clock(nullptr);
     fake_net::SetStreamSettled(1);
 }
 
