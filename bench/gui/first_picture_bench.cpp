@@ -3,8 +3,9 @@
 // in this process opens it as a double-click does (invite, then the tile
 // bound to the call), frames go to a real tile as the window's callback
 // hands them over. For each of 20 openings it takes, on CLOCK_MONOTONIC:
-// the invite, the first key frame leaving the camera (camsim's KEYOUT), the
-// tile's first decoded picture and the end of the first paint that shows
+// the invite, the first key frame leaving the camera (camsim's KEYOUT), its
+// first unit reaching the client's video callback, the tile's first decoded
+// picture and the end of the first paint that shows
 // it; it reports the median and worst of each span.
 //
 // It runs itself again in a private network namespace, so nothing reaches
@@ -73,6 +74,7 @@ std::atomic<int> g_handle{0};
 VYPlayWidget* g_tile = nullptr;
 std::mutex g_callMutex;
 std::string g_call; // the call bound to the tile; frames of others are dropped as the window drops them
+std::atomic<int64_t> g_arrived{0}; // the first unit of the bound call at the callback
 
 void onLan(void*, const char* devid, const char*, int handle, int, int, const char*)
 {
@@ -91,6 +93,8 @@ void onVideo(void*, const char* callid, unsigned instance, char* data, int lengt
         if (g_call.empty() || g_call != callid)
             return;
     }
+    int64_t none = 0;
+    g_arrived.compare_exchange_strong(none, monotonicNs());
     _CamtData frame{};
     frame.nResolution = resolution;
     frame.nCodec = codec;
@@ -183,11 +187,12 @@ void BM_FirstPictureLan(benchmark::State& state)
         return;
     }
 
-    Span toKey{"invite_to_keyout", {}}, keyDecoded{"keyout_to_decoded", {}}, keyPainted{"keyout_to_painted", {}},
+    Span toKey{"invite_to_keyout", {}}, keyArrived{"keyout_to_callback", {}}, keyDecoded{"keyout_to_decoded", {}}, keyPainted{"keyout_to_painted", {}},
         invitePainted{"invite_to_painted", {}};
     for (auto _ : state) {
         for (int n = 0; n < openings; ++n) {
             timing.decoded = 0;
+            g_arrived = 0;
             timing.shown = 0;
             char callid[40] = {0};
             const int64_t invite = monotonicNs();
@@ -209,11 +214,13 @@ void BM_FirstPictureLan(benchmark::State& state)
             }
             const int64_t key = std::atoll(line.substr(line.rfind(' ') + 1).c_str());
             toKey.ms.push_back((key - invite) / 1e6);
+            keyArrived.ms.push_back((g_arrived.load() - key) / 1e6);
             keyDecoded.ms.push_back((timing.decoded.load() - key) / 1e6);
             keyPainted.ms.push_back((timing.shown - key) / 1e6);
             invitePainted.ms.push_back((timing.shown - invite) / 1e6);
-            std::printf("opening %2d: invite->keyout %6.1f  keyout->decoded %6.1f  keyout->painted %6.1f ms\n", n,
-                        toKey.ms.back(), keyDecoded.ms.back(), keyPainted.ms.back());
+            std::printf("opening %2d: invite->keyout %6.1f  keyout->callback %6.1f  keyout->decoded %6.1f"
+                        "  keyout->painted %6.1f ms\n",
+                        n, toKey.ms.back(), keyArrived.ms.back(), keyDecoded.ms.back(), keyPainted.ms.back());
             {
                 std::lock_guard<std::mutex> lock(g_callMutex);
                 g_call.clear();
@@ -229,6 +236,7 @@ void BM_FirstPictureLan(benchmark::State& state)
     vy_UnInitLAN();
     g_tile = nullptr;
     report(state, toKey);
+    report(state, keyArrived);
     report(state, keyDecoded);
     report(state, keyPainted);
     report(state, invitePainted);
