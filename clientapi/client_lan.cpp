@@ -11,8 +11,10 @@
 
 #include "Utils/cpacket.h"
 #include "clientapi/client_commands.h"
+#include "clientapi/codec_names.h"
 #include "clientapi/clientapi_internal.h"
 #include "clientapi/slots.h"
+#include "clientapi/text_values.h"
 #include "framework/init.h"
 
 using namespace clientapi_detail;
@@ -25,27 +27,6 @@ bool g_caches = false;
 std::map<std::string, std::string> g_framePacket, g_videoParam;
 
 constexpr int kMaxWifiNetworks = 64;
-
-struct Codecs {
-    const char* video;
-    const char* audio;
-};
-
-Codecs LanCodecs(const std::string& type) {
-    static const struct {
-        const char* type;
-        Codecs codecs;
-    } table[] = {
-        {"381", {"MPEG4", "PCM"}}, {"382", {"MPEG4", "PCM"}},  {"321", {"H264", "G726"}},
-        {"H264", {"H264", "G726"}}, {"322", {"H264", "G711"}}, {"323", {"H264", "G711"}},
-        {"331", {"H264", "PCM"}},  {"332", {"H264", "PCM"}},   {"311", {"MJPEG", "PCM"}},
-        {"312", {"MJPEG", "PCM"}}, {"313", {"H264_1", "PCM"}}, {"vydvr", {"vydvr", ""}},
-        {"351", {"H264", "G726"}}, {"352", {"H264", "G726"}},
-    };
-    for (const auto& row : table)
-        if (type == row.type) return row.codecs;
-    return {"MPEG4", "G729"};
-}
 
 const char* SecurityType(const char* safe) {
     if (!safe) return "none";
@@ -76,7 +57,8 @@ void OnLocalWifi(Dict* dict) {
             const char* enc = DictGetStr(list, key);
             snprintf(key, sizeof key, "WifiSafeType%d", i);
             const char* safe = DictGetStr(list, key);
-            text += "sid=" + EscapeTextValue(sid, true) + ";enc=" + EscapeTextValue(enc ? enc : "", true) +
+            text += "sid=" + clientapi_text::Escaped(sid, true) +
+                    ";enc=" + clientapi_text::Escaped(enc ? enc : "", true) +
                     ";stype=" + SecurityType(safe) + ":";
         }
         if (!slots().wifi.Call(text.c_str(), count))
@@ -90,7 +72,7 @@ void OnPresence(Dict* dict, const char* text, u32 peer, const std::string& userT
     const char* devid = DictGetStr(dict, "devid");
     const char* key = devid && strlen(devid) >= 2 ? devid : DictGetStr(dict, "Ip");
     int count = DictGetInt(dict, "Count");
-    Codecs codecs = LanCodecs(userType);
+    clientapi_codecs::Names codecs = clientapi_codecs::Lan(userType.c_str());
     if (key) {
         std::lock_guard<std::mutex> lock(g_cache_mutex);
         if (g_caches) g_framePacket[key] = text;
@@ -102,21 +84,6 @@ void OnPresence(Dict* dict, const char* text, u32 peer, const std::string& userT
 }  // namespace
 
 namespace clientapi_detail {
-
-std::string EscapeTextValue(const std::string& value, bool colon) {
-    std::string out;
-    for (char c : value) {
-        if (c == ';')
-            out += "^scolon";
-        else if (c == '=')
-            out += "^equal";
-        else if (colon && c == ':')
-            out += "^colon";
-        else
-            out += c;
-    }
-    return out;
-}
 
 // The secrets a received text may carry never reach a trace.
 std::string MaskedText(const char* text, size_t length) {
@@ -258,22 +225,9 @@ void OnReGetLanInfo(Dict* dict) {
 
 void GetDevType(char* video, char* audio, int type) {
     if (!video || !audio) return;
-    const char* v = "MPEG4";
-    const char* a = "G729";
-    switch (type) {
-        case 4:
-            strcpy(video, "vydvr");
-            return;
-        case 7: case 321: case 351: case 352: v = "H264"; a = "G726"; break;
-        case 311: case 312: v = "MJPEG"; a = "PCM"; break;
-        case 313: v = "H264_1"; a = "PCM"; break;
-        case 322: case 323: v = "H264"; a = "G711"; break;
-        case 331: case 332: v = "H264"; a = "PCM"; break;
-        case 381: case 382: v = "MPEG4"; a = "PCM"; break;
-        default: break;
-    }
-    strcpy(video, v);
-    strcpy(audio, a);
+    clientapi_codecs::Names names = clientapi_codecs::Wan(type);
+    strcpy(video, names.video);
+    if (names.audio) strcpy(audio, names.audio);
 }
 
 }  // extern "C"

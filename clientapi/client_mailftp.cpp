@@ -10,6 +10,7 @@
 #include "Utils/cpacket.h"
 #include "clientapi/clientapi_internal.h"
 #include "clientapi/slots.h"
+#include "clientapi/text_values.h"
 #include "framework/asc.h"
 #include "framework/init.h"
 
@@ -89,7 +90,7 @@ int SetFtp(To to, int handle, const char* devid, const char* text) {
 }
 
 // A value of the GUI's texts: ";" and "=" escaped, absent as empty.
-std::string Item(Dict* answer, const char* key) { return EscapeTextValue(DictGetStrEx(answer, key, ""), false); }
+std::string Item(Dict* answer, const char* key) { return clientapi_text::Escaped(DictGetStrEx(answer, key, "")); }
 
 template <class... A>
 std::string Format(const char* format, A... args) {

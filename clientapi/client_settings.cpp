@@ -11,6 +11,7 @@
 #include "Utils/cpacket.h"
 #include "clientapi/client_commands.h"
 #include "clientapi/clientapi_internal.h"
+#include "clientapi/text_values.h"
 #include "framework/asc.h"
 #include "framework/init.h"
 
@@ -75,7 +76,7 @@ struct Nested {
 // A value of the GUI's ;-texts: ";" and "=" escaped, absent as empty.
 std::string Text(Dict* dict, const char* key) {
     const char* value = dict ? DictGetStr(dict, key) : nullptr;
-    return value ? EscapeTextValue(value, false) : std::string();
+    return value ? clientapi_text::Escaped(value) : std::string();
 }
 
 int Int(Dict* dict, const char* key) { return dict ? DictGetInt(dict, key) : 0; }

@@ -10,6 +10,7 @@
 #include "Utils/cpacket.h"
 #include "clientapi/clientapi_internal.h"
 #include "clientapi/slots.h"
+#include "clientapi/text_values.h"
 
 using namespace clientapi_detail;
 
@@ -19,10 +20,13 @@ constexpr char kEqual[] = "%equal%";
 constexpr char kComma[] = "%comma%";
 // Lists longer than this are read only this far.
 constexpr int kMaxItems = 1000;
+// The fixed buffers whose size the length argument of 103 and 111 names.
+constexpr int kDevAddText = 2048;
+constexpr int kShareUserText = 1048;
 
 std::string Str(Dict* dict, const char* key) { return DictGetStrEx(dict, key, ""); }
 
-std::string Escaped(const std::string& value) { return EscapeTextValue(value, false); }
+using clientapi_text::Escaped;
 
 // snprintf into a buffer of `size` bytes: longer texts are cut, as the GUI
 // expects.
@@ -33,16 +37,25 @@ std::string Format(size_t size, const char* format, A... args) {
     return buffer.data();
 }
 
-void Wan(int code, const std::string& text, int length) {
-    std::vector<char> copy(text.begin(), text.end());
-    copy.push_back('\0');
+// The text with its NUL in a buffer of `buffer` bytes at least: where the
+// length names a fixed buffer (2048 of 103, 1048 of 111), a reader may
+// take that many bytes.
+std::vector<char> Buffered(const char* text, size_t buffer) {
+    size_t n = strlen(text) + 1;
+    std::vector<char> copy(n > buffer ? n : buffer, '\0');
+    memcpy(copy.data(), text, n);
+    return copy;
+}
+
+void Wan(int code, const std::string& text, int length, size_t buffer = 0) {
+    std::vector<char> copy = Buffered(text.c_str(), buffer);
     slots().wan.Call(code, copy.data(), length);
 }
 
 // The share answers go to the sharing callback when one is registered.
-void Share(int code, const char* text, int length, int lParam) {
+void Share(int code, const char* text, int length, int lParam, size_t buffer = 0) {
     std::vector<char> copy;
-    if (text) copy.assign(text, text + strlen(text) + 1);
+    if (text) copy = Buffered(text, buffer);
     char* p = text ? copy.data() : nullptr;
     if (!slots().any.Call(code, p, length, lParam)) slots().wan.Call(code, p, length);
 }
@@ -72,13 +85,13 @@ std::string CallResultText(const std::string& devid, int flag) {
 
 std::string DevAddResultText(int result, int count, const CodecNames& codecs, const std::string& devid,
                              const std::string& alias) {
-    return Format(2048, "result=%d;Count=%d;DevFlag=%s;audio=%s;devid=%s;alias=%s;", result, count,
+    return Format(kDevAddText, "result=%d;Count=%d;DevFlag=%s;audio=%s;devid=%s;alias=%s;", result, count,
                   Escaped(codecs.video).c_str(), Escaped(codecs.audio).c_str(), Escaped(devid).c_str(),
                   Escaped(alias).c_str());
 }
 
 std::string ShareUserText(const std::string& user, int popedom) {
-    return Format(1048, "user=%s;popedom=%d;", Escaped(user).c_str(), popedom);
+    return Format(kShareUserText, "user=%s;popedom=%d;", Escaped(user).c_str(), popedom);
 }
 
 int ItemCount(Dict* dict) {
@@ -186,27 +199,27 @@ void OnMonAddDev(int flag, Dict* answer, int, int) {
     std::string alias = DictGetStrEx(answer, "devAlias", devid);
     std::string text =
         DevAddResultText(result, DictGetInt(answer, "Count"), Codecs(DeviceType(answer)), devid, alias);
-    Wan(WanSysCode::DevAdded, text, 2048);
+    Wan(WanSysCode::DevAdded, text, kDevAddText, kDevAddText);
 }
 
 void OnMonAddMyDevNotify(int flag, Dict* answer, int, int) {
     std::string text = DevAddResultText(flag, DictGetInt(answer, "Count"), Codecs(DeviceType(answer)),
                                         Str(answer, "To"), Str(answer, "devAlias"));
-    Wan(WanSysCode::DevAdded, text, 2048);
+    Wan(WanSysCode::DevAdded, text, kDevAddText, kDevAddText);
 }
 
 void OnMOnAddShareAny(int flag, Dict* answer, int, int) {
     if (DictGetInt(answer, "friendid") == 1) {
         if (flag == 1)
             Share(WanSysCode::ShareAdded, ShareUserText(Str(answer, "id"), DictGetInt(answer, "popedom")).c_str(),
-                  1048, 0);
+                  kShareUserText, 0, kShareUserText);
         else if (!slots().any.Call(static_cast<int>(WanSysCode::ShareAdded), static_cast<char*>(nullptr), 0, 0))
             Wan(WanSysCode::ShareAdded, "0", 0);
         return;
     }
     std::string devid = Str(answer, "devid");
     std::string text = DevAddResultText(flag, DictGetInt(answer, "Count"), Codecs(DeviceType(answer)), devid, devid);
-    Wan(WanSysCode::DevAdded, text, 2048);
+    Wan(WanSysCode::DevAdded, text, kDevAddText, kDevAddText);
 }
 
 void OnMonGetUserList(int flag, Dict* answer, int, int) {

@@ -62,10 +62,6 @@ int TransRecordData(int instance, const char* data, int length);
 
 namespace clientapi_detail {
 
-// ";" and "=" inside a value of the GUI's ";"-texts, as its settings helper
-// reads them back; with `colon`, ":" too (the WiFi list's entries end in it).
-std::string EscapeTextValue(const std::string& value, bool colon);
-
 // Made at client start, emptied at its stop.
 void CreateCaches();
 void DestroyCaches();

@@ -1,5 +1,6 @@
 #include "gui/VYGuiHelpers.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -143,4 +144,32 @@ void centreWindow(QWidget* window)
     const int x = area.x() + (area.width() - window->width()) / 2;
     const int y = area.y() + (area.height() - window->height()) / 2;
     window->setGeometry(x, y, window->width(), window->height());
+}
+
+namespace {
+
+class DisabledPressFilter : public QObject {
+public:
+    DisabledPressFilter(QWidget* target, std::function<void()> explain)
+        : QObject(target), m_explain(std::move(explain))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && !widget->isEnabled() && event->type() == QEvent::MouseButtonPress)
+            m_explain();
+        return false;
+    }
+
+private:
+    std::function<void()> m_explain;
+};
+
+}  // namespace
+
+void explainDisabledPress(QWidget* target, std::function<void()> explain)
+{
+    target->installEventFilter(new DisabledPressFilter(target, std::move(explain)));
 }

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // A modal box through the modal runner, titled with the program's name; both
@@ -27,3 +29,7 @@ QString loadStyleSheet(const QString& resource);
 
 // Centres the window on its screen.
 void centreWindow(QWidget* window);
+
+// Runs `explain` when the user presses `target` while it is disabled: a
+// disabled button takes no click and would otherwise say nothing.
+void explainDisabledPress(QWidget* target, std::function<void()> explain);

@@ -1,5 +1,6 @@
 #include "gui/VYPlayWidget.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -624,6 +625,24 @@ void VYPlayWidget::leaveEvent(QEvent*)
 {
     m_bMouseIn = false;
     setToolButtonHiden(true);
+}
+
+bool VYPlayWidget::event(QEvent* event)
+{
+    // While a modal dialog blocks the window, no leave event reaches the
+    // tile: the hover buttons would stay, looking usable. They come back when
+    // the dialog goes, if the pointer is over the tile then.
+    if (event->type() == QEvent::WindowBlocked) {
+        m_bMouseIn = false;
+        setToolButtonHiden(true);
+        update();
+    } else if (event->type() == QEvent::WindowUnblocked && isVisible() &&
+               rect().contains(mapFromGlobal(QCursor::pos()))) {
+        m_bMouseIn = true;
+        setToolButtonHiden(false);
+        update();
+    }
+    return QWidget::event(event);
 }
 
 void VYPlayWidget::dragEnterEvent(QDragEnterEvent* event)

@@ -133,6 +133,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A modal dialog over the window takes the pointer from the tile.
+    bool event(QEvent* event) override;
 
 private:
     friend class TestVYPlayWidget;

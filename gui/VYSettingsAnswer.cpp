@@ -1,5 +1,6 @@
 #include "gui/VYSettingsAnswer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "gui/SettingsText.h"
@@ -54,38 +55,55 @@ QString VYSettingsRequests::key(int kind, const QString& devid, bool isLocal)
     return QStringLiteral("%1|%2|%3").arg(kind).arg(isLocal ? 1 : 0).arg(devid);
 }
 
-void VYSettingsRequests::dropExpired(int64_t nowMs)
+void VYSettingsRequests::add(int kind, const QString& devid, bool isLocal, int64_t nowMs, int64_t waitMs,
+                             const QString& note)
 {
-    for (auto it = m_deadlines.begin(); it != m_deadlines.end();) {
-        if (nowMs > it.value())
-            it = m_deadlines.erase(it);
-        else
-            ++it;
-    }
-}
-
-void VYSettingsRequests::add(int kind, const QString& devid, bool isLocal, int64_t nowMs)
-{
-    dropExpired(nowMs);
     const QString k = key(kind, devid, isLocal);
-    if (!m_deadlines.contains(k) && m_deadlines.size() >= kMaxPending) {
-        // The oldest request gives way.
-        auto oldest = m_deadlines.begin();
-        for (auto it = m_deadlines.begin(); it != m_deadlines.end(); ++it) {
-            if (it.value() < oldest.value())
+    if (!m_requests.contains(k) && m_requests.size() >= kMaxPending) {
+        // The request asked for first gives way.
+        auto oldest = m_requests.begin();
+        for (auto it = m_requests.begin(); it != m_requests.end(); ++it) {
+            if (it->order < oldest->order)
                 oldest = it;
         }
-        m_deadlines.erase(oldest);
+        m_requests.erase(oldest);
     }
-    m_deadlines.insert(k, nowMs + kPendingMs);
+    Entry& e = m_requests[k];
+    e.request = Request{kind, devid, isLocal, nowMs + waitMs, note};
+    e.order = ++m_order;
 }
 
 bool VYSettingsRequests::take(int kind, const QString& devid, bool isLocal, int64_t nowMs)
 {
-    auto it = m_deadlines.find(key(kind, devid, isLocal));
-    if (it == m_deadlines.end())
+    auto it = m_requests.find(key(kind, devid, isLocal));
+    if (it == m_requests.end() || nowMs > it->request.deadline)
         return false;
-    const bool live = nowMs <= it.value();
-    m_deadlines.erase(it);
-    return live;
+    m_requests.erase(it);
+    return true;
+}
+
+QList<VYSettingsRequests::Request> VYSettingsRequests::takeExpired(int64_t nowMs)
+{
+    QList<Request> expired;
+    for (auto it = m_requests.begin(); it != m_requests.end();) {
+        if (nowMs > it->request.deadline) {
+            expired << it->request;
+            it = m_requests.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::sort(expired.begin(), expired.end(),
+              [](const Request& a, const Request& b) { return a.deadline < b.deadline; });
+    return expired;
+}
+
+QString VYSettingsRequests::latestNote() const
+{
+    const Entry* latest = nullptr;
+    for (const Entry& e : m_requests) {
+        if (!latest || e.order > latest->order)
+            latest = &e;
+    }
+    return latest ? latest->request.note : QString();
 }

@@ -21,6 +21,7 @@
 #include "gui/VYAlarmInfoDao.h"
 #include "gui/VYAudioFactory.h"
 #include "gui/VYDeviceRegistry.h"
+#include "gui/VYGuiHelpers.h"
 #include "gui/VYLocalRecordInfoDao.h"
 #include "gui/VYModalRunner.h"
 #include "gui/VYPlayWidget.h"
@@ -63,6 +64,8 @@ Widget::Widget(QWidget* parent) : QWidget(parent, Qt::WindowFlags()), VYThread()
             &Widget::on_comboBox_userName_textChanged);
     setAttribute(Qt::WA_MouseTracking);
     ui->pB_help->setEnabled(false);
+    // Waits for a camera's answer say there what they wait for.
+    VYAnswerWait::setStatusLabel(ui->label_log);
 
     strWindowTitle = QLatin1String(kProgramName) + QStringLiteral(" V8.F.03.26");
     setWindowTitle(strWindowTitle);
@@ -222,6 +225,9 @@ void Widget::initInterface()
     ui->pB_addDevice->setEnabled(false);
     ui->pB_wanSetting->setEnabled(false);
     ui->pB_cameraManager->setEnabled(false);
+    // Pressed while signed out, the account buttons say why nothing opens.
+    explainDisabledPress(ui->pB_changePasswd, [this] { slotCAMTLog(tr("Sign in first to change the password.")); });
+    explainDisabledPress(ui->pB_cameraManager, [this] { slotCAMTLog(tr("Sign in first to manage your cameras.")); });
     ui->label_logout->hide();
 
     initUserLoginInfo();

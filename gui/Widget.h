@@ -19,6 +19,7 @@
 #include "Utils/VYCritSection.h"
 #include "Utils/VYEvent.h"
 #include "Utils/VYThread.h"
+#include "gui/VYAnswerWait.h"
 #include "gui/VYAppGlobals.h"
 #include "gui/VYGuiRecords.h"
 #include "gui/VYSettingsAnswer.h"
@@ -227,7 +228,7 @@ public:
     QModelIndex pressedIndex;
     QModelIndex wanCallIndex;
     QModelIndex pendingIndex;
-    VYSettingsRequests settingsRequests;  // alarm e-mail and FTP settings asked for
+    VYAnswerWait settingsWait;  // alarm e-mail and FTP settings asked for
 
 signals:
     void removeDevSuccessed();

@@ -375,6 +375,12 @@ void Widget::slotDataRate()
     ui->label_dataRate->setText(tr("Data Rate: %1 Kbps  ").arg(n / 3072u));
 
     const QString current = ui->label_log->text();
+    // What a running wait awaits stays until it ends.
+    if (VYAnswerWait::anyWaiting()) {
+        sameCount = 0;
+        lastLog = current;
+        return;
+    }
     if (first) {
         lastLog = current;
         first = false;

@@ -178,8 +178,12 @@ static void applyLayout(Widget& w, int mode)
         splitButton(ui, mode)->setChecked(true);
         return;
     }
-    if (w.getPlayCount() > mode) {
+    const int playing = w.getPlayCount();
+    if (playing > mode) {
         splitButton(ui, mode)->setChecked(false);
+        w.slotCAMTLog(Widget::tr("%1 videos are playing; this layout shows %2. Close some first.")
+                          .arg(playing)
+                          .arg(mode));
         return;
     }
     const int oldMode = w.iPlayMode;

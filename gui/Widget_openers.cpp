@@ -132,7 +132,7 @@ void Widget::slotAlarmSettings()
     const int r = bPressedLan ? vybGetLANInfo(info.devid, info.iHandle, kAlarmRequest, 0, 0)
                               : vybGetWANInfo(info.devid, kAlarmRequest);
     qDebug() << "slotAlarmSettings" << r;
-    settingsRequests.add(kAlarmRequest, id, bPressedLan, vyMonotonicMs());
+    settingsWait.await(kAlarmRequest, id, bPressedLan, tr("Waiting for the alarm settings of camera %1...").arg(id));
 }
 
 namespace {
@@ -147,7 +147,7 @@ QStandardItem* answeredItem(Widget& w, int kind, QString& devid, bool isLocal, Q
             return nullptr;
         text = body;
     }
-    if (devid.isEmpty() || !w.settingsRequests.take(kind, devid, isLocal, vyMonotonicMs()))
+    if (devid.isEmpty() || !w.settingsWait.answered(kind, devid, isLocal))
         return nullptr;
     return w.findItemByDevid(devid, isLocal ? w.lanModel : w.wanModel);
 }
@@ -181,7 +181,7 @@ void Widget::slotSDCardSet()
         vybGetLANInfo(latin.constData(), info.iHandle, kFtpRequest, 0, 0);
     else
         qDebug() << "slotSDCardSet" << vybGetWANInfo(latin.constData(), kFtpRequest);
-    settingsRequests.add(kFtpRequest, id, bPressedLan, vyMonotonicMs());
+    settingsWait.await(kFtpRequest, id, bPressedLan, tr("Waiting for the SD card settings of camera %1...").arg(id));
 }
 
 void Widget::slotSDCardDataBack(QString strDevid, bool isLocalDevice, QString strInfo)

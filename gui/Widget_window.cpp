@@ -137,8 +137,10 @@ void toggleFullScreen(VYPlayWidget* tile) { tile->setFullScreen(!tile->isFullScr
 
 void Widget::on_pB_fullScreen_clicked()
 {
-    if (!tilePlays(selectWidget))
+    if (!tilePlays(selectWidget)) {
+        slotCAMTLog(tr("Select a playing video first."));
         return;
+    }
     iCurrentWidget = selectWidget;
     toggleFullScreen(arrWidgetPlay[iCurrentWidget]);
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegExp>
 #include <QRegExpValidator>
+#include <QTabWidget>
 
 #include "Utils/VYUtilAPI.h"
 #include "clientapi/clientapi.h"
@@ -44,16 +45,31 @@ ConfigureNetwork::ConfigureNetwork(QString id, unsigned int handle, QWidget* par
     ok->setDefault(false);
     ok->setAutoDefault(false);
     cancel->setDefault(true);
-    adjustSize();
-    setMinimumSize(size());
+    fitShownTab();
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &ConfigureNetwork::fitShownTab);
     connect(&ssidTimer, &QTimer::timeout, this, &ConfigureNetwork::slotGetSsidTimeOut);
     connect(this, &ConfigureNetwork::signalUpdateSsidNum, ui->label_ssidNum, &QLabel::setText);
     connect(ui->comboBox_name, &QComboBox::editTextChanged, this, &ConfigureNetwork::on_comboBox_name_textChanged);
+    connect(&scanWait, &VYAnswerWait::timedOut, this, &ConfigureNetwork::slotGetSsidTimeOut);
 }
 
 ConfigureNetwork::~ConfigureNetwork()
 {
     delete ui;
+}
+
+void ConfigureNetwork::fitShownTab()
+{
+    // A tab widget is as tall as its tallest page: the page shown bounds it.
+    QTabWidget* tabs = ui->tabWidget;
+    int tallest = 0;
+    for (int i = 0; i < tabs->count(); ++i)
+        tallest = qMax(tallest, tabs->widget(i)->sizeHint().height());
+    const int chrome = tabs->sizeHint().height() - tallest;
+    tabs->setMaximumHeight(chrome + tabs->currentWidget()->sizeHint().height());
+    setMinimumSize(0, 0);
+    adjustSize();
+    setMinimumSize(size());
 }
 
 void ConfigureNetwork::setCurrentTableWidget(const int& tab)
@@ -268,6 +284,7 @@ int ConfigureNetwork::setDevWifiInfo(char* text)
 
 void ConfigureNetwork::addSsidInfo(char* text, int count)
 {
+    scanWait.answered(VYAnswerWait::WifiScan, devId, true);
     ssidFilling = true;
     if (text || count != 0) {
         for (const _SsidInfo& record : parseSsidList(QString::fromLatin1(text ? text : "")))
@@ -388,6 +405,8 @@ void ConfigureNetwork::on_pushButton_clicked()
     ui->tabWidget->setEnabled(false);
     ssidTimer.start(kScanMs);
     DoLanGetWifiSid(int(lanHandle), wifiMac.toLatin1().constData(), 0);
+    scanWait.await(VYAnswerWait::WifiScan, devId, true, tr("Waiting for the WiFi scan of camera %1...").arg(devId),
+                   kScanMs);
 }
 
 void ConfigureNetwork::slotGetSsidTimeOut()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "gui/VYAnswerWait.h"
 #include "gui/dialogs/ssidlist.h"
 
 class Ui_ConfigureNetwork;
@@ -70,6 +71,8 @@ private slots:
     void on_checkBox_showPwd_stateChanged(int state);
 
 private:
+    // The dialog takes the height of the tab shown, not of the tallest one.
+    void fitShownTab();
     void enableOk(bool on = true);
     void applyWiredDhcpRule(int index);
     void changeSafeTypeIndex(const QString& text);
@@ -90,5 +93,6 @@ private:
     QString wifiMac;
     QString wifiKeyType;
     QTimer ssidTimer;
+    VYAnswerWait scanWait;  // a scan until its first list
     QMap<QString, _SsidInfo> ssidMap;
 };

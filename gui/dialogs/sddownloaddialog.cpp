@@ -88,6 +88,12 @@ SDDownloadDialog::SDDownloadDialog(QString devid, int vyid, bool isLan, QWidget*
     connect(this, &SDDownloadDialog::signalUpdateDownloadProgress, this,
             &SDDownloadDialog::slotUpdateDownloadProgress);
     connect(&m_watchdog, &QTimer::timeout, this, &SDDownloadDialog::slotDownloadTimeout);
+    // A card list that never comes leaves nothing to show: the dialog goes.
+    connect(&m_listWait, &VYAnswerWait::timedOut, this, [this] {
+        setEnabled(true);
+        setCursor(Qt::ArrowCursor);
+        reject();
+    });
 
     InitSdFile(this, VYcallbacksdfile);
     getFilesByPage(1);
@@ -151,7 +157,10 @@ void SDDownloadDialog::getFilesByPage(int page)
     m_fileHash.clear();
     ui->tableWidget->clearContents();
     ui->tableWidget->setRowCount(0);
+    m_bListAsked = true;
     DoLanReadSdData(m_iHandle, page, m_iPageSize, 0);
+    m_listWait.await(VYAnswerWait::SdFileList, m_strDevid, m_bLan,
+                     tr("Waiting for the SD card files of camera %1...").arg(m_strDevid));
 }
 
 void SDDownloadDialog::vyCallbackSDFile(int code, QByteArray entry, bool hasEntry, int remaining)
@@ -161,6 +170,14 @@ void SDDownloadDialog::vyCallbackSDFile(int code, QByteArray entry, bool hasEntr
         qDebug() << "is destruct.......";
         return;
     }
+    // Only the page asked for is taken: a list nobody asked for (a repeat
+    // during a download) would add its rows again and replace the records
+    // of the files being downloaded.
+    if (!m_bListAsked)
+        return;
+    if (remaining <= 0)
+        m_bListAsked = false;
+    m_listWait.answered(VYAnswerWait::SdFileList, m_strDevid, m_bLan);
     setEnabled(true);
     setCursor(Qt::ArrowCursor);
     if (!hasEntry)

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <memory>
 
+#include "gui/VYAnswerWait.h"
 #include "gui/dialogs/sdfileentry.h"
 
 class QPoint;
@@ -114,4 +115,6 @@ private:
     std::atomic<unsigned> m_generation{0};
     unsigned m_currentId = 0;
     bool m_bRefusedName = false;
+    bool m_bListAsked = false;  // a page was asked for and its last entry has not come
+    VYAnswerWait m_listWait;  // a page asked for until its first entry
 };

@@ -16,6 +16,7 @@ constexpr int kRateMax = 2048;
 constexpr int kFirstRepeatMs = 500;
 constexpr int kRepeatMs = 100;
 constexpr int kInfoItems = 15;
+constexpr int kPollMs = 500;
 
 // A "1".."last" combo at value - 1, or left empty and disabled.
 void fillNumbers(QComboBox* combo, int last, int value)
@@ -52,6 +53,13 @@ VideoParameter::VideoParameter(QWidget* parent) : QDialog(parent), ui(new Ui::Vi
     setMinimumSize(size());
     m_repeatTimer.setObjectName(QStringLiteral("repeatTimer"));
     connect(&m_repeatTimer, &QTimer::timeout, this, &VideoParameter::slotChangeStream);
+    showUnread();
+    connect(&m_pollTimer, &QTimer::timeout, this, &VideoParameter::pollDescription);
+    // Without the description there is nothing to show or change.
+    connect(&m_wait, &VYAnswerWait::timedOut, this, [this] {
+        m_pollTimer.stop();
+        reject();
+    });
 }
 
 VideoParameter::~VideoParameter()
@@ -70,8 +78,44 @@ int VideoParameter::setVideoPareameter(int tile, const char* devid, int lanHandl
     m_bLan = isLan;
     m_uChannel = channel;
     m_iWidget = tile;
-    procPlayDevInfo();
+    if (procPlayDevInfo() < 0) {
+        m_wait.await(VYAnswerWait::Description, QString::fromLatin1(m_devid), m_bLan,
+                     tr("Waiting for the video parameters of camera %1...").arg(QString::fromLatin1(m_devid)));
+        m_pollTimer.start(kPollMs);
+    }
     return 1;
+}
+
+QList<QWidget*> VideoParameter::inputs() const
+{
+    return {ui->comboBox_sharp, ui->comboBox_bright, ui->comboBox_saturat, ui->comboBox_contrast,
+            ui->comboBox_hue, ui->comboBox_exposure, ui->comboBox_frameRate, ui->comboBox_resolution,
+            ui->comboBox_frequency, ui->comboBox_alarm, ui->comboBox_audioalarm, ui->checkBox_bodyalarm,
+            ui->lineEdit_dataRate, ui->horizontalSlider_dRate, ui->pushButton_dRateDown, ui->pushButton_dRateUp};
+}
+
+void VideoParameter::showUnread()
+{
+    m_bLoading = true;
+    for (QWidget* w : inputs())
+        w->setEnabled(false);
+    for (QComboBox* combo : {ui->comboBox_resolution, ui->comboBox_frequency, ui->comboBox_alarm,
+                             ui->comboBox_audioalarm})
+        combo->setCurrentIndex(-1);
+    ui->lineEdit_dataRate->clear();
+    setApplyEnabled(false);
+    m_bLoading = false;
+}
+
+void VideoParameter::pollDescription()
+{
+    char buffer[1024] = {};
+    if (GetLanSysInfo(buffer, LanInfoKind::VideoParam, m_devid.constData()) < 0 ||
+        QByteArray(buffer, int(qstrnlen(buffer, sizeof buffer - 1))).count(';') < kInfoItems)
+        return;
+    m_pollTimer.stop();
+    m_wait.answered(VYAnswerWait::Description, QString::fromLatin1(m_devid), m_bLan);
+    procPlayDevInfo();
 }
 
 int VideoParameter::procPlayDevInfo()
@@ -86,15 +130,14 @@ int VideoParameter::procPlayDevInfo()
     m_bLoading = true;
     const SettingsText text = SettingsText::fromUtf8(m_infoText.constData());
     // A reload after Restore Defaults shows what the camera allows now.
-    for (QWidget* w : {static_cast<QWidget*>(ui->comboBox_sharp), static_cast<QWidget*>(ui->comboBox_bright),
-                       static_cast<QWidget*>(ui->comboBox_saturat), static_cast<QWidget*>(ui->comboBox_contrast),
-                       static_cast<QWidget*>(ui->comboBox_hue), static_cast<QWidget*>(ui->comboBox_exposure),
-                       static_cast<QWidget*>(ui->comboBox_frameRate), static_cast<QWidget*>(ui->comboBox_resolution),
-                       static_cast<QWidget*>(ui->comboBox_frequency), static_cast<QWidget*>(ui->comboBox_alarm),
-                       static_cast<QWidget*>(ui->comboBox_audioalarm), static_cast<QWidget*>(ui->checkBox_bodyalarm),
-                       static_cast<QWidget*>(ui->lineEdit_dataRate), static_cast<QWidget*>(ui->horizontalSlider_dRate),
-                       static_cast<QWidget*>(ui->pushButton_dRateDown), static_cast<QWidget*>(ui->pushButton_dRateUp)})
+    for (QWidget* w : inputs())
         w->setEnabled(true);
+    // The lists of fixed items start at their first item, as the form has them.
+    for (QComboBox* combo : {ui->comboBox_resolution, ui->comboBox_frequency, ui->comboBox_alarm,
+                             ui->comboBox_audioalarm}) {
+        if (combo->currentIndex() < 0)
+            combo->setCurrentIndex(0);
+    }
     ui->lineEdit_dataRate->clear();
 
     m_iDataRate = text.number(0);

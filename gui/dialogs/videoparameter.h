@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "gui/VYAnswerWait.h"
+
 class QAbstractButton;
 
 namespace Ui {
@@ -73,6 +75,11 @@ private:
     void restore();
     void stepDataRate(int delta);
     void setApplyEnabled(bool enabled);
+    // The controls the description fills, disabled and empty until it is read.
+    QList<QWidget*> inputs() const;
+    void showUnread();
+    // Until the camera's description reaches the cache.
+    void pollDescription();
 
     Ui::VideoParameter* ui;
     int m_iHandle = -1;
@@ -98,4 +105,6 @@ private:
     QByteArray m_devid;     // at most 63 bytes
     QByteArray m_infoText;  // the last text read
     QTimer m_repeatTimer;
+    VYAnswerWait m_wait;
+    QTimer m_pollTimer;
 };

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QtDebug>
 
@@ -20,6 +22,14 @@
 #include "ui_videosearch.h"
 
 namespace {
+
+// Wide enough that every column shows at the dialog's size, with room for
+// the vertical scroll bar once rows fill the table.
+void fitColumns(QTableWidget* table)
+{
+    const int bar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() + bar);
+}
 
 constexpr int kRecordFileColumn = 4;
 constexpr int kDownloadFileColumn = 3;
@@ -123,6 +133,8 @@ VideoSearch::VideoSearch(QWidget* parent) : QDialog(parent), ui(new Ui::VideoSea
     ui->tableWidget_2->setColumnWidth(3, 200);
     on_pushButton_search_2_clicked();
 
+    fitColumns(ui->tableWidget);
+    fitColumns(ui->tableWidget_2);
     adjustSize();
     setMinimumSize(size());
 }

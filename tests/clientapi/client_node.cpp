@@ -74,6 +74,7 @@
 #include <vector>
 
 #include "Utils/cpacket.h"
+#include "callback_lines.h"
 #include "clientapi/clientapi_internal.h"
 #include "framework/asc.h"
 #include "framework/cdef.h"
@@ -81,21 +82,11 @@
 #include "framework/init.h"
 #include "support/say.h"
 
-std::string SecretsHidden(const char* text);  // client_node_account.cpp
+using callback_lines::SecretsHidden;
 
 namespace {
 
 const char* S(const char* text) { return text ? text : "(null)"; }
-
-void Lan(void*, const char* devid, const char* video, int handle, int count, int status, const char* audio) {
-    Say("LANDEV %s %s %d %d %d %s", S(devid), S(video), handle, count, status,
-        audio ? SecretsHidden(audio).c_str() : "(null)");
-}
-void Wan(void*, int code, char* text, int length) {
-    Say("WAN %d %s %d", code, text ? SecretsHidden(text).c_str() : "(null)", length);
-}
-void Wifi(void*, const char* list, int count) { Say("WIFI %s %d", S(list), count); }
-void Alarm(void*, int code, const char* devid, int a, int b) { Say("ALARM %d %s %d %d", code, S(devid), a, b); }
 
 constexpr int kPresenceWatch = 901;
 
@@ -278,8 +269,6 @@ int g_sd_handle = 0;
 std::mutex g_sd_mutex;
 std::map<std::string, std::string> g_sd_calls;  // download id to call id
 
-void SdFile(void*, int code, char* entry, int remaining) { Say("SDFILE %d %s %d", code, S(entry), remaining); }
-
 void SdData(void*, unsigned id, char* data, int length, short resolution, short codec, short bits, short kind) {
     if ((length == ClientCode::SdEnd || length == ClientCode::SdCut) && !data) {
         Say("%s %u", length == ClientCode::SdEnd ? "SDEND" : "SDCUT", id);
@@ -354,14 +343,14 @@ bool AccountCommand(const std::string& command, std::istringstream& words);  // 
 int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2)
         if (strcmp(argv[i], "--save") == 0) g_save = argv[i + 1];
-    vy_InitLAN(nullptr, Lan);
+    vy_InitLAN(nullptr, callback_lines::Lan);
     vy_InitVideo(nullptr, Video);
     vy_InitAudio(nullptr, Audio);
     WatchDrivers();
-    vy_InitWAN(nullptr, Wan);
-    InitGetWifiSid(nullptr, Wifi);
-    InitAlarmInfo(nullptr, Alarm);
-    InitSdFile(nullptr, SdFile);
+    vy_InitWAN(nullptr, callback_lines::Wan);
+    InitGetWifiSid(nullptr, callback_lines::Wifi);
+    InitAlarmInfo(nullptr, callback_lines::Alarm);
+    InitSdFile(nullptr, callback_lines::SdFile);
     vy_InitSdData(nullptr, SdData);
     // An any-code handler sees every message; a code of its own keeps it
     // apart from the client's handler of 337.

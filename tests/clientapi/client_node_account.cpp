@@ -1,17 +1,11 @@
 // The "acct" command of client_node: account, e-mail/FTP settings and
-// command-code requests by name, and the form in which settings texts are
-// printed (passwords as digests, so the test sees them arrive but the
-// captured output never holds one).
-#include <string.h>
-
+// command-code requests by name.
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "Utils/cpacket.h"
-#include "Utils/md5.h"
 #include "clientapi/clientapi.h"
 #include "node_args.h"
 #include "support/say.h"
@@ -51,41 +45,7 @@ const std::map<std::string, Call>& Calls() {
     return calls;
 }
 
-std::string Md5(const std::string& value) {
-    char out[33] = {0};
-    VYMakeMD5(value.data(), static_cast<int>(value.size()), out);
-    return std::string("md5:") + out;
-}
-
 }  // namespace
-
-// The password items of a settings text ("pwd", "ftppswd") and the "Psw" of
-// a bencoded answer, each replaced by the MD5 of its value.
-std::string SecretsHidden(const char* text) {
-    std::string out = text;
-    if (!out.empty() && out[0] == 'd') {
-        Dict* dict = DictCreate(out.data(), out.size());
-        if (const char* psw = DictGetStr(dict, "Psw")) {
-            DictSetStr(dict, "Psw", Md5(psw).c_str());
-            char* encoded = nullptr;
-            int n = DictEncodeAlloc(&encoded, dict);
-            if (n > 0) out.assign(encoded, static_cast<size_t>(n));
-            DictEncodeFree(encoded);
-        }
-        DictDestroy(dict);
-        return out;
-    }
-    for (const char* key : {"pwd=", "ftppswd="}) {
-        size_t at = out.find(key);
-        if (at != 0 && at != std::string::npos && out[at - 1] != ';') continue;
-        if (at == std::string::npos) continue;
-        size_t start = at + strlen(key);
-        size_t end = out.find(';', start);
-        if (end == std::string::npos) end = out.size();
-        out.replace(start, end - start, Md5(out.substr(start, end - start)));
-    }
-    return out;
-}
 
 // "acct <function> <args...>" prints "RESULT acct <function> <result>".
 // False for any other command.

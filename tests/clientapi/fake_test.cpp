@@ -58,8 +58,8 @@ void OnVideo(void* u, const char* id, unsigned inst, char* p, int len, short r, 
                std::to_string(f) + "," + std::to_string(frag) + ")");
 }
 void OnWanSys(void* u, int code, char* text, int len) {
-    // The real API hands fixed buffers of `length` bytes and readers may
-    // copy them whole: reading them must stay inside the buffer.
+    // The fake hands buffers of `length` bytes at least (the real API's
+    // fixed buffers of 103 and 111): reading them must stay inside.
     if (text && len > 0)
         EXPECT_EQ(std::string(text, len).size(), static_cast<std::size_t>(len));
     g_seen.Add("wan(" + U(u) + "," + std::to_string(code) + "," + T(text) + "," +
@@ -362,6 +362,33 @@ TEST_F(FakeTest, WaitForCallsSeesCallsFromOtherThreads) {
     worker.join();
     EXPECT_EQ(fake::CallText(), "vy_RegionMonServer()\nvy_GetItem(0)\n");
     EXPECT_FALSE(fake::WaitForCalls(3, 10ms));
+}
+
+// The events' paths that the contract test with the real library does not
+// take: the WiFi list without a WifiSidCallBack (a network without a name
+// left out but counted), the results that never reach the GUI, and a page
+// whose files are all empty.
+TEST_F(FakeTest, EventsTheContractLeavesOut) {
+    ASSERT_EQ(vy_InitLAN(&user_, OnLanDev), 0);
+    ASSERT_EQ(vy_InitWAN(nullptr, OnWanSys), 0);
+    ASSERT_EQ(InitSdFile(&user_, OnSdFile), 1);
+    fake::WifiList({{"home", "AES", "WPA2PSK"}});
+    for (int code : {3, 6, 14, 2})
+        fake::AccountResult(code);
+    fake::SdPage({{"a", 1, 0}, {"b", 2, -1}}, 2);
+    ASSERT_TRUE(fake::Drain());
+    ASSERT_EQ(InitGetWifiSid(nullptr, OnWifiSid), 1);
+    fake::WifiList({{"", "", "none"}, {"home", "AES", "WPA2PSK"}});
+    ASSERT_TRUE(fake::Drain());
+    const std::vector<std::string> want = {
+        "lan(user,\"301\",\"sid=home;enc=AES;stype=WPA2PSK:\",0,0,0,null)",
+        "lan(user,\"301\",null,0,0,0,null)",
+        "wan(null,2,null,0)",
+        "sdfile(user,304,null,0)",
+        "wifi(null,\"sid=home;enc=AES;stype=WPA2PSK:\",2)",
+        "wifi(null,null,0)",
+    };
+    EXPECT_EQ(g_seen.Calls(), want);
 }
 
 }  // namespace

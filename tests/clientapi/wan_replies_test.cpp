@@ -320,3 +320,33 @@ TEST(WanReplies, SharingCallback) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reader that takes the whole buffer the length of 103 and 111 names, as
+// the fake hands it: the text, then zeros.
+std::string Whole(const char* text, int length) {
+    if (!text || length <= 0) return "(null)";
+    std::string whole(text, static_cast<size_t>(length));
+    size_t n = strlen(text);
+    return whole.find_first_not_of('\0', n) == std::string::npos ? whole.substr(0, n) : "(not zeros)";
+}
+void WholeWan(void*, int code, char* text, int length) {
+    rec::Add("WAN " + std::to_string(code) + " " + Whole(text, length) + " " + std::to_string(length));
+}
+void WholeSharing(int code, char* text, int length, int) {
+    rec::Add("ANY " + std::to_string(code) + " " + Whole(text, length) + " " + std::to_string(length));
+}
+
+TEST(WanReplies, FixedLengthTextsHoldTheirLength) {
+    ASSERT_EQ(vy_InitWAN(nullptr, WholeWan), 0);
+    EXPECT_EQ(Answer("MainCmd=174;Flag=2;devid=cam3;"),
+              Lines{Wan(103, "result=1;Count=0;DevFlag=MPEG4;audio=G729;devid=cam3;alias=cam3;", 2048)});
+    EXPECT_EQ(Answer("MainCmd=234;Flag=1;friendid=1;id=bob;popedom=3;"), Lines{"WAN 111 user=bob;popedom=3; 1048"});
+    ASSERT_EQ(InitAny(WholeSharing), 0);
+    EXPECT_EQ(Answer("MainCmd=234;Flag=1;friendid=1;id=bob;popedom=3;"), Lines{"ANY 111 user=bob;popedom=3; 1048"});
+    EXPECT_EQ(InitAny(nullptr), -1);
+    ASSERT_EQ(vy_InitWAN(nullptr, rec::Wan), 0);
+}
+
+}  // namespace

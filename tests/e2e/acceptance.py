@@ -45,6 +45,7 @@ from journey_account import account, passwords_unprinted  # noqa: E402
 from journey_sd import sd_download  # noqa: E402
 from journey_record import record  # noqa: E402
 from journey_settings import CAMERA as SETTINGS_CAMERA, described, settings_round_trip  # noqa: E402
+from journey_silent import unanswered_settings  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 APP_IP = SUBNET + ".2"
@@ -458,8 +459,8 @@ def alarm(j):
 
 # Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.
 STEPS = [lan_discovery, first_camera, Journeys.live_video, Journeys.listen, Journeys.talk, Journeys.recording,
-         Journeys.login_ptz, account, live_four, record, alarm, sd_download, settings_round_trip, Journeys.teardown,
-         passwords_unprinted]
+         Journeys.login_ptz, account, live_four, record, alarm, sd_download, settings_round_trip, unanswered_settings,
+         Journeys.teardown, passwords_unprinted]
 
 
 class Capture:

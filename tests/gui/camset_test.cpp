@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "clientapi/clientapi.h"
+#include "gui/VYAnswerWait.h"
 #include "gui/dialogs/alarmconfig.h"
 #include "gui/dialogs/sdcardconfigure.h"
 #include "gui/dialogs/videoparameter.h"
@@ -29,6 +30,7 @@
 namespace {
 
 const char kDev[] = "CAM1";
+int64_t g_now = 1000;
 
 QStringList recorded()
 {
@@ -119,7 +121,66 @@ private:
     }
 
 private slots:
+    void initTestCase() { setMonotonicClock([] { return g_now; }); }
+    void cleanupTestCase() { setMonotonicClock(VYMonotonicClock()); }
     void init() { clientapi_fake::Reset(); }
+
+    // Before the camera's description is cached every input is disabled and
+    // empty, the pointer is busy and the status line says what is awaited;
+    // the description fills the form when it arrives. When it does not come
+    // in 30 s, one message, and the dialog goes.
+    void videoWaitsForTheDescription()
+    {
+        ScriptedModalRunner runner;
+        QLabel status;
+        VYAnswerWait::setStatusLabel(&status);
+        const QList<const char*> combos = {"comboBox_sharp", "comboBox_bright", "comboBox_exposure",
+                                           "comboBox_contrast", "comboBox_saturat", "comboBox_hue",
+                                           "comboBox_resolution", "comboBox_frequency", "comboBox_frameRate",
+                                           "comboBox_alarm", "comboBox_audioalarm"};
+        {
+            VideoParameter d;
+            QSignalSpy rejected(&d, &QDialog::rejected);
+            QCOMPARE(d.setVideoPareameter(4, kDev, 7, true, 0), 1);
+            for (const char* name : combos) {
+                QVERIFY2(child<QComboBox>(&d, name)->currentText().isEmpty(), name);
+                QVERIFY2(!child<QComboBox>(&d, name)->isEnabled(), name);
+            }
+            QCOMPARE(child<QLineEdit>(&d, "lineEdit_dataRate")->text(), QString());
+            for (const char* name : {"lineEdit_dataRate", "horizontalSlider_dRate", "pushButton_dRateDown",
+                                     "pushButton_dRateUp", "checkBox_bodyalarm"})
+                QVERIFY2(!child<QWidget>(&d, name)->isEnabled(), name);
+            QVERIFY(!boxButton(&d, QDialogButtonBox::Apply)->isEnabled());
+            QCOMPARE(status.text(), QString("Waiting for the video parameters of camera CAM1..."));
+            QVERIFY(QApplication::overrideCursor());
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+            clientapi_fake::SetLanSysInfo(LanInfoKind::VideoParam, kDev, videoText().toStdString());
+            QTRY_COMPARE_WITH_TIMEOUT(child<QComboBox>(&d, "comboBox_sharp")->currentText(), QString("10"), 30000);
+            for (const char* name : combos)
+                QVERIFY2(child<QComboBox>(&d, name)->isEnabled(), name);
+            QCOMPARE(child<QLineEdit>(&d, "lineEdit_dataRate")->text(), QString("512"));
+            QCOMPARE(child<QComboBox>(&d, "comboBox_resolution")->currentText(), QString("640x480"));
+            QVERIFY(!QApplication::overrideCursor());
+            QCOMPARE(status.text(), QString());
+            QCOMPARE(rejected.count(), 0);
+        }
+        {
+            clientapi_fake::Reset();
+            VideoParameter d;
+            QSignalSpy rejected(&d, &QDialog::rejected);
+            d.setVideoPareameter(4, kDev, 7, true, 0);
+            runner.clickButton("Ok");
+            g_now += 30001;
+            QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 1, 30000);
+            QCOMPARE(runner.records[0].informativeText, QString("The camera CAM1 did not answer."));
+            QCOMPARE(rejected.count(), 1);
+            QVERIFY(!QApplication::overrideCursor());
+            QCOMPARE(status.text(), QString());
+        }
+        VYAnswerWait::setStatusLabel(nullptr);
+        QCOMPARE(runner.unanswered, 0);
+    }
 
     void videoLoadTable()
     {
@@ -215,7 +276,7 @@ private slots:
         d.setVideoPareameter(0, kDev, 7, true, 0);
         QCOMPARE(d.procPlayDevInfo(), -1);
         QCOMPARE(combo(d, "comboBox_sharp")->count(), 0);
-        QCOMPARE(child<QLineEdit>(&d, "lineEdit_dataRate")->text(), QString("0"));
+        QCOMPARE(child<QLineEdit>(&d, "lineEdit_dataRate")->text(), QString());
 
         // Audio alarm 5 keeps the index shown; a reload enables what the
         // camera allows again.

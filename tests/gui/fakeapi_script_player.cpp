@@ -4,7 +4,8 @@
 // libavformat and paced at the clip's rate, reach the program as video
 // callbacks with fragments and key flags, the clip repeating until exit.
 //
-// Script lines: "lan <device id> <alias-free video type> <clip file>";
+// Script lines: "lan <device id> <user type> <clip file>", the user type as
+// a camera's presence carries it ("H264" gives H264 video and G726 sound);
 // empty lines and lines starting with "#" are skipped.
 extern "C" {
 #include <libavformat/avformat.h>
@@ -33,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Camera {
     std::string devid;
-    std::string video;
+    std::string userType;
     std::string clip;
     int handle = 0;
 };
@@ -53,7 +54,7 @@ std::vector<Camera> readScript(const char* path)
         Camera c;
         if (!(words >> kind) || kind[0] == '#' || kind != "lan")
             continue;
-        if (words >> c.devid >> c.video >> c.clip) {
+        if (words >> c.devid >> c.userType >> c.clip) {
             c.handle = int(cameras.size()) + 1;
             cameras.push_back(c);
         }
@@ -90,10 +91,10 @@ private:
                 if (!announced && c.rfind("vy_InitLAN(", 0) == 0) {
                     announced = true;
                     for (const Camera& cam : m_cameras)
-                        clientapi_fake::FireLanDev(cam.devid.c_str(), cam.video.c_str(), cam.handle, 1, 1, "G711");
+                        clientapi_fake::LanPresence(cam.devid, cam.userType, cam.handle, 1, 1);
                 } else if (c.rfind("vy_LanRefresh(", 0) == 0 && announced) {
                     for (const Camera& cam : m_cameras)
-                        clientapi_fake::FireLanDev(cam.devid.c_str(), cam.video.c_str(), cam.handle, 1, 1, "G711");
+                        clientapi_fake::LanPresence(cam.devid, cam.userType, cam.handle, 1, 1);
                 } else if (c.rfind("vy_DoLanInvite(\"", 0) == 0) {
                     startStream(c);
                 }

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest/QtTest>
 
+#include "gui/VYAnswerWait.h"
 #include "gui/VYAudioFactory.h"
 #include "gui/VYGuiHelpers.h"
 #include "gui/VYModalRunner.h"
@@ -21,6 +23,72 @@
 class HelpersTest : public QObject {
     Q_OBJECT
 private slots:
+    // Waits for cameras' answers: a busy pointer and the newest wait's text on
+    // the status line while any runs; an answer ends its wait quietly, and the
+    // waits whose time runs out end in one message per silent camera.
+    void answerWaitsEndQuietlyOrInOneMessage()
+    {
+        int64_t now = 1000;
+        setMonotonicClock([&now] { return now; });
+        ScriptedModalRunner runner;
+        QLabel status;
+        VYAnswerWait::setStatusLabel(&status);
+        {
+            VYAnswerWait wait;
+            QSignalSpy timedOut(&wait, &VYAnswerWait::timedOut);
+            wait.await(200, "A", true, "alarm of A");
+            QVERIFY(QApplication::overrideCursor());
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+            QCOMPARE(status.text(), QString("alarm of A"));
+            QVERIFY(VYAnswerWait::anyWaiting());
+            wait.await(201, "A", true, "FTP of A");
+            wait.await(703, "B", true, "scan of B", 5000);
+            QCOMPARE(status.text(), QString("scan of B"));
+
+            // An answer of another side ends nothing; the right one ends its
+            // wait, and the status line shows what is still awaited.
+            QVERIFY(!wait.answered(703, "B", false));
+            QVERIFY(wait.answered(703, "B", true));
+            QCOMPARE(status.text(), QString("FTP of A"));
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+            // The deadline itself is in time; past it, camera A's two waits
+            // end in one message. A newer text on the status line stays.
+            now += 30000;
+            wait.checkExpired();
+            QCOMPARE(runner.records.size(), 0);
+            status.setText("newer");
+            now += 1;
+            wait.checkExpired();
+            QCOMPARE(timedOut.count(), 2);
+            QCOMPARE(runner.records.size(), 1);
+            QCOMPARE(runner.records[0].icon, QMessageBox::Warning);
+            QCOMPARE(runner.records[0].informativeText, QString("The camera A did not answer."));
+            QVERIFY(!QApplication::overrideCursor());
+            QCOMPARE(status.text(), QString("newer"));
+            QVERIFY(!VYAnswerWait::anyWaiting());
+
+            // Its own timer tells; an answer that comes too late opens
+            // nothing and is told as unanswered, once.
+            wait.await(124, "C", false, "list of C");
+            now += 30001;
+            QVERIFY(!wait.answered(124, "C", false));
+            QTRY_COMPARE(runner.records.size(), 2);
+            QCOMPARE(runner.records[1].informativeText, QString("The camera C did not answer."));
+            QCOMPARE(timedOut.last(), QVariantList({124, QString("C"), false}));
+            QTest::qWait(400);
+            QCOMPARE(runner.records.size(), 2);
+
+            // What waited goes away: the pointer and the text go, no message.
+            wait.await(200, "D", true, "alarm of D");
+        }
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(status.text(), QString());
+        QCOMPARE(runner.records.size(), 2);
+        VYAnswerWait::setStatusLabel(nullptr);
+        setMonotonicClock(VYMonotonicClock());
+    }
+
     void popMessageBoxAnswers_data()
     {
         QTest::addColumn<unsigned>("type");

@@ -30,6 +30,11 @@ const char kGarden[] =
     "DevFlag%equal%H264%comma%formid%equal%1%comma%alias%equal%Garden%comma%devid%equal%AB1234567%comma%"
     "Count%equal%0%comma%type%equal%2%comma%audio%equal%G726%comma%admin%equal%1%comma%status%equal%2%comma%"
     "popedom%equal%1";
+// The same camera as an item of the account's list (type 7: H264, G726).
+clientapi_fake::TreeItem gardenItem()
+{
+    return clientapi_fake::TreeItem::Device("AB1234567", "Garden", 7, 1, 0, 1, 2, 1);
+}
 
 int count(const std::string& prefix)
 {
@@ -210,7 +215,7 @@ private slots:
         manage->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(manage, 30000));
         win.w.initCAMT();
-        clientapi_fake::FireWanSys(102, kGarden, int(sizeof(kGarden)));
+        clientapi_fake::DeviceList({gardenItem()});
         QTRY_COMPARE_WITH_TIMEOUT(win.w.wanModel->rowCount(), 1, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(manage->findChild<QListWidget*>(QStringLiteral("listWidget_devList"))->count(), 1, 30000);
         QCOMPARE(manage->findChild<QListWidget*>(QStringLiteral("listWidget_devList"))->item(0)->toolTip(), QStringLiteral("AB1234567"));
@@ -227,12 +232,12 @@ private slots:
         win.w.initCAMT();
         QSignalSpy success(&win.w, &Widget::loginsuccessed);
         win.w.iAccountMode = 0;
-        clientapi_fake::FireWanSys(0, nullptr, 0);
+        clientapi_fake::AccountResult(0);
         QTRY_VERIFY_WITH_TIMEOUT(count("vy_RegionMonServer") >= 1, 30000);
-        clientapi_fake::FireWanSys(101, "1", 0);
+        clientapi_fake::MonitorRegistered(true);
         QTRY_VERIFY_WITH_TIMEOUT(success.count() >= 1, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(count("vy_GetItem") >= 1, 30000);
-        clientapi_fake::FireWanSys(102, kGarden, 2);
+        clientapi_fake::DeviceList({clientapi_fake::TreeItem::Group(1, 0, "Home"), gardenItem()});
         QTRY_COMPARE_WITH_TIMEOUT(win.w.wanModel->rowCount(), 1, 30000);
         QCOMPARE(win.w.wanModel->item(0)->toolTip(), QStringLiteral("AB1234567"));
         QVERIFY(win.runner.records.isEmpty());

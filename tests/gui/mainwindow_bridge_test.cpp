@@ -129,7 +129,10 @@ private slots:
                 .setValue(QStringLiteral("LanDataListAlias/CAMT000001ABCDE"), alias);
         Window win;
         win.w.initCAMT();
-        clientapi_fake::FireLanDev("CAMT000001ABCDE", "H264", 9, channels, status, "G711");
+        if (status == 0)  // the client API does not report it; the window shows it offline
+            win.w.LanDataCallBack(nullptr, "CAMT000001ABCDE", "H264", 9, channels, status, "G711");
+        else
+            clientapi_fake::LanPresence("CAMT000001ABCDE", "322", 9, channels, status);
         QTRY_COMPARE_WITH_TIMEOUT(win.w.lanModel->rowCount(), 1, 30000);
         QStandardItem* item = win.w.lanModel->item(0);
         QCOMPARE(item->text(), text);
@@ -178,8 +181,8 @@ private slots:
         Window win;
         QSignalSpy autoPlay(&win.w, &Widget::signalAutoPlay);
         win.w.initCAMT();
-        clientapi_fake::FireLanDev("DVR0000001ABCDE", "vydvr", 4, 4, 1, "G711");
-        clientapi_fake::FireLanDev("CAMT000001ABCDE", "H264", 5, 1, 1, "G711");
+        clientapi_fake::LanPresence("DVR0000001ABCDE", "vydvr", 4, 4, 1);
+        clientapi_fake::LanPresence("CAMT000001ABCDE", "322", 5, 1, 1);
         QTRY_COMPARE_WITH_TIMEOUT(win.w.lanModel->rowCount(), 5, 30000);
         QCOMPARE(texts(win.w.lanModel),
                  QStringList({"Shop_CH1\nonline", "Shop_CH2\nonline", "Shop_CH3\nonline", "Shop_CH4\nonline",
@@ -190,7 +193,7 @@ private slots:
         QCOMPARE(autoPlay.at(0).at(0).toString(), QStringLiteral("CAMT000001ABCDE"));
 
         // A second answer replaces the registry entry and nothing else.
-        clientapi_fake::FireLanDev("CAMT000001ABCDE", "H264", 6, 1, 0, "G711");
+        clientapi_fake::LanPresence("CAMT000001ABCDE", "322", 6, 1, 2);
         QVERIFY(clientapi_fake::Drain(30s));
         QTRY_VERIFY_WITH_TIMEOUT(
             [] {
@@ -261,16 +264,16 @@ private slots:
         connect(&win.w, &Widget::signalCAMTLog, &here, [&](const QString& text) { log << text; },
                 Qt::QueuedConnection);
         win.w.iAccountMode = 0;
-        clientapi_fake::FireWanSys(0, nullptr, 0);
+        clientapi_fake::AccountResult(0);
         // A worker that had not reached its first wait acts twice, as it may.
         QTRY_VERIFY_WITH_TIMEOUT(count("vy_RegionMonServer") >= 1, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(log.count() >= 1, 30000);
         QCOMPARE(log.at(0), QStringLiteral("Registering..."));
         QCOMPARE(successes, 0);
 
-        clientapi_fake::FireWanSys(101, "1", 2);
+        clientapi_fake::MonitorRegistered(true);
         QTRY_COMPARE_WITH_TIMEOUT(count("vy_GetItem"), 1, 30000);
-        clientapi_fake::FireWanSys(101, "1", 2);
+        clientapi_fake::MonitorRegistered(true);
         QTRY_COMPARE_WITH_TIMEOUT(count("vy_GetItem"), 2, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(successes, 2, 30000);
 
@@ -284,9 +287,8 @@ private slots:
         // A failed registration and a refused one both warn.
         clientapi_fake::SetResult("vy_RegionMonServer", -1);
         win.w.iAccountMode = 0;
-        clientapi_fake::FireWanSys(0, nullptr, 0);
-        clientapi_fake::FireWanSys(101, "2", 2);
-        clientapi_fake::FireWanSys(101, "3", 2);
+        clientapi_fake::AccountResult(0);
+        clientapi_fake::MonitorRegistered(false);
         QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 2, 30000);
         for (const ModalRecord& r : runner.records)
             QCOMPARE(r.informativeText, QStringLiteral("Regist monitor fail."));
@@ -522,7 +524,7 @@ private slots:
         shown.iWidget = 3;
         vySetItemRecord(win.w.lanModel->item(0), shown);
 
-        clientapi_fake::FireAlarm(302, "HIDDEN", 0, 0);
+        clientapi_fake::Alarm("HIDDEN");
         QVERIFY(clientapi_fake::Drain(30s));
         const QString db = userInfoDir + QStringLiteral("/VYAlarmInfo.db");
         QTRY_COMPARE_WITH_TIMEOUT(sqlite(db, QStringLiteral("select count(*) from VYAlarmInfoTable;")),
@@ -530,7 +532,7 @@ private slots:
         for (VYPlayWidget* t : arrWidgetPlay)
             QVERIFY(!TestVYPlayWidget::alarmBlinks(t));
 
-        clientapi_fake::FireAlarm(302, "SHOWN", 0, 0);
+        clientapi_fake::Alarm("SHOWN");
         QTRY_VERIFY_WITH_TIMEOUT(TestVYPlayWidget::alarmBlinks(arrWidgetPlay[3]), 30000);
         const QString rows = sqlite(db, QStringLiteral("select * from VYAlarmInfoTable;"));
         QVERIFY2(rows.contains(QLatin1String("SHOWN")) && rows.contains(QLatin1String("detection alarm")),
@@ -618,10 +620,10 @@ private slots:
         clientapi_fake::ClearCalls();
         Window win;
         win.w.initCAMT();
-        clientapi_fake::FireLanDev("L1", "H264", 3, 1, 1, "G711");
-        clientapi_fake::FireLanDev("L2", "H264", 4, 1, 1, "G711");
+        clientapi_fake::LanPresence("L1", "322", 3, 1, 1);
+        clientapi_fake::LanPresence("L2", "322", 4, 1, 1);
         QTRY_COMPARE_WITH_TIMEOUT(count("vy_DoLanInvite(\""), 2, 30000);
-        clientapi_fake::FireLanDev("L1", "H264", 3, 1, 1, "G711");
+        clientapi_fake::LanPresence("L1", "322", 3, 1, 1);
         QVERIFY(clientapi_fake::Drain(30s));
         QTest::qWait(50);
         QCOMPARE(count("vy_DoLanInvite(\""), 2);

@@ -1,6 +1,7 @@
 // Tile layouts: which tile stands in which cell after a layout button, a
 // drag or a new video, and the call id to tile table.
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest/QtTest>
@@ -107,6 +108,8 @@ private slots:
              {{cell(2, 1), cell(0, 0)}, {cell(0, 0), cell(2, 1)}}, false},
             {"two playing refuse 1", 9, {cell(0, 0), cell(1, 1)}, 1, {}, true},
             {"two playing still allow 16", 9, {cell(0, 0), cell(1, 1)}, 16, {}, false},
+            {"seven playing refuse 6", 16,
+             {cell(0, 0), cell(0, 1), cell(0, 2), cell(1, 0), cell(1, 1), cell(1, 2), cell(3, 3)}, 6, {}, true},
             {"6 to 4", 6, {cell(0, 0), cell(0, 2), cell(1, 2), cell(2, 0)}, 4,
              {{cell(0, 2), cell(0, 1)}, {cell(1, 2), cell(1, 0)}, {cell(2, 0), cell(1, 1)},
               {cell(0, 1), cell(0, 2)}, {cell(1, 0), cell(1, 2)}, {cell(1, 1), cell(2, 0)}},
@@ -142,6 +145,13 @@ private slots:
                     QVERIFY2(splitButton(w, m)->isChecked() == checked, c.name);
             }
             checkConsistent(w);
+            // A refusal says why on the status line.
+            const QString why =
+                c.refused ? QStringLiteral("%1 videos are playing; this layout shows %2. Close some first.")
+                                .arg(c.playingCells.size())
+                                .arg(c.press)
+                          : QString();
+            QCOMPARE(w.findChild<QLabel*>(QStringLiteral("label_log"))->text(), why);
             // Every playing tile stays in view.
             for (VYPlayWidget* tile : arrWidgetPlay)
                 if (tile->m_widgetInfo.bPlaying)

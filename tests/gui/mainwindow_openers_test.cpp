@@ -198,12 +198,19 @@ private slots:
         answer(QString(), false, text(kWanId));
         QCOMPARE(runner.records.size(), 0);
 
-        // LAN: the whole text, once.
+        // LAN: the whole text, once. Until it comes the pointer is busy and
+        // the status line says what is awaited.
         clientapi_fake::ClearCalls();
         ask(lan);
         QCOMPARE(recorded(), QStringList({QString("vybGetLANInfo(\"%1\",7,%2,0,0)").arg(kLanId).arg(code)}));
+        QCOMPARE(win.log(), QString("Waiting for the %1 settings of camera %2...")
+                                .arg(ftp ? "SD card" : "alarm", kLanId));
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
         expectDialog();
         answer(kLanId, true, text(kLanId));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(win.log(), QString());
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0].className, QString(ftp ? "SDCardConfigure" : "AlarmConfig"));
         QCOMPARE(opened[0].devid, kLanId);
@@ -227,17 +234,26 @@ private slots:
         QCOMPARE(opened[1].text, text(kWanId).left(text(kWanId).lastIndexOf(';') + 1));
         QVERIFY(!opened[1].lan);
 
-        // Too late: 30 s have passed.
+        // Too late: 30 s have passed. Nothing opens, the wait ends and the
+        // user is told once that the camera did not answer.
         ask(lan);
         g_now += 30001;
         answer(kLanId, true, text(kLanId));
         QCOMPARE(opened.size(), 2);
+        runner.clickButton("Ok");
+        QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 3, 30000);
+        QCOMPARE(runner.records[2].icon, QMessageBox::Warning);
+        QCOMPARE(runner.records[2].informativeText, "The camera " + kLanId + " did not answer.");
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(win.log(), QString());
+        QTest::qWait(300);
+        QCOMPARE(runner.records.size(), 3);
 
         // The camera left its tree while the request waited.
         ask(lan);
         win.w.lanModel->removeRow(lan->row());
         answer(kLanId, true, text(kLanId));
-        QCOMPARE(runner.records.size(), 2);
+        QCOMPARE(runner.records.size(), 3);
         QCOMPARE(runner.unanswered, 0);
     }
 
@@ -260,10 +276,24 @@ private slots:
             });
 
         // Unasked first: dropped.
-        const QByteArray lanText = alarmText(kLanId).toLatin1();
-        const QByteArray wanText = ftpText(kWanId).toLatin1();
-        clientapi_fake::FireLanDev("305", kLanId.toLatin1().constData(), 7, 1, 1, lanText.constData());
-        clientapi_fake::FireWanSys(306, wanText.constData(), wanText.size() + 1);
+        clientapi_fake::AlarmEmail email;
+        email.port = 25;
+        email.count = 2;
+        email.sender = "cam@x.net";
+        email.receiver = "me@x.net";
+        email.server = "smtp.x.net";
+        email.user = "cam";
+        email.password = "pw;1";
+        clientapi_fake::Ftp ftp;
+        ftp.port = 21;
+        ftp.server = "ftp.x.net";
+        ftp.user = "up";
+        ftp.password = "pw=2";
+        ftp.codetype = "FTP";
+        const std::string lanId = kLanId.toStdString();
+        const std::string wanId = kWanId.toStdString();
+        clientapi_fake::AlarmEmailAnswer(lanId, email, false);
+        clientapi_fake::FtpAnswer(wanId, ftp, true);
         QVERIFY(clientapi_fake::Drain(std::chrono::seconds(30)));
         QTest::qWait(0);
         QCOMPARE(runner.records.size(), 0);
@@ -272,14 +302,18 @@ private slots:
         win.w.slotAlarmSettings();
         win.press(wan);
         win.w.slotSDCardSet();
-        clientapi_fake::FireLanDev("305", kLanId.toLatin1().constData(), 7, 1, 1, lanText.constData());
-        clientapi_fake::FireWanSys(306, wanText.constData(), wanText.size() + 1);
+        clientapi_fake::AlarmEmailAnswer(lanId, email, false);
+        clientapi_fake::FtpAnswer(wanId, ftp, true);
         QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 2, 30000);
         QCOMPARE(opened[0].className, QString("AlarmConfig"));
-        QCOMPARE(opened[0].text, alarmText(kLanId));
+        QCOMPARE(opened[0].text, QStringLiteral("senc=0;port=25;count=2;ioin=0;sderror=0;sdmove=0;entype=0;"
+                                                "sedemail=cam@x.net;reemail=me@x.net;smtpser=smtp.x.net;user=cam;"
+                                                "pwd=pw^scolon1;emailinfo=;devid=%1")
+                                     .arg(kLanId));
         QCOMPARE(opened[1].className, QString("SDCardConfigure"));
         QCOMPARE(opened[1].devid, kWanId);
-        QCOMPARE(opened[1].text, ftpText(kWanId).left(ftpText(kWanId).lastIndexOf(';') + 1));
+        QCOMPARE(opened[1].text,
+                 QStringLiteral("port=21;ftpserver=ftp.x.net;ftpuser=up;ftppswd=pw^equal2;codetype=FTP;"));
     }
 
     void sdSettingsNeedTheCapability()

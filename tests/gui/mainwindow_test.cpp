@@ -211,7 +211,7 @@ private slots:
         QObject receiver;
         int alarms = 0;
         connect(w, &Widget::signalAlarmInfo, &receiver, [&alarms] { ++alarms; });
-        clientapi_fake::FireAlarm(302, "CAMT000001ABCDE", 0, 0);
+        clientapi_fake::Alarm("CAMT000001ABCDE");
         QTRY_COMPARE_WITH_TIMEOUT(alarms, 1, 30000);
 
         clientapi_fake::ClearCalls();
@@ -229,12 +229,13 @@ private slots:
         QCOMPARE(stored(vykeys::kLastTabIndex).toInt(), 1);
 
         // Whatever the client still fires finds no window (ASan sees any touch).
-        clientapi_fake::FireLanDev("CAMT000002ABCDE", "H264", 3, 1, 1, "G711");
+        clientapi_fake::LanPresence("CAMT000002ABCDE", "322", 3, 1, 1);
         clientapi_fake::FireVideo("call-1", 1, "abcd", 4, 5, 4, 0, 2, 0);
-        clientapi_fake::FireWanSys(0, "1", 2);
+        clientapi_fake::AccountResult(0);
+        clientapi_fake::MonitorRegistered(true);
         clientapi_fake::FireAudio(1, "abcd", 4);
-        clientapi_fake::FireWifiSid("net1:", 1);
-        clientapi_fake::FireAlarm(302, "CAMT000001ABCDE", 0, 0);
+        clientapi_fake::WifiList({{"net1", "AES", "WPA2PSK"}});
+        clientapi_fake::Alarm("CAMT000001ABCDE");
         QVERIFY(clientapi_fake::Drain(std::chrono::seconds(30)));
         QCoreApplication::processEvents();
         QCOMPARE(alarms, 1);

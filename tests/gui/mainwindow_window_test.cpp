@@ -243,9 +243,14 @@ private slots:
         Window win(runner);
         win.w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&win.w));
-        // No video in the selected tile: nothing.
-        selectWidget = 0;
-        win.w.ui->pB_fullScreen->click();
+        // No tile selected, or no video in it: no full screen, and the
+        // status line says why.
+        for (int selected : {-1, 0}) {
+            selectWidget = selected;
+            win.w.ui->label_log->clear();
+            win.w.ui->pB_fullScreen->click();
+            QCOMPARE(win.log(), QString("Select a playing video first."));
+        }
         win.w.ui->pB_lanCWidget->click();
         QVERIFY(!arrWidgetPlay[0]->isFullScreen());
         QCOMPARE(count("vy_DoLanClose("), 0);
@@ -291,6 +296,18 @@ private slots:
         win.w.ui->stackedWidget->setCurrentWidget(win.w.ui->page_1);
         for (QPushButton* b : account)
             QVERIFY(!b->isEnabled());
+
+        // Signed out, a press on the account buttons of the top bar says why
+        // nothing opens.
+        const std::pair<QPushButton*, QString> refusals[] = {
+            {win.w.ui->pB_changePasswd, "Sign in first to change the password."},
+            {win.w.ui->pB_cameraManager, "Sign in first to manage your cameras."}};
+        for (const auto& [button, why] : refusals) {
+            win.w.ui->label_log->clear();
+            QTest::mousePress(button, Qt::LeftButton);
+            QCOMPARE(win.log(), why);
+        }
+        QCOMPARE(runner.records.size(), 0);
     }
 };
 

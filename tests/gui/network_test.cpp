@@ -16,6 +16,7 @@
 #include "Utils/VYUtilAPI.h"
 #include "clientapi/fake/clientapi_fake.h"
 #include "gui/MyIPLineEdit.h"
+#include "gui/VYAnswerWait.h"
 #include "gui/Widget.h"
 #include "gui/dialogs/configurenetwork.h"
 #include "gui/dialogs/motiondetection.h"
@@ -460,6 +461,28 @@ private slots:
                              "dns=10.0.0.2;\")"));
     }
 
+    // The dialog is as tall as the tab it shows: no empty band under the
+    // shorter wired tab, whichever tab it opens on or turns to.
+    void heightFollowsTheShownTab()
+    {
+        for (const int first : {0, 1}) {
+            ConfigureNetwork d(QStringLiteral("CAM1"), 5);
+            d.setCurrentTableWidget(first);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            auto* tabs = part<QTabWidget>(&d, "tabWidget");
+            for (const int tab : {first, 1 - first, first}) {
+                tabs->setCurrentIndex(tab);
+                QWidget* page = tabs->currentWidget();
+                // (The offscreen screen may leave the taller tab less.)
+                QTRY_VERIFY2(page->height() - page->sizeHint().height() <= 2,
+                             qPrintable(QStringLiteral("tab %1: %2 high for %3").arg(tab).arg(page->height())
+                                            .arg(page->sizeHint().height())));
+                QVERIFY(d.height() >= d.minimumSizeHint().height());
+            }
+        }
+    }
+
     void scanBusyUntilTheTimeOut()
     {
         ScriptedModalRunner runner;
@@ -483,6 +506,47 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&d, "slotGetSsidTimeOut"));
         QVERIFY(tabs->isEnabled());
         QCOMPARE(d.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // While a scan waits for the camera's list the status line says so; a
+    // scan the camera does not answer in its time ends in one message, with
+    // the tabs usable again. One that is answered ends quietly.
+    void scanWithoutAnAnswer()
+    {
+        int64_t now = 1000;
+        setMonotonicClock([&now] { return now; });
+        ScriptedModalRunner runner;
+        QLabel status;
+        VYAnswerWait::setStatusLabel(&status);
+        auto restore = qScopeGuard([] {
+            VYAnswerWait::setStatusLabel(nullptr);
+            setMonotonicClock(VYMonotonicClock());
+        });
+        ConfigureNetwork d(QStringLiteral("CAM1"), 5);
+        QByteArray info = wifiText(QStringLiteral("home"), QStringLiteral("NONE"), QString()).toLatin1();
+        d.setDevWifiInfo(info.data());
+        auto* scan = part<QPushButton>(&d, "pushButton");
+        auto* tabs = part<QTabWidget>(&d, "tabWidget");
+
+        scan->click();
+        QCOMPARE(status.text(), QStringLiteral("Waiting for the WiFi scan of camera CAM1..."));
+        QVERIFY(QApplication::overrideCursor());
+        QByteArray list("sid=A;enc=AES;stype=WPA2PSK:");
+        d.addSsidInfo(list.data(), 1);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(status.text(), QString());
+        QVERIFY(QMetaObject::invokeMethod(&d, "slotGetSsidTimeOut"));
+
+        scan->click();
+        runner.clickButton("Ok");
+        now += ConfigureNetwork::kScanMs + 1;
+        QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 1, 30000);
+        QCOMPARE(lastWarning(runner), QStringLiteral("The camera CAM1 did not answer."));
+        QVERIFY(tabs->isEnabled());
+        QCOMPARE(d.cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(status.text(), QString());
+        QCOMPARE(runner.unanswered, 0);
     }
 
     void listDroppedWhileABoxIsActive()

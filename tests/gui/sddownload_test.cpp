@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -20,6 +21,7 @@
 #include "aviio/aviio.h"
 #include "clientapi/clientapi.h"
 #include "clientapi/fake/clientapi_fake.h"
+#include "gui/VYAnswerWait.h"
 #include "gui/VYAppGlobals.h"
 #include "gui/dialogs/sddownloaddialog.h"
 #include "gui/support/gui_test_main.h"
@@ -30,6 +32,8 @@
 namespace fake = clientapi_fake;
 
 namespace {
+
+std::atomic<int64_t> g_now{1000};
 
 constexpr int kHandle = 7;
 const char kDevid[] = "CAM01";
@@ -48,13 +52,29 @@ QString entry(const QString& name, int nid, qint64 size, int count)
     return QStringLiteral("name=%1;nid=%2;size=%3;count=%4;").arg(name).arg(nid).arg(size).arg(count);
 }
 
-// Hands the entries over as the client API does and lets them arrive.
+// Hands these entry texts over, malformed ones too, and lets them arrive.
 void firePage(const QStringList& entries)
 {
     if (entries.isEmpty())
         fake::FireSdFile(304, nullptr, 0);
     for (int i = 0; i < entries.size(); ++i)
         fake::FireSdFile(304, entries[i].toUtf8().constData(), entries.size() - 1 - i);
+    QVERIFY(fake::Drain());
+    QCoreApplication::processEvents();
+}
+
+// A page of the card's list as the client API reports it: files named
+// "<name>.vyv" with ids from 1, `total` files on the card.
+void fireFiles(const QList<QPair<QString, qint64>>& files, int total)
+{
+    std::vector<fake::SdFile> page;
+    for (int i = 0; i < files.size(); ++i) {
+        QString name = files[i].first;
+        if (name.endsWith(QLatin1String(".vyv")))
+            name.chop(4);
+        page.push_back({name.toStdString(), i + 1, int(files[i].second)});
+    }
+    fake::SdPage(page, total);
     QVERIFY(fake::Drain());
     QCoreApplication::processEvents();
 }
@@ -161,17 +181,13 @@ private:
     }
 
     // A listed page of these files, sizes in bytes.
-    void listed(const QList<QPair<QString, qint64>>& files)
-    {
-        QStringList entries;
-        for (int i = 0; i < files.size(); ++i)
-            entries << entry(files[i].first, i + 1, files[i].second, files.size());
-        firePage(entries);
-    }
+    void listed(const QList<QPair<QString, qint64>>& files) { fireFiles(files, files.size()); }
 
     QString avi(const QString& begin) const { return m_folder + QStringLiteral("/%1_%2.avi").arg(kDevid, begin); }
 
 private slots:
+    void initTestCase() { setMonotonicClock([] { return g_now.load(); }); }
+    void cleanupTestCase() { setMonotonicClock(VYMonotonicClock()); }
     void init()
     {
         fake::Reset();
@@ -218,10 +234,10 @@ private slots:
         QFETCH(QString, total);
         QFETCH(bool, next);
         SDDownloadDialog& d = open();
-        QStringList entries;
+        QList<QPair<QString, qint64>> page;
         for (int i = 0; i < qMin(files, 10); ++i)
-            entries << entry(QStringLiteral("202401020304%1.vyv").arg(i, 2, 10, QLatin1Char('0')), i, 1000, files);
-        firePage(entries);
+            page.append({QStringLiteral("202401020304%1.vyv").arg(i, 2, 10, QLatin1Char('0')), 1000});
+        fireFiles(page, files);
         QCOMPARE(m_table->rowCount(), qMin(files, 10));
         QCOMPARE(child<QLabel>(d, "label_currentPage")->text(), files ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(child<QLabel>(d, "label_totalPage")->text(), total);
@@ -234,7 +250,7 @@ private slots:
         QTest::mouseClick(child<QPushButton>(d, "pushButton_next"), Qt::LeftButton);
         QCOMPARE(QString::fromStdString(fake::Calls().back()), QStringLiteral("DoLanReadSdData(7,2,10,0)"));
         QCOMPARE(m_table->rowCount(), 0);
-        firePage({entry(QStringLiteral("20240103000000.vyv"), 1, 1000, files)});
+        fireFiles({{QStringLiteral("20240103000000.vyv"), 1000}}, files);
         QCOMPARE(child<QLabel>(d, "label_currentPage")->text(), QStringLiteral("2"));
         QVERIFY(child<QPushButton>(d, "pushButton_prev")->isEnabled());
     }
@@ -300,6 +316,31 @@ private slots:
         open();
         listed({{QStringLiteral("20240102030405.vyv"), 3500000}});
         QCOMPARE(state(m_table, QStringLiteral("20240102030405.vyv")), QStringLiteral("Download success"));
+    }
+
+    // A list nobody asked for, arriving while a file downloads, neither adds
+    // rows nor takes the download's record: it ends as it would have.
+    void anUnaskedListDuringADownload()
+    {
+        SDDownloadDialog& d = open();
+        const QString a = QStringLiteral("20240102030405.vyv");
+        const QString b = QStringLiteral("20240102030406.vyv");
+        listed({{a, 5000}, {b, 5000}});
+        pick(m_table, {a});
+        QTest::mouseClick(child<QPushButton>(d, "pushButton_download"), Qt::LeftButton);
+        const unsigned id = lastDownloadId();
+        fireFrames(id, 1, 3000, 4, 2);
+        arrive();
+        listed({{a, 5000}, {b, 5000}});
+        QCOMPARE(m_table->rowCount(), 2);
+        QCOMPARE(state(m_table, a), QStringLiteral("Downloading (2/4) kB"));
+        fireFrames(id, 2, 1000, 4, 3);
+        arrive();
+        QCOMPARE(state(m_table, a), QStringLiteral("Download success"));
+        QCOMPARE(state(m_table, b), QStringLiteral("Downloadable"));
+        QCOMPARE(sqliteCli(downloadsDb(), "select begin,size,flag from VYSDDownload"),
+                 QStringLiteral("20240102030405|5000|1\n"));
+        QCOMPARE(countCalls("vy_DoLanClose("), 1);
     }
 
     void formatByCodec_data()
@@ -441,9 +482,9 @@ private slots:
     void refusedNames()
     {
         open();
-        firePage({entry(QStringLiteral("../x.vyv"), 1, 5000, 4), entry(QStringLiteral("a/b.vyv"), 2, 5000, 4),
-                  entry(QStringLiteral("x^scolony.vyv"), 3, 5000, 4), entry(QStringLiteral(".vyv"), 4, 5000, 4),
-                  entry(QStringLiteral("20240102030405.vyv"), 5, 5000, 4)});
+        fireFiles({{QStringLiteral("../x"), 5000}, {QStringLiteral("a/b"), 5000}, {QStringLiteral("x;y"), 5000},
+                   {QString(), 5000}, {QStringLiteral("20240102030405"), 5000}},
+                  4);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused output name")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused output name")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused output name")));
@@ -635,11 +676,55 @@ private slots:
         if (downloading)
             QCOMPARE(state(m_table, "a.vyv"), QStringLiteral("Downloading (0/488 kB)"));
         if (reload) {
-            firePage({});
+            fireFiles({}, 0);
             QVERIFY(d.isEnabled());
         } else {
             QCOMPARE(m_table->rowCount(), 3 - (isLan ? deleted.size() : 2));
         }
+    }
+
+    // Until the camera lists a page the pointer is busy and the status line
+    // says what is awaited. A list that does not come in 30 s ends in one
+    // message, and the dialog, with nothing to show, goes (enabled again
+    // after a delete that waited for the reload).
+    void aListThatDoesNotCome_data()
+    {
+        QTest::addColumn<bool>("afterDelete");
+        QTest::newRow("the first page") << false;
+        QTest::newRow("the reload after a delete") << true;
+    }
+    void aListThatDoesNotCome()
+    {
+        QFETCH(bool, afterDelete);
+        ScriptedModalRunner runner;
+        QLabel status;
+        VYAnswerWait::setStatusLabel(&status);
+        auto unset = qScopeGuard([] { VYAnswerWait::setStatusLabel(nullptr); });
+        SDDownloadDialog& d = open();
+        QSignalSpy rejected(&d, &QDialog::rejected);
+        QCOMPARE(status.text(), QStringLiteral("Waiting for the SD card files of camera CAM01..."));
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        if (afterDelete) {
+            listed({{"a.vyv", 500000}, {"b.vyv", 500000}});
+            QVERIFY(!QApplication::overrideCursor());
+            QCOMPARE(status.text(), QString());
+            runner.clickButton(QStringLiteral("Yes"));
+            QTest::mouseClick(child<QCheckBox>(d, "checkBox"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(d, "pushButton_delete"), Qt::LeftButton);
+            QVERIFY(!d.isEnabled());
+            QVERIFY(QApplication::overrideCursor());
+        }
+        const int before = runner.records.size();
+        runner.clickButton(QStringLiteral("Ok"));
+        g_now += 30001;
+        QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), before + 1, 30000);
+        QCOMPARE(runner.records.last().informativeText, QStringLiteral("The camera CAM01 did not answer."));
+        QCOMPARE(rejected.count(), 1);
+        QVERIFY(d.isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(status.text(), QString());
+        QCOMPARE(runner.unanswered, 0);
     }
 
     void closeAsksWhileDownloading()

@@ -49,8 +49,10 @@ TEST(SettingsAnswerTest, ARequestTakesOneAnswerWithinItsTime) {
     EXPECT_TRUE(r.take(200, "A", true, 1000 + VYSettingsRequests::kPendingMs));
     EXPECT_FALSE(r.take(200, "A", true, 1001));   // taken
 
+    // Too late: the request stays until it is handed out as unanswered.
     r.add(200, "A", true, 1000);
     EXPECT_FALSE(r.take(200, "A", true, 1001 + VYSettingsRequests::kPendingMs));
+    EXPECT_EQ(r.takeExpired(1001 + VYSettingsRequests::kPendingMs).size(), 1);
     EXPECT_EQ(r.pending(), 0);
 
     // Asking again renews the time.
@@ -67,9 +69,42 @@ TEST(SettingsAnswerTest, TheTableStaysBounded) {
     EXPECT_EQ(r.pending(), VYSettingsRequests::kMaxPending);
     EXPECT_FALSE(r.take(200, "0", true, 500));  // the oldest gave way
     EXPECT_TRUE(r.take(200, QString::number(3 * VYSettingsRequests::kMaxPending - 1), true, 500));
-    // Expired requests leave on the next request.
-    r.add(200, "late", true, 1000000);
-    EXPECT_EQ(r.pending(), 1);
+    // Expired requests leave when they are handed out.
+    EXPECT_EQ(r.takeExpired(1000000).size(), VYSettingsRequests::kMaxPending - 1);
+    EXPECT_EQ(r.pending(), 0);
+}
+
+TEST(SettingsAnswerTest, UnansweredRequestsAreHandedOutOnceInDeadlineOrder) {
+    VYSettingsRequests r;
+    r.add(200, "A", true, 0, 30000, "alarm of A");
+    r.add(703, "B", true, 1000, 5000, "scan of B");
+    r.add(124, "C", false, 2000, 30000, "list of C");
+    EXPECT_EQ(utf8(r.latestNote()), "list of C");
+    EXPECT_TRUE(r.takeExpired(6000).isEmpty());  // the deadline itself is in time
+
+    const QList<VYSettingsRequests::Request> first = r.takeExpired(6001);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first[0].kind, 703);
+    EXPECT_EQ(utf8(first[0].devid), "B");
+    EXPECT_EQ(utf8(first[0].note), "scan of B");
+    EXPECT_TRUE(first[0].isLocal);
+
+    const QList<VYSettingsRequests::Request> rest = r.takeExpired(40000);
+    ASSERT_EQ(rest.size(), 2);
+    EXPECT_EQ(utf8(rest[0].devid), "A");
+    EXPECT_EQ(utf8(rest[1].devid), "C");
+    EXPECT_FALSE(rest[1].isLocal);
+    EXPECT_TRUE(r.takeExpired(40000).isEmpty());
+    EXPECT_EQ(utf8(r.latestNote()), "");
+
+    // An answered request is never handed out; the note falls back to the
+    // newest that still waits.
+    r.add(200, "A", true, 0, 30000, "first");
+    r.add(201, "A", true, 0, 30000, "second");
+    EXPECT_TRUE(r.take(201, "A", true, 10));
+    EXPECT_EQ(utf8(r.latestNote()), "first");
+    EXPECT_TRUE(r.take(200, "A", true, 10));
+    EXPECT_TRUE(r.takeExpired(100000).isEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // timer ticks, buttons, snapshots and thumbnails.
 
 #include <QApplication>
+#include <QCursor>
+#include <QDialog>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -60,6 +62,7 @@ private slots:
     void alarmBadgeTicks();
     void watchdog();
     void clickAndButtons();
+    void hoverButtonsGiveWayToAModalDialog();
     void snapshots();
     void thumbnails();
 
@@ -362,6 +365,37 @@ void TestVYPlayWidget::clickAndButtons()
     QTest::keyClick(&tile, Qt::Key_Left);
     QTest::keyClick(&tile, Qt::Key_A);
     QCOMPARE(keys.count(), 1);
+}
+
+// A modal dialog over the window takes the pointer's clicks: the hover
+// buttons of a tile the pointer rests on go when it opens, though no leave
+// event reaches the tile (under X11 none does when the dialog comes from the
+// tile's menu), and come back when it closes with the pointer still there.
+void TestVYPlayWidget::hoverButtonsGiveWayToAModalDialog()
+{
+    QWidget window;
+    window.setGeometry(100, 100, 700, 500);
+    VYPlayWidget tile(&window);
+    tile.setGeometry(10, 10, 320, 240);
+    playing(tile);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QToolButton* snap = button(tile, "toolButton_snap");
+    const QPoint onTile = tile.mapToGlobal(tile.rect().center());
+
+    for (const bool pointerStays : {true, false}) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&tile, &enter);
+        QVERIFY(snap->isVisible());
+        QDialog dialog;
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(snap->isHidden());
+        QCursor::setPos(pointerStays ? onTile : QPoint(900, 900));
+        dialog.hide();
+        QCOMPARE(snap->isVisible(), pointerStays);
+    }
 }
 
 void TestVYPlayWidget::snapshots()

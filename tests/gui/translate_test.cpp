@@ -314,6 +314,11 @@ std::vector<std::unique_ptr<QWidget>> buildDialogs()
     return out;
 }
 
+QString tr_(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
 // Texts wider (or, wrapped, taller) than the widget that shows them, on the
 // visible widgets of the window; every page of its stacked and tab widgets
 // is shown in turn.
@@ -366,6 +371,41 @@ QStringList clippedTexts(QWidget* dialog)
     }
     dialog->hide();
     out.removeDuplicates();
+    return out;
+}
+
+// The status line's sentences that do not fit on it at the window's size
+// (with a camera id of the usual length).
+QStringList clippedStatusSentences(QWidget& window)
+{
+    const QString id = QStringLiteral("CAMT00001ABCDE");
+    const std::pair<const char*, QString> sentences[] = {
+        {"Widget", tr_("Widget", "Waiting for the alarm settings of camera %1...").arg(id)},
+        {"Widget", tr_("Widget", "Waiting for the SD card settings of camera %1...").arg(id)},
+        {"Widget", tr_("Widget", "%1 videos are playing; this layout shows %2. Close some first.").arg(10).arg(9)},
+        {"Widget", tr_("Widget", "Select a playing video first.")},
+        {"Widget", tr_("Widget", "Sign in first to change the password.")},
+        {"Widget", tr_("Widget", "Sign in first to manage your cameras.")},
+        {"SDDownloadDialog", tr_("SDDownloadDialog", "Waiting for the SD card files of camera %1...").arg(id)},
+        {"VideoParameter", tr_("VideoParameter", "Waiting for the video parameters of camera %1...").arg(id)},
+        {"ConfigureNetwork", tr_("ConfigureNetwork", "Waiting for the WiFi scan of camera %1...").arg(id)},
+    };
+    QStringList out;
+    auto* status = window.findChild<QLabel*>(QStringLiteral("label_log"));
+    if (!status)
+        return {QStringLiteral("no status line")};
+    window.show();
+    QCoreApplication::processEvents();
+    for (const auto& [context, text] : sentences) {
+        status->setText(text);
+        if (status->sizeHint().width() > status->width())
+            out << QStringLiteral("%1 on the status line: \"%2\" needs %3, has %4")
+                       .arg(QLatin1String(context), text)
+                       .arg(status->sizeHint().width())
+                       .arg(status->width());
+    }
+    status->clear();
+    window.hide();
     return out;
 }
 
@@ -511,7 +551,8 @@ private slots:
 
     void nothingClipped_data() { everyWidgetTranslated_data(); }
     // The main window and each dialog, shown in the language, have room for
-    // their labels and buttons on every page.
+    // their labels and buttons on every page, and the status line for what
+    // it says while a camera's answer is awaited or why a button did nothing.
     void nothingClipped()
     {
         QFETCH(int, index);
@@ -528,6 +569,7 @@ private slots:
         QStringList faults = clippedTexts(&window);
         for (const auto& w : buildDialogs())
             faults << clippedTexts(w.get());
+        faults << clippedStatusSentences(window);
         qApp->setStyleSheet(QString());
         QApplication::setFont(font);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 clipped:\n  %2")

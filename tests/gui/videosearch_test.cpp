@@ -2,9 +2,11 @@
 // tool, with recording files in a temporary folder.
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -133,6 +135,27 @@ private slots:
         QCOMPARE(d.windowTitle(), QStringLiteral("Video Search"));
         QVERIFY(QFile::exists(recordsDb()));
         QVERIFY(QFile::exists(downloadsDb()));
+    }
+
+    // At the size the dialog opens with, each table shows all its columns,
+    // also once its rows need the vertical scroll bar.
+    void columnsFitTheDialog()
+    {
+        VideoSearch d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTabWidget* tabs = child<QTabWidget>(d, "tabWidget");
+        for (int tab : {0, 1}) {
+            tabs->setCurrentIndex(tab);
+            QTableWidget* table = child<QTableWidget>(d, tab == 0 ? "tableWidget" : "tableWidget_2");
+            table->setRowCount(100);
+            QTRY_VERIFY(table->verticalScrollBar()->isVisible());
+            QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                     qPrintable(QStringLiteral("tab %1: columns %2, room %3")
+                                    .arg(tab)
+                                    .arg(table->horizontalHeader()->length())
+                                    .arg(table->viewport()->width())));
+        }
     }
 
     void recordListingForms_data()

@@ -37,7 +37,7 @@ std::vector<std::pair<std::string, int>> g_sd = {{"MoveRec", 1}, {"OutMoveRec", 
 
 }  // namespace
 
-bool MailFtpCommand(u32 peer, const char* data, u32 length, const std::string& devid) {
+bool MailFtpCommand(u32 peer, const char* data, u32 length, const std::string& devid, bool answer) {
     Dict* dict = DictCreate(data, strnlen(data, length));
     int main = DictGetInt(dict, "MainCmd");
     int sub = DictGetInt(dict, "SubCmd");
@@ -58,17 +58,21 @@ bool MailFtpCommand(u32 peer, const char* data, u32 length, const std::string& d
         return true;
     }
     DictDestroy(dict);
-    Dict* answer = DictCreate(nullptr, 0);
-    DictSetInt(answer, "MainCmd", 237);
-    DictSetInt(answer, "SubCmd", sub);
-    DictSetStr(answer, "To", devid.c_str());
+    if (!answer) {
+        Say("MAILFTP SILENT %d", sub);
+        return true;
+    }
+    Dict* reply = DictCreate(nullptr, 0);
+    DictSetInt(reply, "MainCmd", 237);
+    DictSetInt(reply, "SubCmd", sub);
+    DictSetStr(reply, "To", devid.c_str());
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        for (const auto& item : g_stored[sub]) DictSetStr(answer, item.first.c_str(), item.second.c_str());
+        for (const auto& item : g_stored[sub]) DictSetStr(reply, item.first.c_str(), item.second.c_str());
     }
     char* text = nullptr;
-    int n = DictEncodeAlloc(&text, answer);
-    DictDestroy(answer);
+    int n = DictEncodeAlloc(&text, reply);
+    DictDestroy(reply);
     int result = n > 0 ? NetSendLan(peer, AS_CLIENT, text, static_cast<u32>(n)) : -1;
     DictEncodeFree(text);
     Say("MAILFTP GET %d %d", sub, result);

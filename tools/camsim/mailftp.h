@@ -11,8 +11,8 @@ namespace camsim {
 
 // Takes a message sent to the client code (337). True when it was a set or
 // get of these settings; a get is answered to `peer` at 337 with "To" =
-// `devid`.
-bool MailFtpCommand(u32 peer, const char* data, u32 length, const std::string& devid);
+// `devid`, unless `answer` is false.
+bool MailFtpCommand(u32 peer, const char* data, u32 length, const std::string& devid, bool answer = true);
 
 // Takes a message sent to the client code (337). True when it was a set of
 // the SD recording settings (the presence changed).

@@ -81,13 +81,17 @@
 //                             presence announces them
 //   NETCHANGED <MainCmd>  /  REBOOT  /  IGNORED <MainCmd>  a network command
 //                             naming this camera, or another one
+//   SILENT  /  ANSWERING      after "silent" / "answer"
+//   MAILFTP SILENT <SubCmd>  /  WIFISCAN SILENT <peer>  a request left unanswered
 // Standard input: "hangup <sid>", "alarm" (a motion alarm to every client
 // seen), "offline" (presence with status 0), "send <pipe>" (with --wan),
 // "hold" (video sources stop before their next key frame, and listen sources
-// with them), "go" (they go on at their pace from now), "quit" (end of input
-// does the same). Held at a key frame, what a client receives between "go"
-// and the next hold is countable: it starts with that key frame and ends
-// with the frame before the HELD count.
+// with them), "go" (they go on at their pace from now), "silent" (requests
+// for the alarm e-mail and FTP settings and WiFi scans go unanswered),
+// "answer" (they are answered again), "quit" (end of input does the same).
+// Held at a key frame, what a client receives between "go" and the next
+// hold is countable: it starts with that key frame and ends with the frame
+// before the HELD count.
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
@@ -527,6 +531,9 @@ void DescribeToClients() {
         if (!client.second && SendEvent(client.first, "eventInbandDesc") >= 0) client.second = true;
 }
 
+// Set by "silent": settings requests and scans are taken in, not answered.
+std::atomic<bool> g_silent{false};
+
 void SeeClient(u32 peer) {
     std::lock_guard<std::mutex> lock(g_clients_mutex);
     g_clients.emplace(peer, false);
@@ -538,7 +545,7 @@ void AnnounceSoon();
 int WatchCommands(u32 peer, u32 code, char* data, u32 length) {
     if (!data || length == 0) return 0;
     if (code == AS_RSC || code == AS_CLIENT) Say("COMMAND %u %u %s", peer, code, Line(data, length).c_str());
-    if (code == AS_CLIENT && peer != 0) camsim::MailFtpCommand(peer, data, length, g_opt.devid);
+    if (code == AS_CLIENT && peer != 0) camsim::MailFtpCommand(peer, data, length, g_opt.devid, !g_silent);
     if (code == AS_CLIENT && peer != 0 && camsim::SdParamCommand(data, length)) AnnounceSoon();
     if (code != AS_RSC) return 0;
     if (peer != 0) SeeClient(peer);
@@ -554,7 +561,9 @@ int WatchCommands(u32 peer, u32 code, char* data, u32 length) {
             Say("NETCHANGED %s", main.c_str());
         AnnounceSoon();
     }
-    if (action == camsim::NetAction::Scan) {
+    if (action == camsim::NetAction::Scan && g_silent) {
+        Say("WIFISCAN SILENT %u", peer);
+    } else if (action == camsim::NetAction::Scan) {
         // A scan that came by broadcast is answered the same way.
         std::string answer = WifiAnswer();
         NetSendLan(peer, AS_CLIENT, answer.c_str(), static_cast<u32>(answer.size()));
@@ -785,6 +794,10 @@ int main(int argc, char** argv) {
         }
         if (command == "send" && !g_opt.wanServer.empty())
             SendToPipe(static_cast<u32>(strtoul(arg.c_str(), nullptr, 10)));
+        if (command == "silent" || command == "answer") {
+            g_silent = command == "silent";
+            Say(g_silent ? "SILENT" : "ANSWERING");
+        }
         if (command == "offline") {
             g_status = 0;
             std::string text = Presence();

@@ -445,6 +445,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>Ungültiger bevorzugter DNS-Server!</translation>
     </message>
+    <message>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>Warten auf die WLAN-Suche der Kamera %1...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -1013,6 +1017,10 @@
         <translation>Eine Datei wird gerade heruntergeladen. Wenn Sie das Fenster schließen, wird der Download abgebrochen. Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>Warten auf die SD-Dateien der Kamera %1...</translation>
+    </message>
+    <message>
         <source>incomplete</source>
         <translation>unvollständig</translation>
     </message>
@@ -1101,6 +1109,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>Alle Alarmeinträge wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>Die Kamera %1 hat nicht geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1338,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>Warten auf die Videoparameter der Kamera %1...</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2155,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>Melden Sie sich zuerst an, um das Passwort zu ändern.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>Warten auf die Alarmeinstellungen der Kamera %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>Warten auf die SD-Einstellungen der Kamera %1...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>Wählen Sie zuerst ein laufendes Video aus.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>Melden Sie sich zuerst an, um Ihre Kameras zu verwalten.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>%1 Videos laufen, diese Aufteilung zeigt %2. Schließen Sie erst einige.</translation>
     </message>
     <message>
         <source>The request to the camera %1 could not be sent.</source>

@@ -445,6 +445,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>Invalid Preferred DNS server!</translation>
     </message>
+    <message>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>Waiting for the WiFi scan of camera %1...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -1013,6 +1017,10 @@
         <translation>You have a file is being downloaded , if you close the window , the file will stop downloading , confirm that you want to quit ?</translation>
     </message>
     <message>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>Waiting for the SD card files of camera %1...</translation>
+    </message>
+    <message>
         <source>incomplete</source>
         <translation>incomplete</translation>
     </message>
@@ -1101,6 +1109,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>Confirm to empty all of the alarm info ?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>The camera %1 did not answer.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1338,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>Waiting for the video parameters of camera %1...</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2155,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Confirm exit?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>Sign in first to change the password.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>Waiting for the alarm settings of camera %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>Waiting for the SD card settings of camera %1...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>Select a playing video first.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>Sign in first to manage your cameras.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>%1 videos are playing; this layout shows %2. Close some first.</translation>
     </message>
     <message>
         <source>The request to the camera %1 could not be sent.</source>

@@ -445,6 +445,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>¡Servidor DNS preferido no válido!</translation>
     </message>
+    <message>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>Esperando la búsqueda Wi-Fi de la cámara %1...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -1013,6 +1017,10 @@
         <translation>Se está descargando un archivo. Si cierra la ventana, la descarga se detendrá. ¿Seguro que desea salir?</translation>
     </message>
     <message>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>Esperando los archivos SD de la cámara %1...</translation>
+    </message>
+    <message>
         <source>incomplete</source>
         <translation>incompleto</translation>
     </message>
@@ -1101,6 +1109,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>¿Confirma que desea borrar todas las alarmas?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>La cámara %1 no ha respondido.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1338,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>Esperando los parámetros de vídeo de la cámara %1...</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2155,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>¿Confirma que desea salir?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>Inicie sesión primero para cambiar la contraseña.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>Esperando los ajustes de alarma de la cámara %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>Esperando los ajustes SD de la cámara %1...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>Seleccione primero un vídeo en reproducción.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>Inicie sesión primero para gestionar sus cámaras.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>%1 vídeos en reproducción; esta distribución muestra %2. Cierre algunos.</translation>
     </message>
     <message>
         <source>The request to the camera %1 could not be sent.</source>

@@ -445,6 +445,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>Serveur DNS préféré non valide&#xa0;!</translation>
     </message>
+    <message>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>Attente de la recherche Wi-Fi de la caméra %1...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -1013,6 +1017,10 @@
         <translation>Un fichier est en cours de téléchargement. Si vous fermez la fenêtre, son téléchargement sera interrompu. Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>Attente des fichiers SD de la caméra %1...</translation>
+    </message>
+    <message>
         <source>incomplete</source>
         <translation>incomplet</translation>
     </message>
@@ -1101,6 +1109,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>Confirmer la suppression de toutes les alarmes&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>La caméra %1 n&apos;a pas répondu.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1338,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>Attente des paramètres vidéo de la caméra %1...</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2155,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Confirmer la fermeture&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>Connectez-vous d&apos;abord pour modifier le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>Attente des paramètres d&apos;alarme de la caméra %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>Attente des paramètres SD de la caméra %1...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>Sélectionnez d&apos;abord une vidéo en cours.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>Connectez-vous d&apos;abord pour gérer vos caméras.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>%1 vidéos en cours ; cette disposition en affiche %2. Fermez-en d&apos;abord.</translation>
     </message>
     <message>
         <source>The request to the camera %1 could not be sent.</source>

@@ -445,6 +445,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>Server DNS preferito non valido!</translation>
     </message>
+    <message>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>Attesa della ricerca Wi-Fi della telecamera %1...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -1013,6 +1017,10 @@
         <translation>Un file è in fase di download; chiudendo la finestra il download verrà interrotto. Uscire comunque?</translation>
     </message>
     <message>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>Attesa dei file SD della telecamera %1...</translation>
+    </message>
+    <message>
         <source>incomplete</source>
         <translation>incompleto</translation>
     </message>
@@ -1101,6 +1109,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>Cancellare davvero tutte le informazioni sugli allarmi?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>La telecamera %1 non ha risposto.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1338,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>Attesa dei parametri video della telecamera %1...</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2155,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Uscire davvero?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>Accedere prima per cambiare la password.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>Attesa impostazioni allarme della telecamera %1...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>Attesa impostazioni SD della telecamera %1...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>Selezionare prima un video in riproduzione.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>Accedere prima per gestire le proprie telecamere.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>%1 video in riproduzione; la disposizione ne mostra %2. Chiuderne alcuni.</translation>
     </message>
     <message>
         <source>The request to the camera %1 could not be sent.</source>

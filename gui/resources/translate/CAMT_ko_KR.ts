@@ -445,6 +445,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>잘못된 기본 DNS 서버입니다!</translation>
     </message>
+    <message>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>카메라 %1의 Wi-Fi 검색을 기다리는 중...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -1013,6 +1017,10 @@
         <translation>다운로드 중인 파일이 있습니다. 창을 닫으면 파일 다운로드가 중지됩니다. 종료하시겠습니까?</translation>
     </message>
     <message>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>카메라 %1의 SD 카드 파일을 기다리는 중...</translation>
+    </message>
+    <message>
         <source>incomplete</source>
         <translation>미완료</translation>
     </message>
@@ -1101,6 +1109,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>모든 알람 정보를 지우시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>카메라 %1이(가) 응답하지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1338,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>카메라 %1의 영상 매개변수를 기다리는 중...</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2154,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>비밀번호를 변경하려면 먼저 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>카메라 %1의 알람 설정을 기다리는 중...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>카메라 %1의 SD 카드 설정을 기다리는 중...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>먼저 재생 중인 영상을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>카메라를 관리하려면 먼저 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>영상 %1개 재생 중, 이 레이아웃은 %2개 표시. 먼저 일부를 닫으십시오.</translation>
     </message>
     <message>
         <source>The request to the camera %1 could not be sent.</source>

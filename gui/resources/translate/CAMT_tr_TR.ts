@@ -445,6 +445,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>Geçersiz tercih edilen DNS sunucusu!</translation>
     </message>
+    <message>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>%1 kamerasının Wi-Fi taraması bekleniyor...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -1013,6 +1017,10 @@
         <translation>Bir dosya indiriliyor; pencereyi kapatırsanız indirme durur. Çıkmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>%1 kamerasının SD kart dosyaları bekleniyor...</translation>
+    </message>
+    <message>
         <source>incomplete</source>
         <translation>eksik</translation>
     </message>
@@ -1101,6 +1109,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>Tüm alarm bilgileri silinsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>%1 kamerası yanıt vermedi.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1338,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Varsayılanları Geri Yükle</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>%1 kamerasının video parametreleri bekleniyor...</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2154,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>Çıkılsın mı?</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>Parolayı değiştirmek için önce oturum açın.</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>%1 kamerasının alarm ayarları bekleniyor...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>%1 kamerasının SD kart ayarları bekleniyor...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>Önce oynatılan bir video seçin.</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>Kameralarınızı yönetmek için önce oturum açın.</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>%1 video oynatılıyor, bu düzen %2 gösterir. Önce bazılarını kapatın.</translation>
     </message>
     <message>
         <source>The request to the camera %1 could not be sent.</source>

@@ -445,6 +445,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>无效的首选DNS服务器！</translation>
     </message>
+    <message>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>正在等待摄像机 %1 的Wi-Fi扫描结果...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -1013,6 +1017,10 @@
         <translation>有文件正在下载，如果关闭窗口，该文件将停止下载，确定要退出吗？</translation>
     </message>
     <message>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>正在等待摄像机 %1 的SD卡文件列表...</translation>
+    </message>
+    <message>
         <source>incomplete</source>
         <translation>不完整</translation>
     </message>
@@ -1101,6 +1109,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>确定要清空所有报警信息吗？</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>摄像机 %1 没有应答。</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1338,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>正在等待摄像机 %1 的视频参数...</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2154,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>确定退出吗？</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>请先登录，再修改密码。</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>正在等待摄像机 %1 的报警设置...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>正在等待摄像机 %1 的SD卡设置...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>请先选择一个正在播放的视频。</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>请先登录，再管理您的摄像机。</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>正在播放 %1 路视频，此布局只显示 %2 路。请先关闭一些。</translation>
     </message>
     <message>
         <source>The request to the camera %1 could not be sent.</source>

@@ -445,6 +445,10 @@
         <source>Invalid Preferred DNS server!</source>
         <translation>無效的慣用DNS伺服器！</translation>
     </message>
+    <message>
+        <source>Waiting for the WiFi scan of camera %1...</source>
+        <translation>正在等待攝影機 %1 的Wi-Fi掃描結果...</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -1013,6 +1017,10 @@
         <translation>有檔案正在下載，若關閉視窗，該檔案將停止下載，確定要離開嗎？</translation>
     </message>
     <message>
+        <source>Waiting for the SD card files of camera %1...</source>
+        <translation>正在等待攝影機 %1 的SD卡檔案清單...</translation>
+    </message>
+    <message>
         <source>incomplete</source>
         <translation>不完整</translation>
     </message>
@@ -1101,6 +1109,13 @@
     <message>
         <source>Confirm to empty all of the alarm info ?</source>
         <translation>確定要清除所有警報資訊嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>VYAnswerWait</name>
+    <message>
+        <source>The camera %1 did not answer.</source>
+        <translation>攝影機 %1 沒有回應。</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1338,10 @@
     <message>
         <source>Restore Defaults</source>
         <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>Waiting for the video parameters of camera %1...</source>
+        <translation>正在等待攝影機 %1 的視訊參數...</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2154,30 @@
     <message>
         <source>Confirm exit?</source>
         <translation>確定要離開嗎？</translation>
+    </message>
+    <message>
+        <source>Sign in first to change the password.</source>
+        <translation>請先登入，再變更密碼。</translation>
+    </message>
+    <message>
+        <source>Waiting for the alarm settings of camera %1...</source>
+        <translation>正在等待攝影機 %1 的警報設定...</translation>
+    </message>
+    <message>
+        <source>Waiting for the SD card settings of camera %1...</source>
+        <translation>正在等待攝影機 %1 的SD卡設定...</translation>
+    </message>
+    <message>
+        <source>Select a playing video first.</source>
+        <translation>請先選擇一個正在播放的視訊。</translation>
+    </message>
+    <message>
+        <source>Sign in first to manage your cameras.</source>
+        <translation>請先登入，再管理您的攝影機。</translation>
+    </message>
+    <message>
+        <source>%1 videos are playing; this layout shows %2. Close some first.</source>
+        <translation>正在播放 %1 路視訊，此版面只顯示 %2 路。請先關閉一些。</translation>
     </message>
     <message>
         <source>The request to the camera %1 could not be sent.</source>

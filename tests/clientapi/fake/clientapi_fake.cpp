@@ -18,8 +18,12 @@
 #include <utility>
 
 #include "clientapi/clientapi.h"
+#include "clientapi/codec_names.h"
+#include "clientapi/text_values.h"
 
 namespace {
+
+using clientapi_text::Escaped;
 
 // Defaults are what a successful real call returns.
 const std::pair<const char*, int> kDefaults[] = {
@@ -71,6 +75,7 @@ const std::pair<const char*, int> kDefaults[] = {
 constexpr int kLanSysInfoSize = 1024;
 constexpr int kUserNameSize = 128;
 constexpr int kLanCallIdClear = 40;
+constexpr int kDevAddBuffer = 2048;
 
 // One callback slot. The lock is held for the whole call, so a registration
 // returns only once a running callback has returned; it is recursive so a
@@ -281,6 +286,78 @@ void ClearSlot(Slot<F>& slot) {
     Register<F>(slot, nullptr, nullptr, 0);
 }
 
+// printf into `size` bytes: longer texts are cut there, as the library's
+// fixed buffers cut them.
+template <class... A>
+std::string Cut(std::size_t size, const char* format, A... args) {
+    std::vector<char> buffer(size);
+    std::snprintf(buffer.data(), size, format, args...);
+    return buffer.data();
+}
+
+// WanSysCallBack with the text (null stays null) in a buffer of `buffer`
+// bytes at least.
+void PostWanSys(int code, const char* text, int length, int buffer = 0) {
+    auto t = std::make_shared<Bytes>(Bytes::Text(text, buffer));
+    S().Post([=] {
+        Fire(S().wanSys, [&](WanSysCallBack fn, void* user) { fn(user, code, t->get(), length); });
+    });
+}
+
+void PostLanDev(const char* devid, const char* video, int handle, int count, int status,
+                const char* audio) {
+    auto d = std::make_shared<Bytes>(Bytes::Text(devid));
+    auto v = std::make_shared<Bytes>(Bytes::Text(video));
+    auto a = std::make_shared<Bytes>(Bytes::Text(audio));
+    S().Post([=] {
+        Fire(S().lanDev, [&](LanDevCallBack fn, void* user) {
+            fn(user, d->get(), v->get(), handle, count, status, a->get());
+        });
+    });
+}
+
+// The WiFi list goes to WifiSidCallBack, or as "301" to LanDevCallBack when
+// that is not registered; the choice is made when it runs.
+void PostWifi(const char* list, int count) {
+    auto l = std::make_shared<Bytes>(Bytes::Text(list));
+    S().Post([=] {
+        bool done = false;
+        Fire(S().wifiSid, [&](WifiSidCallBack fn, void* user) {
+            fn(user, l->get(), count);
+            done = true;
+        });
+        if (!done)
+            Fire(S().lanDev, [&](LanDevCallBack fn, void* user) {
+                fn(user, kLanDevWifiList, l->get(), 0, 0, 0, nullptr);
+            });
+    });
+}
+
+std::string Bencoded(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::string out = "d";
+    for (const auto& p : pairs)
+        out += std::to_string(p.first.size()) + ":" + p.first + std::to_string(p.second.size()) +
+               ":" + p.second;
+    return out + "e";
+}
+
+// The settings text to LanDevCallBack, or over the WAN as its code and then
+// as 401 the whole answer.
+void SettingsAnswer(const char* lanCode, int wanCode, int sub, const std::string& devid,
+                    const std::string& text, bool wan, int lParam,
+                    const std::vector<std::pair<std::string, std::string>>& keys) {
+    if (!wan) {
+        PostLanDev(lanCode, devid.c_str(), 0, 0, 0, text.c_str());
+        return;
+    }
+    PostWanSys(wanCode, text.c_str(), static_cast<int>(text.size()));
+    std::vector<std::pair<std::string, std::string>> answer = {
+        {"MainCmd", "237"}, {"SubCmd", std::to_string(sub)}, {"lParam", std::to_string(lParam)},
+        {"To", devid}};
+    answer.insert(answer.end(), keys.begin(), keys.end());
+    PostWanSys(WanSysCode::SettingsAnswer, Bencoded(answer).c_str(), lParam);
+}
+
 }  // namespace
 
 namespace clientapi_fake {
@@ -362,14 +439,7 @@ std::vector<std::string> AudioChunks() {
 
 void FireLanDev(const char* devid, const char* video, int handle, int count, int status,
                 const char* audio) {
-    auto d = std::make_shared<Bytes>(Bytes::Text(devid));
-    auto v = std::make_shared<Bytes>(Bytes::Text(video));
-    auto a = std::make_shared<Bytes>(Bytes::Text(audio));
-    S().Post([=] {
-        Fire(S().lanDev, [&](LanDevCallBack fn, void* user) {
-            fn(user, d->get(), v->get(), handle, count, status, a->get());
-        });
-    });
+    PostLanDev(devid, video, handle, count, status, audio);
 }
 
 void FireVideo(const char* callid, unsigned instance, const char* payload, int length,
@@ -385,10 +455,7 @@ void FireVideo(const char* callid, unsigned instance, const char* payload, int l
 }
 
 void FireWanSys(int code, const char* text, int length) {
-    auto t = std::make_shared<Bytes>(Bytes::Text(text, length));
-    S().Post([=] {
-        Fire(S().wanSys, [&](WanSysCallBack fn, void* user) { fn(user, code, t->get(), length); });
-    });
+    PostWanSys(code, text, length, length);
 }
 
 void FireAudio(unsigned instance, const char* data, int length) {
@@ -442,6 +509,168 @@ bool Drain(std::chrono::milliseconds deadline) {
     State& s = S();
     std::unique_lock<std::mutex> g(s.queueLock);
     return s.queueChanged.wait_for(g, deadline, [&] { return s.queue.empty() && !s.firing; });
+}
+
+}  // namespace clientapi_fake
+
+namespace clientapi_fake {
+
+void LanPresence(const std::string& devid, const std::string& userType, int handle, int count,
+                 int status) {
+    if (status == 0 || status == 10)
+        return;
+    const clientapi_codecs::Names names = clientapi_codecs::Lan(userType.c_str());
+    PostLanDev(devid.c_str(), names.video, handle, count, status, names.audio);
+}
+
+void AccountResult(int code) {
+    if (code == WanSysCode::LinkFailed || code == WanSysCode::LinkUp ||
+        code == WanSysCode::Internal14)
+        return;
+    PostWanSys(code, nullptr, 0);
+}
+
+void MonitorRegistered(bool ok) { PostWanSys(WanSysCode::MonRegistered, ok ? "1" : "2", 0); }
+
+TreeItem TreeItem::Group(int formid, int parent, std::string name) {
+    TreeItem item;
+    item.group = true;
+    item.formid = formid;
+    item.parent = parent;
+    item.name = std::move(name);
+    return item;
+}
+
+TreeItem TreeItem::Device(std::string devid, std::string alias, int type, int formid, int count,
+                          int admin, int status, int popedom) {
+    TreeItem item;
+    item.devid = std::move(devid);
+    item.name = std::move(alias);
+    item.type = type;
+    item.formid = formid;
+    item.count = count;
+    item.admin = admin;
+    item.status = status;
+    item.popedom = popedom;
+    return item;
+}
+
+void DeviceList(const std::vector<TreeItem>& items) {
+    static const char kEq[] = "%equal%";
+    static const char kCo[] = "%comma%";
+    for (const TreeItem& item : items) {
+        if (item.group) {
+            const std::string text =
+                Cut(1024, "formid%s%d%sparendid%s%d%sformanme%s%s%stype%s%d", kEq, item.formid, kCo,
+                    kEq, item.parent, kCo, kEq, item.name.c_str(), kCo, kEq, 1);
+            PostWanSys(WanSysCode::TreeItem, text.c_str(), static_cast<int>(text.size()));
+            continue;
+        }
+        std::string alias = item.name.empty() || item.name == " " ? item.devid : item.name;
+        alias = Cut(512, "%s", alias.c_str());
+        const clientapi_codecs::Names names = clientapi_codecs::Wan(item.type);
+        const std::string text = Cut(
+            1024,
+            "DevFlag%s%s%sformid%s%d%salias%s%s%sdevid%s%s%sCount%s%d%stype%s%d%saudio%s%s%s"
+            "admin%s%d%sstatus%s%d%spopedom%s%d",
+            kEq, names.video, kCo, kEq, item.formid, kCo, kEq, alias.c_str(), kCo, kEq,
+            item.devid.c_str(), kCo, kEq, item.count, kCo, kEq, 2, kCo, kEq,
+            names.audio ? names.audio : "", kCo, kEq, item.admin, kCo, kEq, item.status, kCo, kEq,
+            item.popedom);
+        PostWanSys(WanSysCode::TreeItem, text.c_str(), static_cast<int>(items.size()));
+    }
+}
+
+void DeviceOnline(const std::string& devid, bool online) {
+    PostWanSys(online ? WanSysCode::DevOnline : WanSysCode::DevOffline, devid.c_str(),
+               static_cast<int>(devid.size()));
+}
+
+void CallState(int code, const std::string& devid, int flag) {
+    const std::string text = Cut(64, "devid=%s;flag=%d;", Escaped(devid).c_str(), flag);
+    PostWanSys(code, text.c_str(), static_cast<int>(text.size()));
+}
+
+void DeviceAdded(int result, int count, int type, const std::string& devid,
+                 const std::string& alias) {
+    const clientapi_codecs::Names names = clientapi_codecs::Wan(type);
+    const std::string text =
+        Cut(kDevAddBuffer, "result=%d;Count=%d;DevFlag=%s;audio=%s;devid=%s;alias=%s;", result,
+            count, Escaped(names.video).c_str(), Escaped(names.audio ? names.audio : "").c_str(),
+            Escaped(devid).c_str(), Escaped(alias).c_str());
+    PostWanSys(WanSysCode::DevAdded, text.c_str(), kDevAddBuffer, kDevAddBuffer);
+}
+
+void Answer(int code, bool ok) { PostWanSys(code, ok ? "1" : "0", 2); }
+
+void Alarm(const std::string& devid) {
+    FireAlarm(ClientCode::Alarm, devid.c_str(), 0, 0);
+}
+
+void WifiList(const std::vector<WifiNetwork>& networks) {
+    if (!networks.empty()) {
+        std::string list;
+        for (const WifiNetwork& n : networks)
+            if (!n.sid.empty())
+                list += "sid=" + Escaped(n.sid, true) + ";enc=" + Escaped(n.enc, true) +
+                        ";stype=" + n.stype + ":";
+        PostWifi(list.c_str(), static_cast<int>(networks.size()));
+    }
+    PostWifi(nullptr, 0);
+}
+
+void SdPage(const std::vector<SdFile>& files, int listCount) {
+    std::vector<std::string> entries;
+    for (const SdFile& f : files) {
+        if (f.size <= 0)
+            continue;
+        // The extension is cut, not the name, when the whole is too long.
+        const std::string name = Cut(64, "%s.vyv", f.name.c_str());
+        entries.push_back(Cut(512, "name=%s;nid=%d;size=%d;count=%d;", Escaped(name).c_str(), f.id,
+                              f.size, listCount));
+    }
+    if (entries.empty()) {
+        FireSdFile(ClientCode::SdFile, nullptr, 0);
+        return;
+    }
+    int remaining = static_cast<int>(entries.size());
+    for (const std::string& entry : entries)
+        FireSdFile(ClientCode::SdFile, entry.c_str(), --remaining);
+}
+
+void AlarmEmailAnswer(const std::string& devid, const AlarmEmail& e, bool wan, int lParam) {
+    const std::string text =
+        Cut(2048,
+            "senc=%d;port=%d;count=%d;ioin=%d;sderror=%d;sdmove=%d;entype=%d;sedemail=%s;"
+            "reemail=%s;smtpser=%s;user=%s;pwd=%s;emailinfo=%s;devid=%s",
+            0, e.port, e.count, e.ioin, e.sderror, e.sdmove, e.entype, Escaped(e.sender).c_str(),
+            Escaped(e.receiver).c_str(), Escaped(e.server).c_str(), Escaped(e.user).c_str(),
+            Escaped(e.password).c_str(), "", Escaped(devid).c_str());
+    SettingsAnswer(kLanDevAlarmEmail, WanSysCode::AlarmEmailInfo, 207, devid, text, wan, lParam,
+                   {{"Prot", std::to_string(e.port)},
+                    {"Count", std::to_string(e.count)},
+                    {"ioin", std::to_string(e.ioin)},
+                    {"sderror", std::to_string(e.sderror)},
+                    {"sdmove", std::to_string(e.sdmove)},
+                    {"alertEmail", e.sender},
+                    {"reEmail", e.receiver},
+                    {"smtpServer", e.server},
+                    {"smtpUser", e.user},
+                    {"Psw", e.password},
+                    {"encrytype", std::to_string(e.entype)}});
+}
+
+void FtpAnswer(const std::string& devid, const Ftp& f, bool wan, int lParam) {
+    const std::string text =
+        Cut(2048, "port=%d;ftpserver=%s;ftpuser=%s;ftppswd=%s;codetype=%s;devid=%s", f.port,
+            Escaped(f.server).c_str(), Escaped(f.user).c_str(), Escaped(f.password).c_str(),
+            Escaped(f.codetype).c_str(), Escaped(devid).c_str());
+    SettingsAnswer(kLanDevFtp, WanSysCode::FtpInfo, 235, devid, text, wan, lParam,
+                   {{"Prot", std::to_string(f.port)},
+                    {"ftpserver", f.server},
+                    {"ftpuser", f.user},
+                    {"Psw", f.password},
+                    {"codeType", f.codetype}});
 }
 
 }  // namespace clientapi_fake
