@@ -4,7 +4,8 @@
 // bound to the call), frames go to a real tile as the window's callback
 // hands them over. For each of 20 openings it takes, on CLOCK_MONOTONIC:
 // the invite, the first key frame leaving the camera (camsim's KEYOUT), its
-// first unit reaching the client's video callback, the tile's first decoded
+// first unit and its last unit reaching the client's video callback, the
+// tile's first decoded
 // picture and the end of the first paint that shows
 // it; it reports the median and worst of each span.
 //
@@ -75,6 +76,7 @@ VYPlayWidget* g_tile = nullptr;
 std::mutex g_callMutex;
 std::string g_call; // the call bound to the tile; frames of others are dropped as the window drops them
 std::atomic<int64_t> g_arrived{0}; // the first unit of the bound call at the callback
+std::atomic<int64_t> g_whole{0};   // the first whole frame (or last fragment) of it
 
 void onLan(void*, const char* devid, const char*, int handle, int, int, const char*)
 {
@@ -95,6 +97,9 @@ void onVideo(void*, const char* callid, unsigned instance, char* data, int lengt
     }
     int64_t none = 0;
     g_arrived.compare_exchange_strong(none, monotonicNs());
+    none = 0;
+    if (fragment == 0 || fragment == 1)
+        g_whole.compare_exchange_strong(none, monotonicNs());
     _CamtData frame{};
     frame.nResolution = resolution;
     frame.nCodec = codec;
@@ -187,12 +192,14 @@ void BM_FirstPictureLan(benchmark::State& state)
         return;
     }
 
-    Span toKey{"invite_to_keyout", {}}, keyArrived{"keyout_to_callback", {}}, keyDecoded{"keyout_to_decoded", {}}, keyPainted{"keyout_to_painted", {}},
+    Span toKey{"invite_to_keyout", {}}, keyArrived{"keyout_to_callback", {}},
+        keyWhole{"keyout_to_whole_frame", {}}, keyDecoded{"keyout_to_decoded", {}}, keyPainted{"keyout_to_painted", {}},
         invitePainted{"invite_to_painted", {}};
     for (auto _ : state) {
         for (int n = 0; n < openings; ++n) {
             timing.decoded = 0;
             g_arrived = 0;
+            g_whole = 0;
             timing.shown = 0;
             char callid[40] = {0};
             const int64_t invite = monotonicNs();
@@ -215,12 +222,14 @@ void BM_FirstPictureLan(benchmark::State& state)
             const int64_t key = std::atoll(line.substr(line.rfind(' ') + 1).c_str());
             toKey.ms.push_back((key - invite) / 1e6);
             keyArrived.ms.push_back((g_arrived.load() - key) / 1e6);
+            keyWhole.ms.push_back((g_whole.load() - key) / 1e6);
             keyDecoded.ms.push_back((timing.decoded.load() - key) / 1e6);
             keyPainted.ms.push_back((timing.shown - key) / 1e6);
             invitePainted.ms.push_back((timing.shown - invite) / 1e6);
-            std::printf("opening %2d: invite->keyout %6.1f  keyout->callback %6.1f  keyout->decoded %6.1f"
-                        "  keyout->painted %6.1f ms\n",
-                        n, toKey.ms.back(), keyArrived.ms.back(), keyDecoded.ms.back(), keyPainted.ms.back());
+            std::printf("opening %2d: invite->keyout %6.1f  keyout->callback %6.1f  keyout->whole %6.1f"
+                        "  keyout->decoded %6.1f  keyout->painted %6.1f ms\n",
+                        n, toKey.ms.back(), keyArrived.ms.back(), keyWhole.ms.back(), keyDecoded.ms.back(),
+                        keyPainted.ms.back());
             {
                 std::lock_guard<std::mutex> lock(g_callMutex);
                 g_call.clear();
@@ -237,6 +246,7 @@ void BM_FirstPictureLan(benchmark::State& state)
     g_tile = nullptr;
     report(state, toKey);
     report(state, keyArrived);
+    report(state, keyWhole);
     report(state, keyDecoded);
     report(state, keyPainted);
     report(state, invitePainted);
