@@ -1,6 +1,8 @@
 // A group of real-time stream sessions of one UDP transport and the threads
-// that serve them: its own thread takes received stream packets and control
-// texts from a bounded queue to their sessions; two checker threads run each
+// that serve them. The transport's receive thread gives received stream
+// packets to their sessions itself (TakeInRTSData); the manager's own thread
+// takes stream control texts, and whatever else is queued, from a bounded
+// queue to their sessions; two checker threads run each
 // session's queue hand-over and its sender's periodic step every millisecond
 // while a session has work for them, and sleep while none has: the sender's
 // checker, while senders only wait for acknowledgements, until the next
@@ -19,6 +21,7 @@
 
 #include "NetFactory/VYPeerAddr.h"
 #include "NetFactory/VYRTSSession.h"
+#include "Utils/VYAutoRWLock.h"
 #include "Utils/VYCritSection.h"
 #include "Utils/VYCritSectionEX.h"
 #include "Utils/VYEvent.h"
@@ -146,6 +149,19 @@ public:
     // From the transport's receive path; 0, or -1 when the queue is full.
     int PushInRTSData(const std::string& ip, u16 port, u16 cmd, const char* data, u16 length);
     int PushInRTSData(const VYPeerAddr& from, u16 cmd, const char* data, u16 length);
+    // A received stream packet taken in by its session on the calling
+    // thread, under the table lock; `entered` runs once the lock is held (it
+    // lets go of the caller's index lock). False when no session has the
+    // sender's address.
+    template <class Entered>
+    bool TakeInRTSData(const VYPeerAddr& from, char* data, u16 length, Entered entered) {
+        VYAutoRWLock guard(&m_tables, 1);
+        entered();
+        auto it = m_byNumber.find(from.key);
+        if (it == m_byNumber.end()) return false;
+        it->second->ReceNetData(data, length);
+        return true;
+    }
     // Whether some session still holds data it was given that its peer has
     // not acknowledged.
     bool HasUnsentData();

@@ -208,6 +208,22 @@ public:
         return manager->PushInRTSData(from, cmd, data, length) == 0;
     }
 
+    // A received stream packet taken in by the session of the datagram's
+    // sender on the calling thread; false when there is none. The index
+    // lock is let go once the manager holds its own: the session's
+    // callbacks run under the manager's lock alone, as on its own thread.
+    bool TakeInRTSData(const VYPeerAddr& from, char* data, u16 length) {
+        m_lock.RLock(0);
+        auto it = m_numbers.find(from.key);
+        u32 slot = 0;
+        Manager* manager = it == m_numbers.end() ? nullptr : ManagerAt(it->second, slot);
+        if (!manager) {
+            m_lock.UNRLock();
+            return false;
+        }
+        return manager->TakeInRTSData(from, data, length, [this] { m_lock.UNRLock(); });
+    }
+
     // Lets a pipe through the peer's session, or stops it; false when the
     // peer has no session.
     bool AddPipe(u32 peerId, u32 pipeId) {
@@ -256,7 +272,11 @@ public:
     }
 
     // Every manager, and those made later, build sessions with this own id.
+    // From inside a session callback (a registration answer that came
+    // through the server's stream) the control thread does it: that thread
+    // holds its manager's lock, which comes after the index lock.
     void SetSelfID(u32 ownId) {
+        if (DeferIfInCallback([=] { SetSelfID(ownId); })) return;
         VYAutoRWLock read(&m_lock, 1);
         for (auto& entry : m_managers) entry.second->SetMySelfVYID(ownId);
     }

@@ -232,6 +232,7 @@ int VYRTSSession::ReceNetData(char* data, u16 length) {
         RTS_LOG(LOG_LEVEL_DEBUG, "R End RTS.");
         return -1;
     }
+    VYAutoLock turn(&m_inLock);
     const u32 now = m_clock->NowMs();
     m_in->SetDataBuf(data, length, now);
     NoteArrival(now);
@@ -256,6 +257,7 @@ void VYRTSSession::DoEventMessage(char* text, u16 length) {
         RTS_LOG(LOG_LEVEL_ERROR, "Data ERROR ! len = %d", length);
         return;
     }
+    VYAutoLock turn(&m_inLock);
     vy_stream::DispatchStreamControl(text, length, m_peerVersion, m_out.get(), m_in.get());
     NoteArrival(m_clock->NowMs());
 }

@@ -92,7 +92,7 @@ public:
 
 private:
     void ReportStatus(u16 status);
-    void NoteArrival(u32 now);  // on the receiving thread
+    void NoteArrival(u32 now);  // in the receiver's turn (m_inLock)
     int SendDirect(const _RTSHead& head, const char* data, u16 length);
 
     std::map<u32, u16> m_pipes;
@@ -105,6 +105,10 @@ private:
     std::unique_ptr<VYNStreamIn> m_in;
     VYNetInter* m_transport;
     VYCritSection m_lock;  // the pipe set
+    // The receiver's calls in turn: stream packets come on the transport's
+    // receive thread, control texts on the manager's (recursive: a control
+    // text may travel inside the stream).
+    VYCritSection m_inLock;
     std::mutex m_drain;    // one thread at a time moves queued packets, so they keep their order
     bool m_lan;
     std::atomic<bool> m_keyFrameLost;

@@ -120,6 +120,29 @@ int VYUDPSocket::ReceiveFrom(VYPeerAddr& from, char* buffer, int size) {
     return result;
 }
 
+VYUDPRecvBatch::VYUDPRecvBatch()
+    : m_buffer(static_cast<size_t>(kSlots) * kSlotSize), m_addrs(kSlots), m_iov(kSlots), m_msgs(kSlots) {
+    for (u32 i = 0; i < kSlots; ++i) {
+        m_iov[i].iov_base = Data(static_cast<int>(i));
+        m_iov[i].iov_len = kSlotSize;
+        memset(&m_msgs[i], 0, sizeof(m_msgs[i]));
+        m_msgs[i].msg_hdr.msg_iov = &m_iov[i];
+        m_msgs[i].msg_hdr.msg_iovlen = 1;
+        m_msgs[i].msg_hdr.msg_name = &m_addrs[i];
+    }
+}
+
+int VYUDPSocket::ReceiveBatch(VYUDPRecvBatch& batch) {
+    Pin pin(*this);
+    const int fd = pin.fd();
+    if (fd == -1) {
+        UDP_LOG(LOG_LEVEL_ERROR, "%s", kInvalid);
+        return -1;
+    }
+    for (mmsghdr& m : batch.m_msgs) m.msg_hdr.msg_namelen = sizeof(sockaddr_in);
+    return recvmmsg(fd, batch.m_msgs.data(), VYUDPRecvBatch::kSlots, MSG_WAITFORONE, nullptr);
+}
+
 u16 VYUDPSocket::ReturnBindPort() { return m_bindPort; }
 
 u16 VYUDPSocket::GetListenPort() { return m_bindPort; }

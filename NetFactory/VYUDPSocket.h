@@ -2,10 +2,37 @@
 // and ports host-order numbers. One thread may receive while others send.
 #pragma once
 
+#include <sys/socket.h>
+
 #include <string>
+#include <vector>
 
 #include "NetFactory/VYPeerAddr.h"
 #include "NetFactory/VYSocket.h"
+
+// Room for the datagrams one receive call takes at once. A slot holds the
+// first kSlotSize bytes of a datagram: every packet of the transports says
+// its length in 12 bits, so nothing that counts lies beyond them.
+class VYUDPRecvBatch {
+public:
+    enum : u32 { kSlots = 32, kSlotSize = 4096 };
+
+    VYUDPRecvBatch();
+    VYUDPRecvBatch(const VYUDPRecvBatch&) = delete;
+    VYUDPRecvBatch& operator=(const VYUDPRecvBatch&) = delete;
+
+    char* Data(int i) { return m_buffer.data() + static_cast<size_t>(i) * kSlotSize; }
+    // Bytes of datagram i held in its slot.
+    int Length(int i) const { return static_cast<int>(m_msgs[static_cast<size_t>(i)].msg_len); }
+    VYPeerAddr From(int i) const { return VYPeerAddr::Of(m_addrs[static_cast<size_t>(i)]); }
+
+private:
+    friend class VYUDPSocket;
+    std::vector<char> m_buffer;
+    std::vector<sockaddr_in> m_addrs;
+    std::vector<iovec> m_iov;
+    std::vector<mmsghdr> m_msgs;
+};
 
 class VYUDPSocket : public VYSocket {
 public:
@@ -32,6 +59,9 @@ public:
     virtual int ReceiveFrom(std::string& ip, u16& port, char* buffer, int size);
     // The same, naming the sender as a number.
     int ReceiveFrom(VYPeerAddr& from, char* buffer, int size);
+    // Waits for one datagram, then takes those already queued behind it, up
+    // to the batch's slots, in one call. Their number, or -1.
+    int ReceiveBatch(VYUDPRecvBatch& batch);
     // The port actually bound, 0 before a successful Create.
     virtual u16 ReturnBindPort();
     virtual bool EnableBroadcast();

@@ -10,7 +10,12 @@
 
 namespace {
 
-enum : u32 { kReceiveBuffer = 65535 };
+// The socket's receive buffer. One socket takes the streams of every peer,
+// and a sender that was idle puts up to 32 full packets out at once: 64 KB
+// (56 such datagrams) overflowed as soon as two of those bursts met, or the
+// receive thread paused for them. The system caps the request at
+// net.core.rmem_max.
+const int kSocketReceiveBuffer = 2 * 1024 * 1024;
 
 }  // namespace
 
@@ -65,13 +70,14 @@ void VYUDPTransport<Control, Owner>::SetSendOff(u32 limitMs, VYClock* clock) {
 
 template <class Control, class Owner>
 bool VYUDPTransport<Control, Owner>::Start(_VYHOSTInfo& host, bool controlFirst) {
-    if (m_buffer.empty()) m_buffer.resize(kReceiveBuffer);
+    if (!m_batch) m_batch.reset(new VYUDPRecvBatch());
     if (m_running) return true;
     if (controlFirst) StartControl();
     if (!Create(host.host, host.port)) {
         UDP_LOG(LOG_LEVEL_ERROR, "Create UDP Fail Port = %u.", host.port);
         return false;
     }
+    SetIntOptions(SOL_SOCKET, SO_RCVBUF, &kSocketReceiveBuffer, sizeof(kSocketReceiveBuffer));
     m_running = true;
     StartControl();
     StartVYThread();
@@ -85,25 +91,33 @@ void VYUDPTransport<Control, Owner>::StartControl() {
     m_bh->StartBH();
 }
 
+// Takes what the socket holds, up to a batch per call, and gives each stream
+// packet to its session on this thread: a hand-over to the manager's thread
+// cost a wake-up and a copy per packet, as much again as the receive itself.
+// Control packets still go to the control thread.
 template <class Control, class Owner>
 void VYUDPTransport<Control, Owner>::ThreadMain() {
+    VYUDPRecvBatch& batch = *m_batch;
     while (m_running) {
-        VYPeerAddr from;
-        const int received = ReceiveFrom(from, m_buffer.data(), static_cast<int>(m_buffer.size()));
+        const int received = ReceiveBatch(batch);
         if (received <= 0 || !m_running) continue;  // a failed read, or the socket closing
-        const VYDatagram d = VYClassifyDatagram(m_buffer.data(), static_cast<size_t>(received), m_path);
-        switch (d.kind) {
-        case VYDG_CONTROL: m_bh->PushUDPDataBH(d.data, d.length, from.Ip(), from.Port()); break;
-        case VYDG_STREAM: ReceiveData(d.data, d.length, from); break;
-        case VYDG_DROP: OnDropped(d, from); break;
+        for (int i = 0; i < received && m_running; ++i) {
+            const VYPeerAddr from = batch.From(i);
+            char* bytes = batch.Data(i);
+            const VYDatagram d = VYClassifyDatagram(bytes, static_cast<size_t>(batch.Length(i)), m_path);
+            switch (d.kind) {
+            case VYDG_CONTROL: m_bh->PushUDPDataBH(d.data, d.length, from.Ip(), from.Port()); break;
+            case VYDG_STREAM: ReceiveData(bytes + (d.data - bytes), d.length, from); break;
+            case VYDG_DROP: OnDropped(d, from); break;
+            }
         }
     }
 }
 
 template <class Control, class Owner>
-void VYUDPTransport<Control, Owner>::ReceiveData(const char* packet, u16 length, const VYPeerAddr& from) {
+void VYUDPTransport<Control, Owner>::ReceiveData(char* packet, u16 length, const VYPeerAddr& from) {
     if (packet == nullptr || length == 0 || from.Port() == 0) return;
-    if (!m_hosting.PushInRTSData(from, RTSData::kStream, packet, length)) OnStrayStream(from);
+    if (!m_hosting.TakeInRTSData(from, packet, length)) OnStrayStream(from);
 }
 
 // ---------------------------------------------------------------- links

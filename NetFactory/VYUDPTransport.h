@@ -105,10 +105,10 @@ protected:
 
 private:
     void StartControl();
-    void ReceiveData(const char* packet, u16 length, const VYPeerAddr& from);
+    void ReceiveData(char* packet, u16 length, const VYPeerAddr& from);
 
     const VYRecvPath m_path;
-    std::vector<char> m_buffer;
+    std::unique_ptr<VYUDPRecvBatch> m_batch;
     VYClock* m_clock;
     u32 m_periodMs;
     std::atomic<u32> m_sendOffMs{0};

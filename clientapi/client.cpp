@@ -1,6 +1,7 @@
 // Client start and stop, the GUI's callback registrations, the login thread,
 // the result gate and the logout.
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <atomic>
@@ -201,6 +202,10 @@ int vy_StartLogin(const char* user, const char* password, const char* host) {
         b_sysCmd = true;
     }
     ClientSysInit(0);
+    // A program that ends without vy_UnInitLAN: its login threads are joined
+    // before the statics they use go, not left joinable to abort the exit.
+    static std::once_flag at_exit;
+    std::call_once(at_exit, [] { atexit([] { ReapLogins(true); }); });
     ReapLogins(false);
     char digits[7] = {0};
     randseqNumber(digits, 6, 0);

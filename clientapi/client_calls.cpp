@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Utils/cpacket.h"
+#include "clientapi/client_commands.h"
 #include "clientapi/clientapi_internal.h"
 #include "framework/asc.h"
 #include "framework/init.h"
@@ -31,8 +32,9 @@ bool NewSession(char* callid, char* sid) {
     return true;
 }
 
-int Dial(const std::string& chain, const char* sid) {
+int Dial(int handle, const std::string& chain, const char* sid) {
     if (chain.empty()) return -1;
+    clientapi_detail::AwaitLanLink(handle);
     return ExecDial(AS_CLIENT, sid, chain.c_str());
 }
 
@@ -87,21 +89,21 @@ int vy_DoLanInvite(char* callid, int handle, const char* video_type, int channel
     if (!NewSession(callid, sid)) return -1;
     char uuid[FW_UUID_SIZE] = {0};
     GetUUID(uuid, nullptr);
-    return Dial(LanVideoChain(handle, sid, uuid, video_type, channel), sid) == 0 ? 0 : -1;
+    return Dial(handle, LanVideoChain(handle, sid, uuid, video_type, channel), sid) == 0 ? 0 : -1;
 }
 
 int vy_DoLanAudioInvite(char* callid, int handle, int, const void*, int) {
     if (!callid || handle <= 0) return -1;
     char sid[RSC_SID_SIZE] = {0};
     if (!NewSession(callid, sid)) return -1;
-    return Dial(LanListenChain(handle, sid), sid);
+    return Dial(handle, LanListenChain(handle, sid), sid);
 }
 
 int vy_DoLanAudioSayInvite(char* callid, int handle, int, int, int) {
     if (!callid || handle <= 0) return -1;
     char sid[RSC_SID_SIZE] = {0};
     if (!NewSession(callid, sid)) return -1;
-    return Dial(LanTalkChain(handle, sid), sid);
+    return Dial(handle, LanTalkChain(handle, sid), sid);
 }
 
 int vy_DoLanClose(const char* callid) {

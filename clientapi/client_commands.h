@@ -21,8 +21,14 @@ std::string EncodeMessage(Dict* dict);
 
 // Sends the message to a LAN device's service `code` (a handle of 0 is every
 // device) and destroys it. NetSendLan's result, -1 when nothing was written.
+// A device whose link is still coming up is waited for first.
 int SendMessageLan(int handle, u32 code, Dict* dict);
 int SendTextLan(int handle, u32 code, const std::string& text);
+
+// A device found a moment ago may still be linking: a send or a dial to it
+// waits for its link, at most this long, instead of failing.
+inline constexpr int kLanLinkWaitMs = 3000;
+void AwaitLanLink(int handle);
 
 // Runs `change` on a device's cached description ("eventInbandDesc") or
 // presence ("LocalData") text under the one cache lock; `change` returns

@@ -192,6 +192,13 @@ int OnLocalreceiveDataBuf(u32 peer, u32 length, char* data) {
         OnPresence(dict, text.c_str(), peer, userType, status);
     } else if (strcmp(main, "LocalWifi") == 0) {
         OnLocalWifi(dict);
+    } else if (strcmp(main, "RUN_FAIL") == 0) {
+        // Raised here (peer 0) for a call this client dialled: told now, not
+        // when the GUI gives up waiting.
+        const char* sid = DictGetStr(dict, "sidN");
+        if (peer == 0 && sid)
+            slots().video.Call(sid, 0u, static_cast<char*>(nullptr), static_cast<int>(ClientCode::CallFailed),
+                               short{0}, short{0}, short{0}, short{0}, short{0});
     } else if (mainNumber == 17) {
         OnReLocalDevInfo(dict, text.c_str(), peer);
     } else if (mainNumber == 124) {

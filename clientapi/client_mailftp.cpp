@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Utils/cpacket.h"
+#include "clientapi/client_commands.h"
 #include "clientapi/clientapi_internal.h"
 #include "clientapi/slots.h"
 #include "clientapi/text_values.h"
@@ -35,15 +36,9 @@ Dict* Settings(int main_cmd, int sub_cmd, const char* devid, To to) {
     return dict;
 }
 
-int SendLan(int handle, Dict* dict) {
-    std::vector<char> text(DictEncodedSize(dict));
-    int length = text.empty() ? 0 : DictEncode(text.data(), text.size(), dict);
-    DictDestroy(dict);
-    if (length <= 0) return -1;
-    return NetSendLan(static_cast<u32>(handle), AS_CLIENT, text.data(), static_cast<u32>(length));
+int Send(Dict* dict, To to, int handle) {
+    return to == To::Wan ? SendToMonitor(dict) : SendMessageLan(handle, AS_CLIENT, dict);
 }
-
-int Send(Dict* dict, To to, int handle) { return to == To::Wan ? SendToMonitor(dict) : SendLan(handle, dict); }
 
 void CopyInt(Dict* to, const char* key, Dict* from, const char* item) { DictSetInt(to, key, DictGetInt(from, item)); }
 void CopyStr(Dict* to, const char* key, Dict* from, const char* item) { DictSetStr(to, key, DictGetStr(from, item)); }

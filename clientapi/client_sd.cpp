@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Utils/cpacket.h"
+#include "clientapi/client_commands.h"
 #include "clientapi/clientapi_internal.h"
 #include "clientapi/slots.h"
 #include "framework/asc.h"
@@ -41,11 +42,7 @@ std::string Encode(Dict* dict, size_t limit) {
     return out;
 }
 
-int SendLan(int handle, Dict* dict, size_t limit) {
-    std::string text = Encode(dict, limit);
-    if (text.empty()) return -1;
-    return NetSendLan(static_cast<u32>(handle), AS_CLIENT, text.c_str(), static_cast<u32>(text.size()));
-}
+int SendLan(int handle, Dict* dict, size_t limit) { return SendTextLan(handle, AS_CLIENT, Encode(dict, limit)); }
 
 int SendWan(Dict* dict, size_t limit) {
     std::string text = Encode(dict, limit);
@@ -111,6 +108,7 @@ int DoLanDowSdData(char* callid, int handle, const char* recFile, int lParam) {
     std::string chain = LanSdChain(handle, sid, recFile, lParam);
     if (chain.empty()) return -1;
     SdDialled(sid);
+    AwaitLanLink(handle);
     return ExecDial(AS_CLIENT, sid, chain.c_str());
 }
 

@@ -24,8 +24,14 @@ std::string EncodeMessage(Dict* dict) {
     return n > 0 ? std::string(text.data(), static_cast<size_t>(n)) : std::string();
 }
 
+void AwaitLanLink(int handle) {
+    if (handle > 0 && LanLinkWait(static_cast<u32>(handle), kLanLinkWaitMs) == 0)
+        fprintf(stderr, "LAN device %d: no link after %d ms\n", handle, kLanLinkWaitMs);
+}
+
 int SendTextLan(int handle, u32 code, const std::string& text) {
     if (text.empty() || handle < 0) return -1;
+    AwaitLanLink(handle);
     return NetSendLan(static_cast<u32>(handle), code, text.data(), static_cast<u32>(text.size()));
 }
 

@@ -57,6 +57,7 @@ struct ClientCode {
         SdFile = 304,  // SdFileCallBack: one SD-card file entry
         SdEnd = -110,  // SdMDataCallBack length: the camera ended the download, all it sent arrived
         SdCut = -111,  // SdMDataCallBack length: the download ended otherwise (lost link, time-out)
+        CallFailed = -112,  // MDataCallBack length: the LAN call of that call id failed here
     };
 };
 // Longest texts vy_StartLogin (and the registration and password retrieval)
@@ -132,7 +133,9 @@ extern "C" {
 typedef void (*LanDevCallBack)(void* user, const char* devid, const char* video, int handle,
                                int count, int status, const char* audio);
 // One video frame after its 16-bit media header, with the header's fields.
-// The payload is valid only during the call.
+// The payload is valid only during the call. A null payload with length
+// ClientCode::CallFailed (all else 0): the LAN call could not be set up and
+// has ended.
 typedef void (*MDataCallBack)(void* user, const char* callid, unsigned instance, char* payload,
                               int length, short resolution, short codec, short bits,
                               short frameType, short fragment);

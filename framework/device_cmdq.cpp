@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,23 @@ void thread_read_root(MTreeRoot* root) {
     __unref_tree(root);
 }
 
+// A program that ends without stopping the queue: its thread is ended before
+// the statics it uses go, instead of a joinable thread aborting the exit.
+void stop_at_exit() {
+    device_stop();  // refused, and no wait, when the end marker is already queued
+    std::thread left;
+    {
+        std::lock_guard<std::mutex> lock(commandq_.mutex);
+        if (!commandq_.thread.joinable()) return;
+        if (commandq_.thread.get_id() == std::this_thread::get_id()) {
+            commandq_.thread.detach();  // exit called by a job: this thread is ending anyway
+            return;
+        }
+        left = std::move(commandq_.thread);
+    }
+    left.join();
+}
+
 }  // namespace
 
 extern "C" {
@@ -211,6 +229,9 @@ void device_initialize(void) {
 }
 
 int device_start(void) {
+    // Registered while main runs: it runs before the statics made earlier go.
+    static std::once_flag at_exit;
+    std::call_once(at_exit, [] { atexit(stop_at_exit); });
     std::lock_guard<std::mutex> lock(commandq_.mutex);
     if (commandq_.accepting || commandq_.thread.joinable()) return -1;
     commandq_.jobs.clear();

@@ -19,6 +19,16 @@
 
 namespace {
 
+const char kSendFail[] = "Send fail";
+constexpr size_t kFailText = 192;
+
+// "RUN_FAIL" as written; 0 when it does not fit.
+int fail_text(char (&text)[kFailText], const char* sid, const char* reason) {
+    int n = snprintf(text, sizeof text, "%s=RUN_FAIL;%s=%s;coz=%s;", "MainCmd", "sidN", sid ? sid : "",
+                     reason ? reason : "");
+    return n > 0 && n < static_cast<int>(sizeof text) ? n : 0;
+}
+
 std::atomic<int> g_request_check_ms{RSC_REQUEST_CHECK_MS};
 std::atomic<int> g_partial_check_ms{RSC_PARTIAL_CHECK_MS};
 
@@ -86,13 +96,13 @@ int link_result_text(char* out, u32 size, const char* sid, MTreeNode* node) {
     return n;
 }
 
-void send_link_result(u32 uid, u32 as_code, char* text, int length) {
-    if (length <= 0) return;
+// The send's result; a local delivery counts as sent.
+int send_link_result(u32 uid, u32 as_code, char* text, int length) {
+    if (length <= 0) return -1;
     u32 with_nul = static_cast<u32>(length) + 1;
-    if (uid != 0 || as_code == AS_RSC)
-        sendasc(uid, as_code, text, with_nul, SYS_FLAGS_CONTROL);
-    else
-        asdispatch(get_lan_cdef(), 0, as_code, text, with_nul);
+    if (uid != 0 || as_code == AS_RSC) return sendasc(uid, as_code, text, with_nul, SYS_FLAGS_CONTROL);
+    asdispatch(get_lan_cdef(), 0, as_code, text, with_nul);
+    return 0;
 }
 
 // A per-peer node below a pipe node: the existing one for that peer, else a
@@ -110,13 +120,14 @@ MTreeNode* peer_node(MTreeNode* pipe, const MNodeInfo* element, u32 peer, bool* 
     return node;
 }
 
-void destroy_session(const char* reason, const char* sid, const RscSender* from) {
+// Takes a session's branch down (the leaving event to a device root first);
+// the node where it stopped, null when nothing went.
+MTreeNode* end_session(const char* sid, const RscSender* from, u32* uid, u32* as_code) {
     MTreeRoot* root = forest_ref_tree_by_sid(sid);
     if (!root) {
         FW_LOG(LOG_LEVEL_WARNING, "%s(%s):forest_ref_tree_by_sid: NOT found", "Tree_destroy_branch", sid);
-        return;
+        return nullptr;
     }
-    u32 uid = 0, as_code = 0;
     MTreeNode* stopped = nullptr;
     {
         std::lock_guard<std::mutex> lock(root->mutex);
@@ -127,11 +138,35 @@ void destroy_session(const char* reason, const char* sid, const RscSender* from)
         } else if (entry) {
             if (!is_network_dev(root->node.device))
                 evt_doctrl(&root->node, "Follower", "MainCmd=%d;event=Follower;Status=Leaving;sidN=%s;", 17, sid);
-            stopped = _cleanup_sid(root, sid, &uid, &as_code);
+            stopped = _cleanup_sid(root, sid, uid, as_code);
         }
     }
-    if (stopped) usync_closing(uid, as_code, sid, reason ? reason : "");
     __unref_tree(root);
+    return stopped;
+}
+
+void destroy_session(const char* reason, const char* sid, const RscSender* from) {
+    u32 uid = 0, as_code = 0;
+    if (end_session(sid, from, &uid, &as_code)) usync_closing(uid, as_code, sid, reason ? reason : "");
+}
+
+// A chain that failed: "RUN_FAIL" to the peer as always, and to the code this
+// node dialled it with, so that whoever dialled learns it now.
+void report_fail(const TreeRequest* request, const char* reason) {
+    raise_link_fail(request->uid, request->as_code, request->sid, reason);
+    if (request->dialled_code == 0 || request->dialled_code == request->as_code) return;
+    char text[kFailText];
+    int n = fail_text(text, request->sid, reason);
+    if (n > 0) asdispatch(get_lan_cdef(), 0, request->dialled_code, text, static_cast<u32>(n) + 1);
+}
+
+// An answer that could not be sent would leave the session waiting for a
+// start that never comes: it ends now and the failure is reported.
+void end_unsent(const TreeRequest* request) {
+    FW_LOG(LOG_LEVEL_ERROR, "%s: the answer to %u could not be sent", request->sid, request->uid);
+    u32 uid = 0, as_code = 0;
+    end_session(request->sid, nullptr, &uid, &as_code);
+    report_fail(request, kSendFail);
 }
 
 void timed_check_job(void* node, char* data, u32 size) {
@@ -215,15 +250,13 @@ int usync_link_result(u32 uid, u32 as_code, const char* sid, MTreeNode* node) {
     char text[RSC_RESPONSE_MAX];
     int n = link_result_text(text, sizeof text, sid, node);
     if (n <= 0) return -1;
-    send_link_result(uid, as_code, text, n);
-    return 0;
+    return send_link_result(uid, as_code, text, n) < 0 ? -1 : 0;
 }
 
 int raise_link_fail(u32 uid, u32 as_code, const char* sid, const char* reason) {
-    char text[192];
-    int n = snprintf(text, sizeof text, "%s=RUN_FAIL;%s=%s;coz=%s;", "MainCmd", "sidN", sid ? sid : "",
-                     reason ? reason : "");
-    if (n <= 0 || n >= static_cast<int>(sizeof text)) return -1;
+    char text[kFailText];
+    int n = fail_text(text, sid, reason);
+    if (n <= 0) return -1;
     int result = sendasc(uid, as_code, text, static_cast<u32>(n), SYS_FLAGS_CONTROL);
     if (uid != 0) asdispatch(get_lan_cdef(), 0, as_code, text, static_cast<u32>(n) + 1);
     return result;
@@ -266,10 +299,11 @@ void Tree_new_request(void*, char* data, u32 size) {
         prune_branch(root_of(pipe), pipe);
     }
     if (!node) {
-        raise_link_fail(request->uid, request->as_code, request->sid, "Tree request fail");
-    } else {
-        if (made) post_check(g_request_check_ms.load(), node, request->sid);
-        sendasc(request->uid, AS_RSC, answer.data(), static_cast<u32>(n), SYS_FLAGS_CONTROL);
+        report_fail(request, "Tree request fail");
+    } else if (sendasc(request->uid, AS_RSC, answer.data(), static_cast<u32>(n), SYS_FLAGS_CONTROL) < 0) {
+        end_unsent(request);
+    } else if (made) {
+        post_check(g_request_check_ms.load(), node, request->sid);
     }
     rsc_free_request(request);
 }
@@ -310,9 +344,10 @@ void Tree_new_partial(void*, char* data, u32 size) {
         }
     }
     if (!indexed) {
-        raise_link_fail(request->uid, request->as_code, request->sid, "Tree create fail");
+        report_fail(request, "Tree create fail");
+    } else if (send_link_result(request->uid, request->as_code, answer.data(), length) < 0) {
+        end_unsent(request);
     } else {
-        send_link_result(request->uid, request->as_code, answer.data(), length);
         post_check(g_partial_check_ms.load(), indexed, request->sid);
     }
     rsc_free_request(request);

@@ -3,10 +3,14 @@
 #include "framework/init.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <time.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -47,6 +51,51 @@ using fw_detail::session;
 using fw_detail::sys;
 
 namespace {
+
+// LAN links as the link callback reports them: a peer is in the table while
+// a try to it is under way (false) or its link is up (true). On the heap: a
+// thread still waiting at exit must not find it gone.
+struct LanLinks {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<u16, bool> peers;
+};
+LanLinks& lan_links() {
+    static LanLinks* links = new LanLinks;
+    return *links;
+}
+
+void lan_link_report(u16 peer, bool up) {
+    LanLinks& links = lan_links();
+    {
+        std::lock_guard<std::mutex> lock(links.mutex);
+        if (up)
+            links.peers[peer] = true;
+        else
+            links.peers.erase(peer);
+    }
+    links.changed.notify_all();
+}
+
+void lan_links_forget() {
+    LanLinks& links = lan_links();
+    {
+        std::lock_guard<std::mutex> lock(links.mutex);
+        links.peers.clear();
+    }
+    links.changed.notify_all();
+}
+
+// Between SysInit and SysExit.
+std::atomic<bool> g_started{false};
+
+// A program that ends without SysExit: the framework's threads are ended
+// before the statics they use are destroyed under them.
+void stop_at_exit() {
+    if (!g_started.load()) return;
+    SysLogout();
+    SysExit();
+}
 
 std::mutex g_evt_mutex;
 std::atomic<u16> g_uuid_counter{4080};
@@ -119,10 +168,15 @@ int SysInit(sys_callback callback) {
     asc_init();
     fwnet()->NetOpen();
     tq_set_system(tq_create());
+    g_started = true;
+    // Registered while main runs: it runs before the statics made earlier go.
+    static std::once_flag at_exit;
+    std::call_once(at_exit, [] { atexit(stop_at_exit); });
     return 0;
 }
 
 void SysExit(void) {
+    g_started = false;
     tq_t* q = tq_system();
     tq_set_system(nullptr);
     tq_destroy(q);
@@ -130,6 +184,7 @@ void SysExit(void) {
     fw_session hooks = session();
     if (hooks.uninit) hooks.uninit();
     if (sys().lan.exchange(-1) >= 0) fwnet()->UnInitLAN();
+    lan_links_forget();
     fwnet()->NetClose();
     cdef_uninit();
     fw_set_output(nullptr);
@@ -144,7 +199,33 @@ int LanNetworking(int on) {
     }
     sys().lan = -1;
     fwnet()->UnInitLAN();
+    lan_links_forget();
     return -1;
+}
+
+int LanLinkWait(u32 peer, int timeout_ms) {
+    if (peer == 0 || peer > 0xffff || sys().lan.load() < 0) return -1;
+    u16 id = static_cast<u16>(peer);
+    LanLinks& links = lan_links();
+    auto state = [&] {  // under the lock: 1 up, 0 a try under way, -1 none
+        auto it = links.peers.find(id);
+        return it == links.peers.end() ? -1 : it->second ? 1 : 0;
+    };
+    {
+        std::lock_guard<std::mutex> lock(links.mutex);
+        if (state() == 1) return 1;
+        links.peers.emplace(id, false);
+    }
+    // Opens the link, or tries again when a try is under way; that it came
+    // up is reported through the link callback.
+    int opened = fwnet()->LANConRemoteHostInfo(id);
+    std::unique_lock<std::mutex> lock(links.mutex);
+    if (opened > 0) links.peers[id] = true;
+    if (opened < 0 && state() == 0) links.peers.erase(id);
+    if (opened == 0)
+        links.changed.wait_for(lock, std::chrono::milliseconds(timeout_ms > 0 ? timeout_ms : 0),
+                               [&] { return state() != 0; });
+    return state();
 }
 
 void on_wan_callback(u32 id, u16 type, u16 len, char* data) {
@@ -198,12 +279,14 @@ void on_lan_callback(u16 who, u16 channel, u16 type, u16 len, char* data) {
         return;
     }
     if (type == VYNETS_FAIL || type == VYNETS_DISCONNECT || type == VYNETS_CONOUT) {
+        lan_link_report(who, false);
         char text[128];
         int n = snprintf(text, sizeof text, "MainCmd=LocalData;status=10;VYID=%u;ErrorCode=%u;", who, type);
         asdispatch(get_lan_cdef(), who, 0, text, static_cast<u32>(n + 1));
         return;
     }
-    if (type == VYNETS_SUCCESS) {
+    if (type == VYNETS_SUCCESS || (type == VYNETS_CONNECTED && !data)) {
+        lan_link_report(who, true);
         FW_LOG(LOG_LEVEL_INFO, "LAN peer %u linked", who);
         return;
     }

@@ -48,6 +48,10 @@ void SysExit(void);
 int LanNetworking(int on);
 int sys_wan_state(void);
 int sys_lan_state(void);
+// Waits at most timeout_ms for the LAN link to a peer, opening it when none is
+// up: 1 when it is up, 0 when it did not come up in time, -1 when the LAN is
+// off, the peer is unknown or its link was lost meanwhile.
+int LanLinkWait(u32 peer, int timeout_ms);
 
 void on_wan_callback(u32 id, u16 type, u16 len, char* data);
 void on_lan_callback(u16 who, u16 channel, u16 type, u16 len, char* data);

@@ -43,6 +43,7 @@ typedef struct TreeRequest {
     int exclusive;
     u32 length;
     MNodeInfo elements[RSC_CHAIN_MAX];
+    u32 dialled_code;  // the answer to a chain this node dialled: the code it was dialled with, else 0
 } TreeRequest;
 
 // Admission of what peers ask. Null entries deny.

@@ -41,6 +41,7 @@ std::vector<u32> lowvneigh_;
 struct PendingDial {
     u32 peer;
     std::string sid;
+    u32 as_code;
     u64 at;
 };
 std::mutex g_pending_mutex;
@@ -130,18 +131,20 @@ int pipe_quiet(u32 peer, const char* sid, u32 quietMs) {
     return -1;
 }
 
-void pending_add(u32 peer, const char* sid) {
+void pending_add(u32 peer, const char* sid, u32 as_code) {
     std::lock_guard<std::mutex> lock(g_pending_mutex);
     if (g_pending.size() >= RSC_PENDING_DIALS) g_pending.pop_front();
-    g_pending.push_back(PendingDial{peer, sid, g_clock.load()()});
+    g_pending.push_back(PendingDial{peer, sid, as_code, g_clock.load()()});
 }
 
-bool pending_take(u32 peer, const char* sid) {
+// *as_code: the code the sid was dialled with.
+bool pending_take(u32 peer, const char* sid, u32* as_code) {
     std::lock_guard<std::mutex> lock(g_pending_mutex);
     u64 now = g_clock.load()();
     while (!g_pending.empty() && now - g_pending.front().at >= RSC_PENDING_MS) g_pending.pop_front();
     for (auto it = g_pending.begin(); it != g_pending.end(); ++it) {
         if (it->peer != peer || it->sid != sid) continue;
+        *as_code = it->as_code;
         g_pending.erase(it);
         return true;
     }
@@ -301,7 +304,8 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
         if (request.length >= 1) exec_request(net, &request);
     } else if (strcmp(word, "SessionCreate") == 0) {
         if (!sid_fits(sid)) return;
-        bool admitted = wan || pending_take(peer, sid);
+        u32 dialled = 0;
+        bool admitted = wan || pending_take(peer, sid, &dialled);
         if (!admitted) {
             rsc_access_policy p = policy();
             admitted = p.session_create && p.session_create(peer, sid);
@@ -312,6 +316,7 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
         }
         TreeRequest request;
         fill_request(&request, peer, code, sid, message);
+        request.dialled_code = dialled;
         request.length = static_cast<u32>(
             parse_node_info(request.elements, RSC_CHAIN_MAX + 1, message, peer != 0 ? 1 : 0, net));
         if (request.length < 1) return;
@@ -489,7 +494,7 @@ int ExecDial(u32 as_code, const char* sid, const char* chain) {
             std::vector<char> text(DictEncodedSize(message));
             int n = text.empty() ? 0 : DictEncode(text.data(), text.size(), message);
             if (n > 0) {
-                pending_add(static_cast<u32>(id), sid);
+                pending_add(static_cast<u32>(id), sid, as_code);
                 result = sendasc(static_cast<u32>(id), as_code, text.data(), static_cast<u32>(n), 0);
                 if (result < 0) pending_remove(static_cast<u32>(id), sid);
             }

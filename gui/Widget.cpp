@@ -300,6 +300,7 @@ void Widget::widgetConnect()
     connect(this, &Widget::signalSDCardDataBack, this, &Widget::slotSDCardDataBack);
     connect(this, &Widget::signalAlarmInfo, this, &Widget::handleAlarmInfoCallback);
     connect(this, &Widget::signalWifiSsid, this, &Widget::VYWifiSsidCallBack);
+    connect(this, &Widget::signalLanCallFailed, this, &Widget::slotLanCallFailed);
 }
 
 void Widget::initPreference()

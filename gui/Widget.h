@@ -255,6 +255,7 @@ signals:
     void signalUpdateAviAudio(QByteArray data, int tile);
     void signalAlarmInfo(int code, QString devid, int a, int b);
     void signalWifiSsid(QByteArray list, int count);
+    void signalLanCallFailed(QString callid);
 
 public slots:
     // Preferences.
@@ -284,6 +285,7 @@ public slots:
     void playFailed(int command, int iBuf, int type, QStandardItem* item);
     void playSuccess(int wanType, QStandardItem* item);
     void slotPlayTimeOut(int iNum);
+    void slotLanCallFailed(const QString& callid);
     void slotLanDeviceOffline(int iNum);
     void slotMatchItem(WidgetInfo rWidgetInfo);
     void slotWidgetPlay();

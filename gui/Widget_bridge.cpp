@@ -80,7 +80,7 @@ void Widget::vyMiedDataCallBack(void* user, const char* callid, unsigned instanc
                                 short resolution, short codec, short bits, short frameType, short fragment)
 {
     CallbackScope scope;
-    if (Widget* w = g_pWidget; w && data)
+    if (Widget* w = g_pWidget; w && (data || length == ClientCode::CallFailed))
         w->VyMiedDataCallBack(user, callid, instance, data, length, resolution, codec, bits, frameType, fragment);
 }
 
@@ -184,6 +184,12 @@ int Widget::VyMiedDataCallBack(void*, const char* callid, unsigned instance, cha
 {
     if (bClosing)
         return -1;
+    if (length == ClientCode::CallFailed) {
+        // The tile's failure now, as if its wait for a picture had run out.
+        if (callid)
+            emit signalLanCallFailed(QString::fromLatin1(callid, int(::strnlen(callid, 103))));
+        return 0;
+    }
     const int tile = callid ? findPlayWidget(QString::fromLatin1(callid, int(::strnlen(callid, 103)))) : -1;
     if (tile >= 0 && tile < VY_TILE_COUNT && arrWidgetPlay[tile] && length > 0) {
         _CamtData frame;

@@ -365,6 +365,14 @@ void Widget::slotPlayTimeOut(int iNum)
     wanRefrush();
 }
 
+// Matched on the GUI thread: a tile closed or reused meanwhile plays another call.
+void Widget::slotLanCallFailed(const QString& callid)
+{
+    const int tile = findPlayWidget(callid);
+    if (tile >= 0)
+        slotPlayTimeOut(tile);
+}
+
 void Widget::slotLanDeviceOffline(int iNum)
 {
     if (validTile(iNum) && arrWidgetPlay[iNum]) {

@@ -37,5 +37,9 @@ public:
 int main(int argc, char** argv)
 {
     WidgetFactory factory;
-    return camtroveMain(argc, argv, factory);
+    const int code = camtroveMain(argc, argv, factory);
+    // A mark in the log: the program's own work has ended; what follows is
+    // the process's exit (and, in a sanitizer's build, its checks).
+    std::fprintf(stderr, "main: returns %d\n", code);
+    return code;
 }

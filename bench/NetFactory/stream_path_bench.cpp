@@ -1,14 +1,21 @@
 // The stream path of the WAN UDP transport on loopback, side by side with a
-// plain UDP loop that carries the same frames in 900-byte datagrams:
+// plain UDP loop that carries the same frames in 900-byte datagrams. Two
+// topologies: one sending transport into N receiving ones, all in this
+// process (here), and N senders in processes of their own into one receiving
+// transport, as a client watching N cameras (stream_fanin.cpp).
 //  - CPU per MB (process CPU time, not wall time) for 1, 4 and 16 streams
-//    at 1 MB/s each, and the ratio stream / plain;
+//    at 1 MB/s each, the ratio stream / plain, and the frame latency from
+//    send to the listener in the same windows;
 //  - CPU of 16 links that are up and idle, in % of one core;
 //  - latency of 1000-byte frames at 100 per second;
 //  - one stream at saturation (MB/s).
 // Each figure is a median over kRounds rounds; the stream and the plain
 // loop alternate within each round.
+//
+// The whole table of both topologies (about five minutes):
+//   netfactory_stream_path_bench --benchmark_filter='OneToN|NToOne' --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <string.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,39 +26,18 @@
 #include <thread>
 #include <vector>
 
+#include "NetFactory/stream_path_util.h"
 #include "NetFactory/wan_harness.h"  // the tests' loopback helpers
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace streampath;
 
 const int kRounds = 5;
 const size_t kDatagram = 900;
 const double kStreamRate = 1e6;  // bytes per second and stream
 const size_t kMediaFrame = 10000;
 const double kWindowS = 3.0;
-
-double CpuSeconds() {
-    rusage u;
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-u64 NowNs() {
-    return static_cast<u64>(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
 
 // Counts media bytes; frames whose payload starts with a send time give a latency.
 class Sink : public VYUDPCenterMessage {
@@ -123,6 +109,17 @@ struct StreamRig {
         for (auto& s : sinks) total += s->bytes.load();
         return total;
     }
+    void Timed(bool on) {
+        for (auto& s : sinks) s->timed.store(on);
+    }
+    std::vector<double> TakeLatencies() {
+        std::vector<double> all;
+        for (auto& s : sinks) {
+            const std::vector<double> l = s->TakeLatencies();
+            all.insert(all.end(), l.begin(), l.end());
+        }
+        return all;
+    }
 
     static const u32 kSenderId = 11;
     Sink senderSink;
@@ -171,6 +168,13 @@ struct PlainRig {
         latenciesMs.push_back(static_cast<double>(NowNs() - sent) / 1e6);
     }
     u64 Bytes() { return bytes.load(); }
+    void Timed(bool on) { timed.store(on); }
+    std::vector<double> TakeLatencies() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        std::vector<double> out;
+        out.swap(latenciesMs);
+        return out;
+    }
 
     std::vector<std::unique_ptr<PlainPeer>> senders, receiversPeers;
     std::vector<std::thread> threads;
@@ -209,24 +213,31 @@ void Paced(int streams, size_t frameSize, double framesPerSecond, double seconds
     for (auto& t : threads) t.join();
 }
 
-// CPU ms per MB delivered while streams run at 1 MB/s each.
+// CPU ms per MB delivered while streams run at 1 MB/s each; the frames of
+// the window carry their send time, and their latencies go to `latencies`.
 template <class Rig>
-double CpuPerMb(Rig& rig, int streams) {
+double CpuPerMb(Rig& rig, int streams, std::vector<double>& latencies) {
     Paced(streams, kMediaFrame, kStreamRate / kMediaFrame, 0.5, false, [&](int i, const std::string& f) { rig.Send(i, f); });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    rig.TakeLatencies();
+    rig.Timed(true);
     const u64 bytes0 = rig.Bytes();
     const double cpu0 = CpuSeconds();
-    Paced(streams, kMediaFrame, kStreamRate / kMediaFrame, kWindowS, false,
+    Paced(streams, kMediaFrame, kStreamRate / kMediaFrame, kWindowS, true,
           [&](int i, const std::string& f) { rig.Send(i, f); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const double cpu = CpuSeconds() - cpu0;
     const double mb = static_cast<double>(rig.Bytes() - bytes0) / 1e6;
+    rig.Timed(false);
+    const std::vector<double> l = rig.TakeLatencies();
+    latencies.insert(latencies.end(), l.begin(), l.end());
     return mb > 0 ? cpu * 1000.0 / mb : 0;
 }
 
-void BM_CpuPerMb(benchmark::State& state) {
+// One sending transport into n receiving ones, all in this process.
+void BM_OneToN(benchmark::State& state) {
     const int streams = static_cast<int>(state.range(0));
-    std::vector<double> stream, plain, ratio;
+    std::vector<double> stream, plain, ratio, streamMs, plainMs;
     for (auto _ : state) {
         StreamRig s(streams);
         if (!s.ok) {
@@ -235,16 +246,14 @@ void BM_CpuPerMb(benchmark::State& state) {
         }
         PlainRig p(streams);
         for (int round = 0; round < kRounds; ++round) {
-            stream.push_back(CpuPerMb(s, streams));
-            plain.push_back(CpuPerMb(p, streams));
+            stream.push_back(CpuPerMb(s, streams, streamMs));
+            plain.push_back(CpuPerMb(p, streams, plainMs));
             ratio.push_back(plain.back() > 0 ? stream.back() / plain.back() : 0);
         }
     }
-    state.counters["stream_cpu_ms_per_MB"] = Median(stream);
-    state.counters["plain_cpu_ms_per_MB"] = Median(plain);
-    state.counters["ratio"] = Median(ratio);
+    ReportRounds(state, stream, plain, ratio, streamMs, plainMs);
 }
-BENCHMARK(BM_CpuPerMb)->Arg(1)->Arg(4)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_OneToN)->Arg(1)->Arg(4)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // 16 links up, nothing sent: the whole process's CPU in % of one core.
 void BM_IdleLinks(benchmark::State& state) {
@@ -288,11 +297,7 @@ void BM_Latency(benchmark::State& state) {
             sp99.push_back(Percentile(l, 0.99));
             Paced(1, 1000, 100, 2.0, true, [&](int i, const std::string& f) { p.Send(i, f); });
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            {
-                std::lock_guard<std::mutex> lock(p.m_lock);
-                l.swap(p.latenciesMs);
-                p.latenciesMs.clear();
-            }
+            l = p.TakeLatencies();
             pp50.push_back(Percentile(l, 0.5));
             pp99.push_back(Percentile(l, 0.99));
         }
@@ -330,4 +335,11 @@ BENCHMARK(BM_Saturation)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc > 1 && strcmp(argv[1], streampath::kSenderFlag) == 0) return streampath::FanInSenderMain(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -48,7 +48,8 @@ def inside(camsim, client_bin, *rest):
         cams = []
         for i in range(count):
             cam = Process([camsim, "--video", clip, "--devid", "cam%d" % i, "--fps", "5", "--repeat", "100000",
-                           "--announce-ms", announce, "--audio", tone, "--mac", "00:11:22:33:44:%02x" % i])
+                           "--announce-ms", announce, "--user-type", "322", "--audio", tone,
+                           "--mac", "00:11:22:33:44:%02x" % i])
             processes.append(cam)
             check(cam.wait_for(lambda l: l.startswith("READY"), WAIT) is not None, "cam%d starts" % i)
             cams.append(cam)

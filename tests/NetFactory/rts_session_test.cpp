@@ -3,10 +3,13 @@
 // scrambling, and a stalled peer ending the stream.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "NetFactory/VYRTSSession.h"
 #include "Utils/VYUtilAPI.h"
@@ -321,6 +324,63 @@ TEST_F(SessionPair, ControlTextsReachTheirEnd) {
     Bytes longText(2049, 'x');
     a->DoEventMessage(longText.data(), static_cast<u16>(longText.size()));
     EXPECT_EQ(ta.sent.size(), 1u);
+}
+
+// What a receiving session hands up and sends, from whichever thread.
+struct LockedTransport : VYNetInter {
+    void StatusUpdate(u32, u32, u16, const std::string&, u16, u32) override {}
+    void TranslateData(const char*, u16, const char*, u16) override {
+        std::lock_guard<std::mutex> guard(lock);
+        ++sent;
+    }
+    void ReachOnePacket(u16, _RTSHead&, char* data, u16 length, const char*, u16) override {
+        std::lock_guard<std::mutex> guard(lock);
+        reached.emplace_back(data + VY_RTS_HEAD_SIZE, data + length);
+    }
+    std::mutex lock;
+    std::vector<Bytes> reached;
+    u32 sent = 0;
+};
+
+// Stream packets come on the transport's receive thread and last-sequence
+// queries on the manager's: the receiver takes them one at a time (the
+// ThreadSanitizer build sees any overlap), and every frame arrives in order.
+TEST_F(SessionPair, PacketsAndQueriesFromTwoThreads) {
+    Start();
+    std::vector<Bytes> frames;
+    for (u32 i = 0; i < 120; ++i) {
+        frames.push_back(Payload(1000, i));
+        ASSERT_EQ(Send(*a, VYTP_RTP, 0, frames.back()), 0);
+    }
+    std::vector<Bytes> packets;  // what a puts on the wire, kept from b
+    for (int t = 0; t < 400; ++t) {
+        a->CheckSession();
+        a->CheckSessionEx();
+        ++clock.now;
+        for (; !ta.wire.empty(); ta.wire.pop_front())
+            if (VYClassifyDatagram(ta.wire.front().data(), ta.wire.front().size(), VYRECV_WAN).kind == VYDG_STREAM)
+                packets.push_back(ta.wire.front());
+    }
+
+    LockedTransport up;
+    VYRTSSession c(&up, 10, 20, "10.0.0.1", 3000, false);
+    c.SetClock(&clock);
+    c.SetDstProtoVer(2);
+    c.Run(4, 0, false);
+    std::atomic<bool> done(false);
+    std::thread receive([&] {
+        for (Bytes& p : packets) c.ReceNetData(p.data(), static_cast<u16>(p.size()));
+        done = true;
+    });
+    const std::string query = "ICMD=29;SEQ=1;GUARDSEQ=0;";
+    do {
+        Bytes text(query.begin(), query.end());
+        text.push_back('\0');
+        EncodeBuf(text.data(), static_cast<int>(text.size()), VY_LINK_KEY_DEFAULT, 2);
+        c.DoEventMessage(text.data(), static_cast<u16>(text.size()));
+    } while (!done);
+    receive.join();
+    EXPECT_EQ(up.reached, frames);
 }
 
 // What a peer's hang-up waits for: the receiver is settled only once the

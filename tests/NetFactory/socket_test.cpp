@@ -142,6 +142,37 @@ TEST(UDPSocket, DatagramsCarryTheSendersAddress) {
     EXPECT_EQ(a.ReceiveFrom(ip, port, buffer, sizeof(buffer)), -1);
 }
 
+// One call takes every datagram already queued, each with its sender; a
+// datagram longer than a slot keeps its first kSlotSize bytes.
+TEST(UDPSocket, BatchTakesWhatIsQueued) {
+    VYUDPSocket a, b, to;
+    ASSERT_TRUE(a.Create(kLoopback, 0));
+    ASSERT_TRUE(b.Create(kLoopback, 0));
+    ASSERT_TRUE(to.Create(kLoopback, 0));
+    const std::string big(VYUDPRecvBatch::kSlotSize + 100, 'z');
+    const struct {
+        VYUDPSocket* from;
+        std::string bytes;
+    } sent[] = {{&a, "first"}, {&b, std::string(900, 'x')}, {&a, big}, {&b, "last"}};
+    for (const auto& d : sent)
+        ASSERT_EQ(d.from->SendTo(kLoopback, to.ReturnBindPort(), d.bytes.data(), static_cast<int>(d.bytes.size())),
+                  static_cast<int>(d.bytes.size()));
+    VYUDPRecvBatch batch;
+    int got = 0;
+    while (got < 4) {  // one call as a rule; more only when the system delivers late
+        const int n = to.ReceiveBatch(batch);
+        ASSERT_GT(n, 0);
+        for (int i = 0; i < n; ++i, ++got) {
+            const std::string expected = sent[got].bytes.substr(0, VYUDPRecvBatch::kSlotSize);
+            EXPECT_EQ(std::string(batch.Data(i), static_cast<size_t>(batch.Length(i))), expected) << got;
+            EXPECT_EQ(batch.From(i).Ip(), kLoopback);
+            EXPECT_EQ(batch.From(i).Port(), sent[got].from->ReturnBindPort()) << got;
+        }
+    }
+    to.Close();
+    EXPECT_EQ(to.ReceiveBatch(batch), -1);
+}
+
 TEST(UDPSocket, ConnectOnlyResolves) {
     VYUDPSocket s;
     struct Case {

@@ -63,6 +63,12 @@ public:
     int PushInRTSData(const std::string& ip, u16 port, u16, const char*, u16) {
         return GetDstIDByIPAndPort(ip, port) != 0 ? 0 : -1;
     }
+    template <class Entered>
+    bool TakeInRTSData(const VYPeerAddr& from, char*, u16, Entered entered) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        entered();
+        return sessions.count(Address(from.Ip(), from.Port())) != 0;
+    }
     void SetMySelfVYID(u32 id) { ownId = id; }
     // Unacknowledged data for this many more looks; -1 for ever.
     bool HasUnsentData() {
@@ -194,6 +200,12 @@ TEST(RTSHosting, LinkStatusesReplaceAndMoveSessionsOnTheirManager) {
     EXPECT_EQ(f.hosting.GetRTSCap(0), 1);
     EXPECT_FALSE(f.hosting.PushInRTSData("10.0.0.1", 4000, 4, "x", 1));
     EXPECT_TRUE(f.hosting.PushInRTSData("10.0.0.2", 5000, 4, "x", 1));
+    VYPeerAddr before, after;  // the receive thread finds it by number
+    ASSERT_TRUE(VYPeerAddr::FromText("10.0.0.1", 4000, before));
+    ASSERT_TRUE(VYPeerAddr::FromText("10.0.0.2", 5000, after));
+    char packet[1] = {'x'};
+    EXPECT_FALSE(f.hosting.TakeInRTSData(before, packet, 1));
+    EXPECT_TRUE(f.hosting.TakeInRTSData(after, packet, 1));
     std::string ip;
     u16 port = 0;
     ASSERT_TRUE(f.hosting.GetSessionAddress(51, ip, port));
@@ -231,12 +243,15 @@ TEST(RTSHosting, ChangesFromInsideASessionCallbackWaitForTheControlThread) {
         EXPECT_TRUE(f.hosting.RemoveRTSession("10.0.0.1", 4000));
         f.hosting.AddRTSession(60, "10.0.0.2", 4000, 2);
         EXPECT_TRUE(f.hosting.BindID(61, "10.0.0.2", 4000));
+        f.hosting.SetSelfID(9);
     }
     EXPECT_EQ(f.Send(50), 0);  // nothing changed yet
-    ASSERT_EQ(f.deferred.size(), 3u);
+    EXPECT_EQ(f.made[0]->ownId, 0u);
+    ASSERT_EQ(f.deferred.size(), 4u);
     for (auto& job : f.deferred) job();
     EXPECT_EQ(f.Send(50), -1);
     EXPECT_EQ(f.Send(61), 0);
+    EXPECT_EQ(f.made[0]->ownId, 9u);
 }
 
 TEST(RTSHosting, ShutdownLeavesNoManagerAndRefusesNewSessions) {
@@ -250,14 +265,19 @@ TEST(RTSHosting, ShutdownLeavesNoManagerAndRefusesNewSessions) {
     EXPECT_EQ(f.made.size(), 1u);
 }
 
-// Sends and received packets run while sessions come and go.
+// Sends and received packets, queued or taken in on the receiving thread,
+// run while sessions come and go.
 TEST(RTSHosting, SendsRunWhileSessionsChange) {
     Fixture f;
     std::atomic<bool> stop(false);
+    VYPeerAddr from;
+    ASSERT_TRUE(VYPeerAddr::FromText("10.0.0.1", 4000, from));
     std::thread sender([&] {
+        char packet[1] = {'x'};
         while (!stop) {
             f.Send(50);
             f.hosting.PushInRTSData("10.0.0.1", 4000, 4, "x", 1);
+            f.hosting.TakeInRTSData(from, packet, 1);
         }
     });
     for (int i = 0; i < 2000; ++i) {

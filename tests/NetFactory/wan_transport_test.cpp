@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -63,6 +65,24 @@ uint32_t OwnIdOnTheWire(PlainPeer& peer, u16 wanPort) {
     peer.Send(wanPort, wanwire::Datagram(VYTP_NATREQ, 0, 0));
     wanwire::Control answer;
     return peer.Expect(VYTP_NATRSP, answer) ? answer.id : 0xFFFFFFFFu;
+}
+
+// A plain peer opens a link to the transport: try, OK, ACK.
+bool PeerConnects(PlainPeer& peer, u16 port, unsigned index, u32 id, Recorder& rec) {
+    peer.Send(port, wanwire::Datagram(VYTP_TRY, index, id));
+    wanwire::Control ok;
+    if (!peer.Expect(VYTP_OK, ok)) return false;
+    peer.Send(port, wanwire::Datagram(VYTP_ACK, index, id));
+    return rec.WaitStatus(id, VYNETS_CONNECTED);
+}
+
+// A one-slice stream data packet on channel 0 carrying one whole frame.
+std::string StreamPacket(unsigned seq, uint32_t id, const std::string& payload) {
+    const std::string frame = wanwire::HeadRun(VYTP_RTP, 0, id, payload);
+    std::string out;
+    wanwire::Put16(out, seq);
+    wanwire::Put16(out, (4 + frame.size()) << 4);
+    return out + frame;
 }
 
 }  // namespace
@@ -175,11 +195,7 @@ TEST(WanTransport, OnlyTheServerLinkRegistersAndReleases) {
 
     // A peer that tries us with a server's id does not become the server link.
     PlainPeer other;
-    other.Send(port, wanwire::Datagram(VYTP_TRY, 0x77, 5));
-    wanwire::Control ok;
-    ASSERT_TRUE(other.Expect(VYTP_OK, ok));
-    other.Send(port, wanwire::Datagram(VYTP_ACK, 0x77, 5));
-    ASSERT_TRUE(rec.WaitStatus(5, VYNETS_CONNECTED));
+    ASSERT_TRUE(PeerConnects(other, port, 0x77, 5, rec));
     other.Send(port, wanwire::Datagram(VYTP_OCMD, 0x77, 5, SubCode(VY_SYS_REG_OK, U32(1234))));
     PlainPeer probe;
     EXPECT_EQ(OwnIdOnTheWire(probe, port), 0u);
@@ -401,4 +417,44 @@ TEST(WanTransport, StopDeliversWhatTheStreamsAcceptedBeforeQuitting) {
     EXPECT_TRUE(bRec.WaitFor([&] { return bRec.digest.frames >= 100; }, 60000));
     EXPECT_TRUE(bRec.Digest() == sent);
     EXPECT_TRUE(bRec.WaitStatus(11, VYNETS_CONOUT));  // and the link was quit
+}
+
+// The receive thread runs each stream packet through its session and up to
+// the listener itself, so the socket holds what arrives meanwhile: a peer's
+// burst of 120 full packets, sent while the listener keeps that thread,
+// arrives whole (the peer never resends).
+TEST(WanTransport, SocketHoldsABurstWhileTheReceiveThreadIsBusy) {
+    Recorder rec;
+    std::mutex gate;
+    std::condition_variable opened;
+    bool open = false;
+    std::atomic<bool> held(false);
+    rec.onData = [&](u16, _RTSHead& head, char*, int) {
+        if (head.type != VYTP_RTP || held.exchange(true)) return;
+        std::unique_lock<std::mutex> lock(gate);
+        opened.wait(lock, [&] { return open; });
+    };
+    u16 port = 0;
+    auto wan = StartCenter(&rec, 77, port);
+    ASSERT_TRUE(wan);
+    PlainPeer peer;
+    ASSERT_TRUE(PeerConnects(peer, port, 0x155, 900, rec));
+
+    WanFrameDigest sent;
+    auto send = [&](unsigned seq) {
+        const std::string payload = WanTestFrame(7, seq, 891);  // 904-byte packets
+        peer.Send(port, StreamPacket(seq, 900, payload));
+        sent.Add(payload.data(), payload.size());
+    };
+    send(1);
+    for (int i = 0; i < 12000 && !held; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(held);
+    for (unsigned seq = 2; seq <= 121; ++seq) send(seq);
+    {
+        std::lock_guard<std::mutex> lock(gate);
+        open = true;
+    }
+    opened.notify_all();
+    EXPECT_TRUE(rec.WaitFor([&] { return rec.digest.frames >= 121; }, 60000));
+    EXPECT_TRUE(rec.Digest() == sent);
 }

@@ -6,7 +6,8 @@ processes.
 
 Inside a private network namespace (only its loopback, the LAN broadcast
 crossed to 127.255.255.255): the e-mail and FTP settings set on the simulated
-camera by command code come back from it through LanDevCallBack ("305",
+camera by command code (the first sent the moment the camera is found, on
+the first try) come back from it through LanDevCallBack ("305",
 "306"); on the WAN, set requests reach the test server and gets come back
 from its settings fixture as 305/306 and 401. Every account request reports
 its code with success from the test server, and with failure when the server
@@ -24,7 +25,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
@@ -147,11 +147,9 @@ def server_command(accounts, settings, refused=()):
 
 
 def lan_settings(client, cam, handle):
-    # The LAN link to a device found a moment ago may not take a send yet.
-    deadline = time.monotonic() + WAIT
-    while acct(client, "vybSetLANInfo cam1 %s 200 %s 0 0" % (handle, email_set(LAN_SMTP_PW))) < 0:
-        check(time.monotonic() < deadline, "the LAN e-mail set is sent")
-        time.sleep(0.5)
+    # Right after discovery: the device's link may still be coming up.
+    check(acct(client, "vybSetLANInfo cam1 %s 200 %s 0 0" % (handle, email_set(LAN_SMTP_PW))) >= 0,
+          "the LAN e-mail set is sent")
     check(cam.wait_for(lambda l: l == "MAILFTP SET 207", WAIT) is not None, "the camera stores the e-mail settings")
     check(acct(client, "vybSetLANInfo cam1 %s 201 %s 0 0" % (handle, ftp_set(LAN_FTP_PW))) >= 0,
           "the LAN FTP set is sent")

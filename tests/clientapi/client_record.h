@@ -55,6 +55,12 @@ inline void Lan(void*, const char* devid, const char* video, int handle, int cou
 inline void Wan(void*, int code, char* text, int length) {
     Add("WAN " + std::to_string(code) + " " + S(text) + " " + std::to_string(length));
 }
+// A video frame by call id, length and payload (a frame's bytes are not kept).
+inline void Video(void*, const char* callid, unsigned instance, char* payload, int length, short, short, short,
+                  short, short) {
+    Add("VIDEO " + S(callid) + " " + std::to_string(instance) + " " + (payload ? "data" : "(null)") + " " +
+        std::to_string(length));
+}
 inline void Wifi(void*, const char* list, int count) { Add("WIFI " + S(list) + " " + std::to_string(count)); }
 inline void Alarm(void*, int code, const char* devid, int a, int b) {
     Add("ALARM " + std::to_string(code) + " " + S(devid) + " " + std::to_string(a) + " " + std::to_string(b));

@@ -2,6 +2,7 @@
 // gate, login and logout, and LAN discovery.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <string.h>
 
 #include <atomic>
@@ -19,10 +20,22 @@ namespace {
 namespace rec = client_record;
 using fake_net::Write;
 
+// LAN writes to this peer fail; the rest reach the fake.
+std::atomic<int> g_failing_peer{0};
+fw_net g_net;
+int FailingLanWrite(u16 dst, const _VYPacketInfo* info, char* data, u16 len) {
+    return dst == g_failing_peer.load() ? -1 : g_net.LANNetWrite(dst, info, data, len);
+}
+
 class Client : public ::testing::Environment {
 public:
     void SetUp() override {
         fake_net::Install();
+        g_net = *fwnet();
+        static fw_net failing;
+        failing = g_net;
+        failing.LANNetWrite = FailingLanWrite;
+        fwnet_set(&failing);
         ASSERT_EQ(vy_InitLAN(nullptr, rec::Lan), 0);
         ASSERT_EQ(vy_InitWAN(nullptr, rec::Wan), 0);
         ASSERT_EQ(InitAlarmInfo(nullptr, rec::Alarm), 0);
@@ -378,6 +391,59 @@ TEST(LanCalls, DialsHangUpAndRefusals) {
     fake_net::Drain();
     EXPECT_TRUE(fake_net::Writes().empty()) << "a refused call sends nothing";
     EXPECT_EQ(id[0], '\0');
+}
+
+// A program that ends without vy_UnInitLAN, a call and a login under way,
+// exits with its own code: no thread is left for the exit to abort on.
+TEST(Exit, WithoutStoppingTheClient) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            char id[40] = {0};
+            vy_DoLanInvite(id, 7, "H264", 0);
+            vy_StartLogin("u", "p", "127.0.0.1");
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
+// A command to a device whose link is still coming up (found a moment ago)
+// waits for the link and is sent, instead of being refused.
+TEST(LanSends, WaitForALinkComingUp) {
+    fake_net::SetLanConnectResult(0);  // a try goes out; the link is not up yet
+    g_failing_peer = 23;               // meanwhile the transport refuses writes to it
+    int asked = fake_net::LanConnectCalls();
+    std::thread link([asked] {
+        fake_net::WaitLanConnectCalls(asked + 1);
+        g_failing_peer = 0;
+        fake_net::InjectLan(23, 0, VYNETS_SUCCESS, "", true);
+    });
+    EXPECT_GE(DoLocalMonSetBrightnessLevel(23, "cam1", 5, 0), 0);
+    link.join();
+    fake_net::SetLanConnectResult(1);
+}
+
+// The answer to a video dial that cannot be sent fails the call now: the
+// video callback hears it under the call id. A camera's own "RUN_FAIL" is
+// not this client's failure and is not passed on.
+TEST(LanCalls, UnsentStartFailsTheCallAtOnce) {
+    ASSERT_EQ(vy_InitVideo(nullptr, rec::Video), 0);
+    rec::Take();
+    char id[40] = {0};
+    ASSERT_EQ(vy_DoLanInvite(id, 7, "H264", 0), 0);
+    Lan(7, std::string("MainCmd=RUN_FAIL;sidN=") + id + ";coz=Tree request fail;");
+    g_failing_peer = 7;
+    Dict* create = DictCreate(nullptr, 0);
+    for (const auto& kv : {std::pair<const char*, const char*>{"MainCmd", "SessionCreate"}, {"sidN", id},
+                           {"AsCode", "337"}, {"ftN0", "net.0"}, {"FD0", "1025"},
+                           {"ftN1", "VYPCPresent.VYPCPresent"}, {"opN1", id}})
+        DictSetStr(create, kv.first, kv.second);
+    fake_net::InjectLan(7, 100, VYTP_OCMD, Bencode(create), false);
+    const std::string failed = std::string("VIDEO ") + id + " 0 (null) " + std::to_string(ClientCode::CallFailed);
+    EXPECT_TRUE(rec::WaitFor(failed));
+    g_failing_peer = 0;
+    vy_InitVideo(nullptr, nullptr);
+    EXPECT_EQ(rec::Take(), std::vector<std::string>{failed});
 }
 
 TEST(Random, Digits) {

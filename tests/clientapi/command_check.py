@@ -7,7 +7,8 @@ transports, with two simulated cameras.
 Inside a private network namespace (only its loopback, the LAN broadcast
 crossed to 127.255.255.255 on one port): every LAN command of the golden
 table (command_golden.py) sent to one camera's handle arrives at that camera
-as its golden text and never at the other one, the WiFi change included;
+as its golden text and never at the other one, the WiFi change included,
+and the first of them, sent the moment the camera is found, on the first try;
 the network change, the WiFi scan and the reboot go to every LAN device and
 only the camera named by "MacIP" acts on them; a "NetConfig" and a "700"
 change the camera's announced fields, which `info 201` and `info 204` show
@@ -20,7 +21,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "MeshRelay"))
@@ -141,29 +141,27 @@ def inside(server_bin, camsim, client_bin, workdir):
         processes.append(client)
         check(client.wait_for(lambda l: l == "READY", WAIT) is not None, "the client starts")
         handles = {}
-        for name in cams:
+
+        def discover(name):
             found = until(client, "refresh", lambda l: re.fullmatch(r"LANDEV %s H264 \d+ 1 1 G726" % name, l))
             check(found is not None, "a refresh discovers %s" % name)
             handles[name] = int(found.split()[3])
-        check(handles["camA"] != handles["camB"], "two handles: %s" % handles)
         a, b = cams["camA"], cams["camB"]
 
         # Commands to camA's handle: at camA as their golden texts, never at camB.
+        # The first leaves right after camA is found, while its link may still
+        # be coming up.
+        discover("camA")
         sent = []
-        # The LAN link to a camera found a moment ago may not take a send yet;
-        # a refused send writes nothing, so the first command is tried again.
-        for i, (label, line) in enumerate(LAN_WAN.items()):
-            text = line.format(h=handles["camA"])
-            deadline = time.monotonic() + (WAIT if i == 0 else 0)
-            while not call(client, text):
-                if time.monotonic() >= deadline:
-                    check(False, "%s is sent" % label)
-                time.sleep(0.5)
+        for label, line in LAN_WAN.items():
+            check(call(client, line.format(h=handles["camA"])), "%s is sent" % label)
             code = EXPECTED[label][0][2] if label in EXPECTED else 100
             want = golden(label)
             got = a.wait_for(lambda l: l.startswith("COMMAND ") and l.split(" ", 3)[2:] == [str(code), want], WAIT)
             check(got is not None, "%s reaches camA as %s: %s" % (label, want, commands(a)[-2:]))
             sent.append(want)
+        discover("camB")
+        check(handles["camA"] != handles["camB"], "two handles: %s" % handles)
         check(not any(c[3] in sent for c in commands(b)), "nothing sent to camA reaches camB: %s" % commands(b))
         check(a.wait_for(lambda l: l == "NETCHANGED 700", WAIT) is not None, "camA takes the WiFi change")
         check(not any(l.startswith(("NETCHANGED", "IGNORED 700")) for l in b.seen), "camB sees no WiFi change")

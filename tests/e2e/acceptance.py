@@ -1,26 +1,37 @@
 #!/usr/bin/env python3
-"""Acceptance of the whole program under Xvfb with four cameras.
+"""Acceptance of the whole program under Xvfb with eight cameras.
 
     acceptance.py <camtrove> <vy_wanserver> <vy_camsim> <device list> [<sanitizer>]
 
-The setting of journeys.py grown to four cameras cam1..cam4 (10.77.0.11-14),
-each in a namespace of its own on the bridge and each streaming its own
-ffmpeg-made still (1280x720 H.264 in a magenta frame) with a 1 kHz tone as
-its microphone (G.711 A-law; cam1 keeps the G.726 of journeys.py's camera,
-whose journeys it serves); cam2 holds an SD card of two recordings. The
-program runs once for every step of STEPS; a step is a function of the
-running Acceptance (a journey of its own file, or a method of Journeys,
-which acts on cam1). Teardown stays last; after it, a capture of the
-host's interfaces must hold nothing of the setting. Journeys of this file:
+The setting of journeys.py grown to eight cameras cam1..cam8 (10.77.0.11-18),
+each in a namespace of its own on the bridge, each streaming its own
+ffmpeg-made still (1280x720 in a magenta frame) at 5 fps with a 1 kHz tone as
+its microphone, in the codecs its user type announces (CAMERAS): cam1 keeps
+journeys.py's H.264 and G.726, cam2..cam4 and cam7..cam8 send H.264 and
+G.711 A-law, cam5 MPEG-4 and cam6 Motion-JPEG, both with PCM. cam2 holds an
+SD card of two recordings, cam7 announces VERSION 60, and cam8's key frames
+are longer than two payloads. The program runs once for every step of
+STEPS; a step is a function of the running Acceptance (a journey of its own
+file, or a method of Journeys, which acts on cam1). Teardown stays last;
+after it, a capture of the host's interfaces must hold nothing of the
+setting. Journeys of this file:
 
-- LAN discovery: the four cameras appear in the LAN tree;
-- live video in 4 tiles: each camera opened into a tile of its own; each
-  tile's picture, scaled, matches its own camera's still at 20 dB PSNR or
-  more and 6 dB better than any other camera's;
+- LAN discovery: the eight cameras appear in the LAN tree;
+- live video in 4 tiles: the layout shows four tiles; cam1..cam4 each opened
+  into a tile of its own; each tile's picture, scaled, matches its own
+  camera's still at 20 dB PSNR or more and 6 dB better than any other
+  camera's;
 - alarm: a camera's motion alarm (its stdin "alarm") adds a VYAlarmInfoTable
   row, and the alarm log dialog lists it;
+- more cameras: sixteen tiles, then nine, where cam5..cam8 open beside the
+  four and show their pictures (cam8's frames in fragments, as its ready
+  line tells); cam6's recording holds exactly its frames and its sound;
+  recording cam5 is refused with the program's sentence (it records no
+  MPEG-4); cam7 received every message in the compact form, the chain
+  request and a PTZ command among them; closed again, back to four tiles;
 - nothing outside: tcpdump on every host interface during the run holds no
-  packet of the setting's addresses.
+  packet of the setting's addresses, nor of the program's ports (listed in
+  its namespace during the run) outside the host's loopback.
 
 A failed step keeps a screenshot in the work folder (VY_E2E_KEEP names a
 folder to copy it to). Exit 77 (skipped) without root for the namespaces,
@@ -38,9 +49,9 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import (LAN_ENV, SERVER_IP, SUBNET, WAIT, Failed, Process,  # noqa: E402
-                         check, ffmpeg, skip, until)
-from journeys import MONITOR, TOOLS, Journeys, inside, outside  # noqa: E402
+from e2e_harness import (CODECS, LAN_ENV, SERVER_IP, SUBNET, WAIT, Camera, Failed, check, ffmpeg,  # noqa: E402
+                         make_still, until)
+from journeys import STILL as CAM1_STILL, TOOLS, Journeys, inside, make_recordings, outside  # noqa: E402
 from journey_account import account, passwords_unprinted  # noqa: E402
 from journey_sd import sd_download  # noqa: E402
 from journey_record import record  # noqa: E402
@@ -49,136 +60,77 @@ from journey_silent import unanswered_settings  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 APP_IP = SUBNET + ".2"
-# Smooth two-colour gradients far apart from each other and from magenta.
-PICTURES = {
-    "cam1": "seed=7",
-    "cam2": "nb_colors=2:c0=0x0020ff:c1=0xffff00:x0=0:y0=0:x1=1280:y1=720",
-    "cam3": "nb_colors=2:c0=0x004000:c1=0xf0f0f0:x0=0:y0=720:x1=1280:y1=0",
-    "cam4": "nb_colors=2:c0=0xff3000:c1=0x00c0c0:x0=640:y0=0:x1=640:y1=720",
+# Each camera: its user type and its still, a smooth two-colour gradient far
+# apart from the others' and from magenta.
+CAMERAS = {
+    "cam1": ("321", CAM1_STILL),  # issue 38's journeys: H.264 with G.726
+    "cam2": ("322", "nb_colors=2:c0=0x0020ff:c1=0xffff00:x0=0:y0=0:x1=1280:y1=720"),
+    "cam3": ("322", "nb_colors=2:c0=0x004000:c1=0xf0f0f0:x0=0:y0=720:x1=1280:y1=0"),
+    "cam4": ("322", "nb_colors=2:c0=0xff3000:c1=0x00c0c0:x0=640:y0=0:x1=640:y1=720"),
+    "cam5": ("381", "nb_colors=2:c0=0x800000:c1=0x80ff80:x0=0:y0=360:x1=1280:y1=360"),  # MPEG-4 with PCM
+    "cam6": ("311", "nb_colors=2:c0=0xffff80:c1=0x004080:x0=640:y0=720:x1=640:y1=0"),  # Motion-JPEG with PCM
+    "cam7": ("322", "nb_colors=2:c0=0x00ffff:c1=0x402000:x0=0:y0=720:x1=1280:y1=0"),  # VERSION 60
+    "cam8": ("322", "nb_colors=2:c0=0x00ff40:c1=0x4000c0:x0=1280:y0=0:x1=0:y1=720"),  # key frames in fragments
 }
 SD_CAMERA = "cam2"
-# Camera user types that send H.264 with G.726 or G.711 sound.
-G726_USER_TYPE = "321"
-G711_USER_TYPE = "322"
-# name of the recording on the card: seconds
-SD_RECORDINGS = {"20261215083000": 3, "20261215091500": 4}
-# The cameras' frame rate: low, to spare the CPU of four live decodes under a sanitizer.
+OLD_CAMERA, OLD_VERSION = "cam7", "60"
+BIG_CAMERA = "cam8"
+# H.264's quantiser for BIG_CAMERA's rippled still: key frames of some
+# 130 kB, longer than two payloads of a camera (60000 bytes) and within the
+# 204800 bytes a tile takes of a frame.
+BIG_QP = 16
+BIG_KEY_FRAMES = (2 * 60000, 204800)
 FPS = 5
 # The test server checks logins against its accounts file: this one is known.
 ACCOUNT = ("e2euser", "e2e-Pass1")
 
 
-class Camera:
-    """One simulated camera: its id, address, namespace, media and process."""
-
-    def __init__(self, devid, ip, ns):
-        self.devid = devid
-        self.ip = ip
-        self.ns = ns
-        self.source = self.clip = self.talk_out = None
-        self.audio = None  # its sound: "g726" or "g711" (A-law), by its user type
-        self.tone = None  # its microphone: a minute of 1 kHz
-        self.user_type = None
-        self.sd = []  # its SD card's recordings (raw H.264), in listed order
-        self.process = None
-
-
-def make_picture(workdir, devid):
-    """The camera's still (a smooth picture in a 16-pixel magenta frame) and
-    its clip: 1280x720 H.264 at FPS, a key frame a second."""
-    source = os.path.join(workdir, devid + ".png")
-    clip = os.path.join(workdir, devid + ".h264")
-    ok = (ffmpeg(["-f", "lavfi", "-i", "gradients=s=1280x720:" + PICTURES[devid], "-frames:v", "1",
-                  "-vf", "drawbox=x=0:y=0:w=iw:h=ih:color=magenta:t=16", source]) and
-          ffmpeg(["-loop", "1", "-framerate", str(FPS), "-i", source, "-t", "4", "-c:v", "libx264", "-pix_fmt",
-                  "yuv420p", "-bf", "0", "-g", str(FPS), "-f", "h264", clip]))
-    if not ok:
-        skip("ffmpeg cannot make the clips (libx264 missing)")
-    return source, clip
-
-
-def make_recordings(workdir):
-    """The SD card's recordings: small moving H.264 clips, a key frame every 10."""
-    paths = []
-    for name, seconds in SD_RECORDINGS.items():
-        path = os.path.join(workdir, name + ".h264")
-        if not ffmpeg(["-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-t", str(seconds),
-                       "-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf", "0", "-g", "10",
-                       "-x264-params", "scenecut=0", "-f", "h264", path]):
-            skip("ffmpeg cannot make the SD recordings")
-        paths.append(path)
-    return paths
+def key_frame_sizes(path, form):
+    """The sizes of the key frames of a raw video file, by ffprobe."""
+    out = subprocess.run(["ffprobe", "-v", "error", "-f", form, "-show_entries", "packet=size,flags", "-of", "csv=p=0",
+                          path], capture_output=True, text=True).stdout
+    return [int(f[0]) for f in (line.split(",") for line in out.splitlines()) if len(f) >= 2 and "K" in f[1]]
 
 
 class Acceptance(Journeys):
     def __init__(self, args, workdir):
         super().__init__(args, workdir)
         self.fps = FPS
-        self.cameras = {}
-        for i, devid in enumerate(PICTURES):
-            self.cameras[devid] = Camera(devid, "%s.%d" % (SUBNET, 11 + i), os.environ["VY_E2E_NS_" + devid.upper()])
+        for i, (devid, (user_type, _)) in enumerate(CAMERAS.items()):
+            self.cameras[devid] = Camera(devid, "%s.%d" % (SUBNET, 11 + i), os.environ["VY_E2E_NS_" + devid.upper()],
+                                         user_type)
+        self.ready = {}  # devid: (frames, units) of its ready line
 
     # --- set-up -------------------------------------------------------
     def start(self):
-        # A minute of tone: the listen source serves its file once. The first
-        # camera is issue 38's (G.726, its user type), the others speak G.711.
-        tones = {"g726": ["-c:a", "g726", "-b:a", "16k", "-f", "g726"], "g711": ["-c:a", "pcm_alaw", "-f", "alaw"]}
-        for codec, options in tones.items():
-            if not ffmpeg(["-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=8000", "-t", "60", "-ar", "8000",
-                           "-ac", "1"] + options + [os.path.join(self.workdir, "tone60." + codec)]):
-                skip("ffmpeg cannot encode %s" % codec)
-        for camera in self.cameras.values():
-            camera.audio = "g726" if camera.devid == "cam1" else "g711"
-            camera.user_type = G726_USER_TYPE if camera.audio == "g726" else G711_USER_TYPE
-            camera.tone = os.path.join(self.workdir, "tone60." + camera.audio)
-            camera.talk_out = os.path.join(self.workdir, "%s_talk.%s" % (camera.devid, camera.audio))
-            camera.source, camera.clip = make_picture(self.workdir, camera.devid)
+        for devid, camera in self.cameras.items():
+            big = devid == BIG_CAMERA
+            camera.source = make_still(self.workdir, devid, CAMERAS[devid][1], texture=big)
+            self.prepare(camera, qp=BIG_QP if big else None)
+        big = self.cameras[BIG_CAMERA]
+        sizes = key_frame_sizes(big.clip, CODECS[big.codec][1])
+        check(sizes and all(BIG_KEY_FRAMES[0] < n < BIG_KEY_FRAMES[1] for n in sizes),
+              "%s's key frames are %s bytes long" % (BIG_CAMERA, sizes))
         self.cameras[SD_CAMERA].sd = make_recordings(self.workdir)
         self.desktop.start_x()
         self.sound = self.desktop.start_sound()
-        lan = dict(os.environ, **LAN_ENV)
         self.account = ACCOUNT
         self.accounts = os.path.join(self.workdir, "accounts.txt")
         with open(self.accounts, "w") as f:
             f.write("%s %s\n" % ACCOUNT)
-        self.server = Process(["ip", "netns", "exec", os.environ["VY_E2E_NS_SRV"], self.server_bin, "--host",
-                               SERVER_IP, "--port", "8080", "--id", "5", "--service",
-                               "337:%d:RAZUVUdurod" % MONITOR, "--device-list", self.device_list,
-                               "--accounts", self.accounts], env=lan, name="server")
-        self.processes.append(self.server)
-        check(self.server.wait_for(lambda l: l.startswith("PORT "), WAIT) is not None, "the test server starts")
-        command = (os.environ.get("VY_E2E_CAMERA") or self.camsim).split()
-        for camera in self.cameras.values():
-            args = ["--devid", camera.devid, "--user-type", camera.user_type, "--codec", "h264", "--video",
-                    camera.clip, "--fps", str(FPS), "--repeat", "100000", "--announce-ms", "1000", "--audio",
-                    camera.tone, "--talk-out", camera.talk_out,
-                    "--mac", "00:11:22:33:44:%02x" % int(camera.ip.split(".")[-1])]
-            if camera.sd:
-                args += ["--sd"] + camera.sd
-            if camera.devid == SETTINGS_CAMERA:  # describes its picture settings
-                args += ["--describe", described()]
-            camera.process = Process(["ip", "netns", "exec", camera.ns] + command + args, env=lan,
-                                     name=camera.devid)
-            self.processes.append(camera.process)
-        for camera in self.cameras.values():
-            check(camera.process.wait_for(lambda l: l.startswith("READY"), WAIT) is not None,
-                  "camera %s starts" % camera.devid)
+        self.start_server("--accounts", self.accounts)
+        for devid, camera in self.cameras.items():
+            extra = []
+            if devid == SETTINGS_CAMERA:  # describes its picture settings
+                extra += ["--describe", described()]
+            if devid == OLD_CAMERA:
+                extra += ["--version", OLD_VERSION]
+            self.start_camera(camera, *extra)
+        for devid, camera in self.cameras.items():
+            self.ready[devid] = self.wait_ready(camera)
         # Issue 38's journeys act on the first camera.
-        first = self.cameras["cam1"]
-        self.camera, self.source, self.talk_out = first.process, first.source, first.talk_out
+        self.cam = self.cameras["cam1"]
         self.start_program()
-
-    # --- what journeys share --------------------------------------------
-    def data_folder(self):
-        """Where the program keeps its databases."""
-        return os.path.join(self.desktop.home, "data")
-
-    def lan_item(self, devid, seconds=WAIT):
-        """The showing LAN tree item of a camera, or None."""
-        tree = self.at.wait_named("LAN cameras")
-        if tree is None:
-            return None
-        return until(lambda: self.at.find(lambda o: devid in (o.name or "") and self.at.showing(o), tree), seconds, 1)
 
     def run(self):
         # VY_E2E_STEPS (names, comma-separated) runs a few steps while a journey is being worked on.
@@ -325,27 +277,19 @@ def open_camera(j, devid, known=()):
     return None
 
 
-def first_camera(j):
-    """cam1 plays alone: issue 38's journeys find its tile by its frame."""
-    check(open_camera(j, "cam1") is not None, "a double-click opens cam1")
+def shown_boxes(j):
+    """The boxes of the pictures (magenta frames) the screen shows now."""
+    shot = os.path.join(j.workdir, "shown.ppm")
+    return magenta_boxes(j, shot) if j.desktop.screenshot(shot) else []
 
 
-def live_four(j):
-    """The 4-tile layout with each camera opened into a tile of its own; each
-    tile shows its own camera's picture, told apart from the others'."""
-    layout = j.at.wait_named("Four screen")
-    check(layout is not None, "the 4-tile layout button shows")
-    j.at.press(layout)
-    shot = os.path.join(j.workdir, "four.ppm")
-    owner = []  # (box, camera) in the order they opened
-    for devid in j.cameras:
-        box = open_camera(j, devid, [b for b, _ in owner])
-        check(box is not None, "a double-click opens %s into a tile of its own" % devid)
-        owner.append((box, devid))
-    widths = sorted(b[2] for b, _ in owner)
-    check(widths[-1] < 1280 // 2, "four pictures share the screen (widths %s)" % widths)
+def pictures_match(j, owner):
+    """Each tile of `owner` ((box, camera) pairs) shows its own camera's
+    picture: 20 dB PSNR or more, and 6 dB better than any other camera's.
+    Under load a tile shows damage until the next key frame: the best of
+    several shots counts."""
+    shot = os.path.join(j.workdir, "tiles.ppm")
     sources = {d: c.source for d, c in j.cameras.items()}
-    # Under load a tile shows damage until the next key frame: the best of several shots counts.
     best = {}
     for _ in range(6):
         if not j.desktop.screenshot(shot):
@@ -364,12 +308,121 @@ def live_four(j):
             print("  %s at %s: own %.1f dB, best other %.1f dB" % (devid, box, mine, others), flush=True)
             if devid not in best or mine - others > best[devid][0] - best[devid][1]:
                 best[devid] = (mine, others)
-        if len(best) == 4 and all(m >= 20 and m - o >= 6 for m, o in best.values()):
+        if len(best) == len(owner) and all(m >= 20 and m - o >= 6 for m, o in best.values()):
             break
-    for devid in j.cameras:
+    for _, devid in owner:
         mine, others = best.get(devid, (None, None))
         check(mine is not None and mine >= 20 and mine - others >= 6,
               "%s's tile matches its picture (PSNR %s dB, best other camera %s dB)" % (devid, mine, others))
+
+
+def first_camera(j):
+    """cam1 plays alone: issue 38's journeys find its tile by its frame."""
+    check(open_camera(j, "cam1") is not None, "a double-click opens cam1")
+
+
+FOUR = ("cam1", "cam2", "cam3", "cam4")
+
+
+def live_four(j):
+    """The 4-tile layout with each of FOUR opened into a tile of its own;
+    each tile shows its own camera's picture, told apart from the others'."""
+    j.layout("Four screen", 4)
+    owner = []  # (box, camera) in the order they opened
+    for devid in FOUR:
+        box = open_camera(j, devid, [b for b, _ in owner])
+        check(box is not None, "a double-click opens %s into a tile of its own" % devid)
+        owner.append((box, devid))
+    widths = sorted(b[2] for b, _ in owner)
+    check(widths[-1] < 1280 // 2, "four pictures share the screen (widths %s)" % widths)
+    pictures_match(j, owner)
+
+
+OTHERS = ("cam5", "cam6", "cam7", "cam8")
+REFUSED = "The data type \"%s\" is not supported"
+
+
+def compact(text):
+    """Whether a message came in the compact form ("key=value;" items)
+    rather than bencoded."""
+    return re.match(r"d\d+:", text) is None and re.match(r"[^=;]+=[^;]*;", text) is not None
+
+
+def more_cameras(j):
+    """OTHERS (the Motion-JPEG and MPEG-4 cameras, the camera at VERSION 60
+    and the one whose key frames leave in fragments) open beside FOUR in the
+    nine-tile layout; each tile shows its own camera's picture. The
+    Motion-JPEG camera's recording holds its frames and sound; recording
+    the MPEG-4 one is refused with the program's sentence; the camera at
+    VERSION 60 received every message in the compact form, the chain
+    request and a PTZ command among them. Then they close and four tiles
+    show again."""
+    j.layout("Sixteen screen", 16)
+    j.layout("Nine Screen", 9)
+    # A selected tile's border covers the sides of a picture's frame: the last
+    # tile is selected, which stays empty (a double-click fills the first free one).
+    j.select_tile(j.tiles()[-1])
+    known = until(lambda: (lambda boxes: boxes if len(boxes) == len(FOUR) else None)(shown_boxes(j)), WAIT, 1)
+    check(known is not None, "the nine tiles show the four cameras' pictures")
+    owner = []
+    for devid in OTHERS:
+        box = open_camera(j, devid, known + [b for b, _ in owner])
+        check(box is not None, "a double-click opens %s into a tile of its own" % devid)
+        owner.append((box, devid))
+    pictures_match(j, owner)
+    tile = {devid: box for box, devid in owner}
+
+    frames, units = j.ready[BIG_CAMERA]
+    check(units is not None and units > frames,
+          "%s's key frames leave in fragments (%s frames as %s units)" % (BIG_CAMERA, frames, units))
+
+    old = j.cameras[OLD_CAMERA].process
+    mark = old.mark()
+    j.select_tile(tile[OLD_CAMERA])
+    up = j.at.wait_named("Up", "push button")
+    check(up is not None, "the PTZ up button shows")
+    j.at.press(up)
+
+    def messages(after=0):
+        """The texts of the messages the camera took in, from line `after` on."""
+        return [l.split(" ", 3)[3] for l in old.lines(lambda l: True)[after:]
+                if l.startswith("COMMAND ") and len(l.split(" ", 3)) == 4]
+
+    def moved():
+        found = [re.search(r"(?:^|;)ControlPT=(\d+);", t) for t in messages(mark)]
+        return [m.group(1) for m in found if m][:2] == ["3", "0"] or None
+    check(until(moved, WAIT, 0.5) is not None,
+          "%s takes the PTZ up press and release (ControlPT 3, then 0; took %s)" % (OLD_CAMERA, messages(mark)[-4:]))
+    texts = messages()
+    bencoded = [t for t in texts if not compact(t)]
+    print("  %s took %d messages, e.g. %s" % (OLD_CAMERA, len(texts), texts[:1]), flush=True)
+    check(any("VY_RES_REQ" in t for t in texts), "%s received the chain request" % OLD_CAMERA)
+    check(not bencoded, "every message reached %s in the compact form (bencoded: %s)" % (OLD_CAMERA, bencoded[:2]))
+
+    mjpeg = j.cameras["cam6"]
+    j.recording(mjpeg, tile[mjpeg.devid])
+
+    mpeg4 = j.cameras["cam5"]
+    before = set(os.listdir(j.records))
+    j.select_tile(tile[mpeg4.devid])
+    record_button = j.panel_button("Record")
+    j.at.press(record_button)
+    refused = REFUSED % mpeg4.video
+    check(j.at.wait_named(refused, "label") is not None, "recording %s is refused: \"%s\"" % (mpeg4.devid, refused))
+    check(not j.checked(record_button) and set(os.listdir(j.records)) == before,
+          "the Record button ends unchecked, and no file is made")
+
+    closer = j.at.wait_named("Close video", "push button")
+    check(closer is not None, "the Close video button shows")
+    for devid in OTHERS:
+        camera = j.cameras[devid].process
+        source = j.video_source(camera)
+        mark = camera.mark()
+        j.select_tile(tile[devid])
+        j.click(closer)
+        check(camera.wait_for(lambda l: l == "CLOSE %s" % source, WAIT, mark) is not None,
+              "Close video closes %s's tile" % devid)
+    j.layout("Four screen", 4)
 
 
 def dismiss_alerts(j):
@@ -459,28 +512,39 @@ def alarm(j):
 
 # Issue 38's journeys run while cam1 plays alone: they find its tile by its frame.
 STEPS = [lan_discovery, first_camera, Journeys.live_video, Journeys.listen, Journeys.talk, Journeys.recording,
-         Journeys.login_ptz, account, live_four, record, alarm, sd_download, settings_round_trip, unanswered_settings,
+         Journeys.login_ptz, account, live_four, record, alarm, sd_download, settings_round_trip, more_cameras,
+         unanswered_settings,
          Journeys.teardown, passwords_unprinted]
 
 
 class Capture:
-    """tcpdump on every interface of the host while the journeys run. What it
-    holds of the setting's addresses left the namespaces; a marker datagram
-    on the host's loopback proves it listened."""
+    """tcpdump on every interface of the host while the journeys run, and
+    the program's own sockets, listed in its namespace every two seconds.
+    What the capture holds of the setting's addresses, or of the program's
+    ports outside the host's loopback (where other tests of this machine
+    talk), left the namespaces: every packet the program sends must go to a
+    namespace address. A marker datagram on the host's loopback proves that
+    the capture listened."""
 
     # By address: on a shared host other programs use the LAN ports too.
     LEAK = "net %s.0/24" % SUBNET
     PORTS = "udp port %s" % LAN_ENV["VY_LAN_BCAST_SEND_PORT"]
     MARKER = "udp and dst host 127.0.0.1 and dst port %d"
+    OUTWARD = "(udp or tcp) and not net 127.0.0.0/8"
+    SAMPLE = 2  # seconds between two listings of the program's sockets
 
-    def __init__(self, workdir):
+    def __init__(self, workdir, app_ns):
         self.path = os.path.join(workdir, "host.pcap")
         self.marker_port = 9  # discard: nothing answers it
-        # Only what the checks below read: the whole host's traffic of a run
-        # once filled the disk.
-        kept = "%s or %s or (%s)" % (self.LEAK, self.PORTS, self.MARKER % self.marker_port)
-        self.proc = subprocess.Popen(["tcpdump", "-i", "any", "-n", "-U", "-Z", "root", "-w", self.path, kept],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.app_ns = app_ns
+        self.program = os.path.basename(sys.argv[1])[:15]  # as ss names a process
+        self.ports = set()  # (protocol, port) of the program's sockets
+        self.done = threading.Event()
+        # Only what the checks below read, packet heads only: the whole host's
+        # traffic of a run once filled the disk.
+        kept = "%s or %s or (%s) or (%s)" % (self.LEAK, self.PORTS, self.MARKER % self.marker_port, self.OUTWARD)
+        self.proc = subprocess.Popen(["tcpdump", "-i", "any", "-n", "-U", "-s", "128", "-Z", "root", "-w", self.path,
+                                      kept], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         listening = False
         for line in self.proc.stderr:
             if "listening on" in line:
@@ -491,13 +555,30 @@ class Capture:
         threading.Thread(target=self.proc.stderr.read, daemon=True).start()
         with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
             s.sendto(b"vye2e capture marker", ("127.0.0.1", self.marker_port))
+        self.sampler = threading.Thread(target=self.sample, daemon=True)
+        self.sampler.start()
+
+    def sample(self):
+        """Adds the ports of the program's sockets in its namespace to `ports`
+        until finish()."""
+        pattern = re.compile(r"^(udp|tcp)\s+\S+\s+\d+\s+\d+\s+\S*:(\d+)\s.*\(\(\"%s\"" % re.escape(self.program))
+        while not self.done.wait(self.SAMPLE):
+            out = subprocess.run(["ip", "netns", "exec", self.app_ns, "ss", "-H", "-tuanp"], capture_output=True,
+                                 text=True).stdout
+            for line in out.splitlines():
+                found = pattern.match(line)
+                if found:
+                    self.ports.add((found.group(1), int(found.group(2))))
 
     def read(self, expression):
         out = subprocess.run(["tcpdump", "-n", "-r", self.path, expression], capture_output=True, text=True)
         return out.stdout.splitlines()
 
     def finish(self):
-        """Ends the capture; checks that it ran and holds nothing of the setting."""
+        """Ends the capture; checks that it ran and holds nothing of the
+        setting, by address and by the program's ports."""
+        self.done.set()
+        self.sampler.join()
         self.proc.send_signal(signal.SIGINT)
         try:
             self.proc.wait(timeout=WAIT)
@@ -514,6 +595,12 @@ class Capture:
                                                                                         others[0]), flush=True)
         leaked = self.read(self.LEAK)
         check(not leaked, "nothing of the setting on the host's interfaces (%s): %s" % (self.LEAK, leaked[:5]))
+        ports = sorted(self.ports)
+        check(("udp", int(LAN_ENV["VY_LAN_BCAST_RECV_PORT"])) in self.ports,
+              "the program's sockets are listed, its LAN port among them (%s)" % ports)
+        mine = " or ".join("(%s port %d)" % p for p in ports)
+        sent = self.read("(%s) and (%s)" % (self.OUTWARD, mine))
+        check(not sent, "nothing of the program's ports on the host's interfaces but loopback: %s" % sent[:5])
 
 
 def main():
@@ -522,9 +609,9 @@ def main():
     if len(sys.argv) not in (5, 6):
         print(__doc__)
         return 2
-    members = [("app", APP_IP), ("srv", SERVER_IP)] + [(d, "%s.%d" % (SUBNET, 11 + i)) for i, d in enumerate(PICTURES)]
+    members = [("app", APP_IP), ("srv", SERVER_IP)] + [(d, "%s.%d" % (SUBNET, 11 + i)) for i, d in enumerate(CAMERAS)]
     namespaces = {"VY_E2E_NS_SRV": "srv", "VY_E2E_NS_CAM": "cam1"}
-    namespaces.update(("VY_E2E_NS_" + devid.upper(), devid) for devid in PICTURES)
+    namespaces.update(("VY_E2E_NS_" + devid.upper(), devid) for devid in CAMERAS)
     return outside(os.path.abspath(__file__), members, namespaces, 1500, TOOLS + ("tcpdump",), Capture)
 
 

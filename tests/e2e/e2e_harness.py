@@ -11,7 +11,57 @@ Layout of the networks (namespaces made here, removed at the end):
 
 The LAN broadcast goes to the bridge's broadcast address on one port, so the
 program and the cameras hear each other and nothing reaches the host's network.
+
+The camera. Any program that keeps the contract below can stand in for the
+built camsim: VY_E2E_CAMERA is its command line (split at blanks), to which
+the harness adds the options. The journeys rely on nothing else of it.
+
+  Command line (the harness gives the first group always, the rest where a
+  journey needs them):
+    --devid ID            its device id, announced as "devid"
+    --user-type N         the "userType" it announces; the harness takes the
+                          codecs of its video and sound from it (USER_TYPES)
+    --codec C --video F   F holds raw video of C (h264, mpeg4, mjpeg), served
+                          as the source "video.vbVideo.MPEG4" one frame at a
+                          time, each led by its MediaHeader; a frame longer
+                          than one payload leaves in fragments
+    --fps N --repeat N    N frames a second; the file N times over
+    --announce-ms N       announces itself every N ms
+    --audio F             its microphone: F holds the sound its user type
+                          names (G.726 at 16 kbit/s, G.711 A-law, or 16-bit
+                          PCM, all at 8 kHz), served as "audio.vbAudio.Out"
+                          at that sound's pace
+    --talk-out F          appends what its talk sink "audio.vbAudio.In"
+                          receives to F, as it arrives
+    --mac MAC             the "MacIP" it announces
+    --wifi F              answers a WiFi scan with the networks of F, one a
+                          line: "ssid encryption security"
+    --version N           the "VERSION" it announces (80 when not given)
+    --sd F...             its SD card: raw H.264 recordings, each listed by
+                          its file name without extension
+    --describe ITEMS      "key=value;" items added to the description it
+                          sends each client
+  Ready line: "READY <frames> <units>" on standard output once it announces
+  itself: the video file's frames and the units they leave as (more units
+  than frames: some frames leave in fragments).
+  Standard input, a control a line: "hold" (its video sources stop before
+  their next key frame, and its listen sources with them), "go" (they go on
+  from now), "alarm" (a motion alarm to every client it has heard from),
+  "quit" (as the end of input: it ends).
+  Standard output, the lines the journeys read:
+    OPEN <instance> <source name>   /   CLOSE <instance>
+    HELD <instance> <count>         after "hold": the whole frames (video) or
+                                    bytes of F (listen) served so far
+    TALK <instance> <bytes>         the talk sink's total
+    COMMAND <peer> <code> <text>    a message taken in at code 100 or 337,
+                                    its text as it arrived
+    ALARMED <clients>               "alarm" went to that many clients
+    WIFISCAN <peer>                 it answered a WiFi scan
+    NETCHANGED <MainCmd>  /  IGNORED <MainCmd>  a network command taken, or
+                                    left as naming another camera
+    MAILFTP SET <SubCmd>  /  SDPARAM SET  e-mail, FTP or SD settings stored
 """
+import array
 import ctypes
 import os
 import shutil
@@ -32,6 +82,36 @@ SERVER_IP = SUBNET + ".3"
 LAN_ENV = {"VY_LAN_BCAST_ADDR": SUBNET + ".255", "VY_LAN_BCAST_RECV_PORT": "2726",
            "VY_LAN_BCAST_SEND_PORT": "2726"}
 SCREEN = (1280, 800)
+RATE = 8000  # every camera's sound: 8 kHz mono
+# The networks every camera answers a WiFi scan with (its --wifi).
+WIFI_NETWORKS = [("e2e-home", "AES", "WPA2PSK"), ("guest", "TKIP", "WPA2PSK"), ("e2e-open", "NONE", "NONE")]
+
+# What a camera's "userType" announces: its video and its sound, as the
+# program reads them off its presence.
+USER_TYPES = {"381": ("MPEG4", "PCM"), "382": ("MPEG4", "PCM"), "321": ("H264", "G726"), "H264": ("H264", "G726"),
+              "322": ("H264", "G711"), "323": ("H264", "G711"), "331": ("H264", "PCM"), "332": ("H264", "PCM"),
+              "311": ("MJPEG", "PCM"), "312": ("MJPEG", "PCM"), "313": ("H264_1", "PCM"),
+              "351": ("H264", "G726"), "352": ("H264", "G726")}
+
+
+class Sound:
+    """A camera sound as ffmpeg writes and reads it: `encode` the output
+    options, `raw` the input options of a headerless file, and how many
+    bytes of 16-bit PCM one byte of it gives."""
+
+    def __init__(self, encode, raw, pcm_per_byte):
+        self.encode, self.raw, self.pcm_per_byte = encode, raw, pcm_per_byte
+
+    def bytes_per_second(self):
+        return 2 * RATE // self.pcm_per_byte
+
+
+SOUNDS = {
+    "G726": Sound(["-c:a", "g726", "-b:a", "16k", "-f", "g726"],
+                  ["-f", "g726", "-code_size", "2", "-sample_rate", str(RATE)], 8),
+    "G711": Sound(["-c:a", "pcm_alaw", "-f", "alaw"], ["-f", "alaw", "-ar", str(RATE), "-ac", "1"], 2),
+    "PCM": Sound(["-c:a", "pcm_s16le", "-f", "s16le"], ["-f", "s16le", "-ar", str(RATE), "-ac", "1"], 1),
+}
 
 
 def skip(why):
@@ -175,25 +255,96 @@ class Process:
 
 
 def ffmpeg(args):
+    args = [str(a) for a in args]
     return subprocess.run(["ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y"] + args).returncode == 0
 
 
-def make_media(workdir):
-    """The camera's clip (a smooth still in a 16-pixel magenta frame, 1280x720
-    H.264 at 25 fps, a key frame a second), its 1 kHz G.726 tone, and the source
-    picture the screen is compared with."""
-    source = os.path.join(workdir, "source.png")
-    clip = os.path.join(workdir, "clip.h264")
-    tone = os.path.join(workdir, "tone.g726")
-    ok = (ffmpeg(["-f", "lavfi", "-i", "gradients=s=1280x720:seed=7", "-frames:v", "1",
-                  "-vf", "drawbox=x=0:y=0:w=iw:h=ih:color=magenta:t=16", source]) and
-          ffmpeg(["-loop", "1", "-framerate", "25", "-i", source, "-t", "4", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                  "-bf", "0", "-g", "25", "-f", "h264", clip]) and
-          ffmpeg(["-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=8000", "-t", "4", "-ar", "8000", "-ac", "1",
-                  "-c:a", "g726", "-b:a", "16k", "-f", "g726", tone]))
-    if not ok:
-        skip("ffmpeg cannot make the clips (libx264 or the g726 encoder missing)")
-    return source, clip, tone
+def camera_command(camsim):
+    """The command line of a camera, before its options: VY_E2E_CAMERA, or
+    the built camsim."""
+    return (os.environ.get("VY_E2E_CAMERA") or camsim).split()
+
+
+class Camera:
+    """One camera of a run: its id, address, namespace and user type (which
+    name its codecs), the files it serves and writes, and its process."""
+
+    def __init__(self, devid, ip, ns, user_type):
+        self.devid, self.ip, self.ns, self.user_type = devid, ip, ns, user_type
+        self.video, self.audio = USER_TYPES[user_type]
+        self.codec = {"MPEG4": "mpeg4", "MJPEG": "mjpeg"}.get(self.video, "h264")  # its --codec
+        self.source = self.clip = self.tone = self.talk_out = None
+        self.sd = []  # its SD card's recordings (raw H.264), in listed order
+        self.process = None
+
+    def sound(self):
+        return SOUNDS[self.audio]
+
+
+def make_tone(workdir, audio, seconds=60):
+    """A 1 kHz tone of `seconds` in a camera sound ("G726", "G711", "PCM"),
+    made once per sound and length: a listen source serves its file once."""
+    path = os.path.join(workdir, "tone%d.%s" % (seconds, audio.lower()))
+    if not os.path.exists(path) and not ffmpeg(
+            ["-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=%d" % RATE, "-t", str(seconds), "-ar", str(RATE),
+             "-ac", "1"] + SOUNDS[audio].encode + [path]):
+        skip("ffmpeg cannot encode %s" % audio)
+    return path
+
+
+def decode_sound(path, audio):
+    """The 16-bit samples of a headerless file of a camera sound, by ffmpeg;
+    None when it cannot read it."""
+    out = subprocess.run(["ffmpeg", "-nostdin", "-v", "error"] + SOUNDS[audio].raw +
+                         ["-i", path, "-f", "s16le", "-ar", str(RATE), "-ac", "1", "-"], capture_output=True)
+    if out.returncode != 0:
+        return None
+    samples = array.array("h")
+    samples.frombytes(out.stdout[:len(out.stdout) // 2 * 2])
+    return samples
+
+
+def write_wifi(workdir, networks):
+    """The file of a camera's --wifi: (ssid, encryption, security) a line."""
+    path = os.path.join(workdir, "wifi.txt")
+    with open(path, "w") as f:
+        f.writelines(" ".join(n) + "\n" for n in networks)
+    return path
+
+
+# How ffmpeg writes each camera codec: its options, its raw format, the file's ending.
+CODECS = {"h264": (["-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf", "0"], "h264", ".h264"),
+          "mpeg4": (["-c:v", "mpeg4", "-q:v", "3", "-bf", "0"], "m4v", ".m4v"),
+          "mjpeg": (["-c:v", "mjpeg", "-q:v", "3", "-pix_fmt", "yuvj420p"], "mjpeg", ".mjpeg")}
+
+
+def make_still(workdir, name, gradient, texture=False):
+    """A camera's still: a smooth 1280x720 picture (lavfi gradients options)
+    in a 16-pixel magenta frame, by which the screen's tiles are found. With
+    `texture`, a ripple of some 25 pixels over it: still smooth enough to
+    scale, but many more bytes to code."""
+    path = os.path.join(workdir, name + ".png")
+    ripple = ":".join("%s='clip(%s(X,Y)+24*sin(X/4)*sin(Y/4),0,255)'" % (c, c) for c in "rgb")
+    filters = ("format=rgb24,geq=%s," % ripple if texture else "") + "drawbox=x=0:y=0:w=iw:h=ih:color=magenta:t=16"
+    if not ffmpeg(["-f", "lavfi", "-i", "gradients=s=1280x720:" + gradient, "-frames:v", 1, "-vf", filters, path]):
+        skip("ffmpeg cannot draw the stills")
+    return path
+
+
+def make_clip(workdir, name, still, codec, fps, qp=None):
+    """Four seconds of the still in a camera codec at `fps`, a key frame a
+    second, with a white square stepping along the top band (left out of
+    picture comparisons): every frame differs, as a real camera's do (a
+    tile whose pictures stay the same for 30 s counts as interrupted), and
+    a recording is told frame by frame. `qp` fixes H.264's quantiser."""
+    options, raw, ending = CODECS[codec]
+    path = os.path.join(workdir, name + ending)
+    inputs = ["-loop", "1", "-framerate", fps, "-i", still, "-f", "lavfi", "-i", "color=c=white:s=24x24:r=%d" % fps,
+              "-filter_complex", "[0][1]overlay=x=40+40*mod(n\\,28):y=30:eval=frame"]
+    if not ffmpeg(inputs + ["-t", 4] + options + ["-g", fps] + (["-qp", qp] if qp is not None else []) +
+                  ["-f", raw, path]):
+        skip("ffmpeg cannot make a %s clip" % codec)
+    return path
 
 
 def libx11():
@@ -503,6 +654,7 @@ class Accessible:
         self.at = None
         self.names = set()
         self.app = None
+        self.clicker = None  # clicks an object with the pointer
 
     def close(self):
         pass
@@ -584,11 +736,20 @@ class Accessible:
         return box.x + box.width // 2, box.y + box.height // 2
 
     def press(self, o):
+        """Presses a button as a user does: by its "Press" action, or else
+        with the pointer (`clicker`). A checkable button offers only
+        "Toggle", which flips its state without the click the program acts
+        on (a layout button toggled so shows checked and changes nothing).
+        True once pressed."""
         action = o.queryAction()
-        for i in range(action.nActions):
-            if action.getName(i) in ("Press", "press", "click"):
+        names = [action.getName(i) for i in range(action.nActions)]
+        for i, name in enumerate(names):
+            if name in ("Press", "press", "click"):
                 return action.doAction(i)
-        return False
+        if self.clicker is None:
+            raise Failed("%r has no Press action (%s) and there is no pointer" % (o.name, names))
+        self.clicker(o)
+        return True
 
     def table_rows(self, table):
         """The cell texts of a table (no headers), row by row; [] while it is
@@ -719,6 +880,13 @@ class Accessible:
             except Exception:  # a window going away under the look, as find() skips it
                 continue
         return None
+
+
+def frame_hashes(path, form=None):
+    """The md5 of each decoded picture of the first video stream."""
+    out = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-threads", "1"] + (["-f", form] if form else []) +
+                         ["-i", path, "-map", "0:v:0", "-f", "framemd5", "-"], capture_output=True, text=True)
+    return [line.rsplit(",", 1)[-1].strip() for line in out.stdout.splitlines() if line and not line.startswith("#")]
 
 
 def psnr(a, b):

@@ -22,13 +22,13 @@ RECORD_SECONDS = 5
 BUTTON_ROLES = ("push button", "toggle button", "check box")
 
 
+# The camera this journey records (an H.264 one), where the setting has it.
+CAMERA = "cam4"
+
+
 def camera_id(j):
-    """The camera this journey records: the setting's last one."""
-    cameras = getattr(j, "cameras", None)
-    if cameras:
-        return list(cameras)[-1]
-    from journeys import DEVID
-    return DEVID
+    """The camera this journey records: CAMERA, or else the setting's first."""
+    return CAMERA if CAMERA in j.cameras else list(j.cameras)[0]
 
 
 def stored(j, key):
@@ -145,9 +145,8 @@ def set_preference(j):
 def open_camera(j, devid):
     """Opens the camera in a tile, or selects its tile when it plays already
     (a double-click on a playing camera selects its tile)."""
-    tree = j.at.wait_named("LAN cameras")
-    check(tree is not None, "the LAN tree shows")
-    item = until(lambda: j.at.find(lambda o: devid in (o.name or "") and j.at.showing(o), tree), WAIT, 1)
+    check(j.at.wait_named("LAN cameras") is not None, "the LAN tree shows")
+    item = j.lan_item(devid)
     check(item is not None, "%s appears in the LAN tree" % devid)
     return item
 

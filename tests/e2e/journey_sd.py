@@ -7,7 +7,7 @@ received size, and Video Search's Download tab lists them."""
 import os
 import subprocess
 
-from e2e_harness import WAIT, Failed, check, until
+from e2e_harness import WAIT, Failed, check, frame_hashes, until
 
 DOWNLOAD_WAIT = 240
 DONE = "Download success"
@@ -16,13 +16,6 @@ DONE = "Download success"
 def card_time(name):
     """yyyyMMddhhmmss as the program shows it."""
     return "%s/%s/%s %s:%s:%s" % (name[6:8], name[4:6], name[0:4], name[8:10], name[10:12], name[12:14])
-
-
-def frame_hashes(path, form=None):
-    """The md5 of each decoded picture of the first video stream."""
-    out = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-threads", "1"] + (["-f", form] if form else []) +
-                         ["-i", path, "-map", "0:v:0", "-f", "framemd5", "-"], capture_output=True, text=True)
-    return [line.rsplit(",", 1)[-1].strip() for line in out.stdout.splitlines() if line and not line.startswith("#")]
 
 
 def role_in(j, root, role, name=None):

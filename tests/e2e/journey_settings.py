@@ -7,7 +7,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import WAIT, Failed, check, until  # noqa: E402,F401
+from e2e_harness import WAIT, WIFI_NETWORKS, Failed, check, until  # noqa: E402,F401
 
 CAMERA = "cam4"  # not the SD camera, not the first one issue 38's journeys use
 
@@ -498,8 +498,13 @@ def wifi(j, devid, lines):
     check(lines.wait_for(lambda l: l.startswith("WIFISCAN"), WAIT, mark), "the camera is asked for its networks")
     name = field_of(j, box, "Network name (SSID):", ("combo box",))
     check(name is not None, "the dialog has the network list")
-    check(until(lambda: "guest" in [c.name for c in j.at.find(lambda o: o.getRoleName() == "list", name) or []],
-                WAIT, 0.5), "the scan lists the camera's networks")
+    offered = []
+
+    def listed():
+        offered[:] = [c.name for c in j.at.find(lambda o: o.getRoleName() == "list", name) or []]
+        return all(n[0] in offered for n in WIFI_NETWORKS)
+    check(until(listed, WAIT, 0.5), "the scan lists the networks the camera was given: %s (offered: %s)" %
+          ([n[0] for n in WIFI_NETWORKS], offered))
     fill(j, box, {"Network name (SSID):": "guest", "Wireless security type:": "WPA2-PSK",
                   "Data encryption(D):": "TKIP", "Password:": password, "Configure IPv4:": "DHCP"})
     button(j, box, "Ok")

@@ -3,10 +3,11 @@
 
     journeys.py <camtrove> <vy_wanserver> <vy_camsim> <device list> [<sanitizer>]
 
-One camera (VY_E2E_CAMERA, default the built camsim, started with camsim's
-options), the test server as account server and the program, each in a
-network namespace of its own on one bridge. The program runs once for all
-journeys, driven over AT-SPI and xdotool:
+One camera (H.264 and G.726 at 5 fps, with an SD card of two recordings;
+any camera that keeps the contract of e2e_harness.py, VY_E2E_CAMERA), the
+test server as account server and the program, each in a network namespace
+of its own on one bridge. The program runs once for all journeys, driven
+over AT-SPI and xdotool:
 
 - live video: the camera appears in the LAN tree; a double-click opens it and
   the picture, found by its magenta frame, matches the source below the
@@ -15,23 +16,26 @@ journeys, driven over AT-SPI and xdotool:
   parec, carries the camera's 1 kHz tone, 20 dB above the rest of its
   spectrum;
 - talk: the 440 Hz sine source, the default input, reaches the camera's
-  talk-out file;
-- recording (while listening): 4 s or more of H.264 and G.726 into an AVI file that
-  ffmpeg reads without a word, holding exactly the frames the camera served
-  from the key frame after the start (the camera is held before a key frame
-  at both ends), audio as long as the video, and a row with end and size in
-  the recordings database;
+  talk-out file, read in the sound the camera's user type announces;
+- recording (while listening): 4 s or more of video and sound into an AVI
+  file that ffmpeg reads without a word, holding exactly the pictures of the
+  frames the camera served from the key frame after the start (the camera is
+  held before a key frame at both ends), the tone as long as the video, and
+  a row with end and size in the recordings database;
 - login and PTZ: a login through the account panel fills the account tree
   from the test server's device list; with the camera's tile selected, the
   PTZ up button's press and release make the camera log MainCmd 116 with
   ControlPT 3, then 0;
+- SD download (journey_sd.py): the card's two recordings downloaded;
 - teardown: a second start exits with 0 and makes no window; closing the
-  program while video flows ends it within 10 s with nothing on standard
-  error from a sanitizer or a Qt connect.
+  program while video flows ends it within 10 s (under a sanitizer: its
+  main function returns within 30 s) with nothing on standard error from a
+  sanitizer or a Qt connect.
 
-A failed step keeps a screenshot in the work folder (VY_E2E_KEEP names a
-folder to copy it and the program's standard error to). Exit 77 (skipped)
-without root for the namespaces, Xvfb or AT-SPI.
+Under ThreadSanitizer (e2e_journeys_tsan) only live video and teardown
+run. A failed step keeps a screenshot in the work folder (VY_E2E_KEEP
+names a folder to copy it and the program's standard error to). Exit 77
+(skipped) without root for the namespaces, Xvfb or AT-SPI.
 """
 import array
 import glob
@@ -45,15 +49,27 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import (APP_IP, LAN_ENV, SERVER_IP, SUBNET, WAIT, Accessible, Desktop, Failed,  # noqa: E402
-                         Network, Process, check, ffmpeg, make_media, psnr, skip, spectrum_peak, until)
+from journey_sd import sd_download  # noqa: E402
+from e2e_harness import (APP_IP, LAN_ENV, RATE, SERVER_IP, SUBNET, WAIT, WIFI_NETWORKS, Accessible,  # noqa: E402
+                         CODECS, Camera, Desktop, Failed, Network, Process, camera_command, check, decode_sound,
+                         ffmpeg, frame_hashes, make_clip, make_still, make_tone, psnr, skip, spectrum_peak, until,
+                         write_wifi)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEVID = "cam1"
+USER_TYPE = "321"  # H.264 with G.726
+# The camera's still: a two-colour gradient named in full (lavfi picks the
+# colours of a bare seed anew each run, magenta-like ones among them).
+STILL = "nb_colors=2:c0=0x203080:c1=0xc0e0a0:x0=0:y0=0:x1=0:y1=720"
+# The camera's frame rate (a key frame a second): low, to spare the CPU of
+# live decodes under a sanitizer.
+FPS = 5
+# The SD card's recordings, name: seconds.
+SD_RECORDINGS = {"20261215083000": 3, "20261215091500": 4}
 MONITOR = 4001
 CONNECT_WARNING = "QObject::connect"
 LAN_CLOSED = "~Widget: LAN closed"
-RATE = 8000
+MAIN_RETURNS = "main: returns "
 WINDOW = 8192  # samples of one spectrum, about a second
 SANITIZER_WORDS = ("AddressSanitizer", "LeakSanitizer", "ThreadSanitizer", "UndefinedBehaviorSanitizer",
                    "runtime error:")
@@ -79,6 +95,19 @@ def ptz_of(line):
     return bencoded(line, "ControlPT")
 
 
+def make_recordings(workdir):
+    """The SD card's recordings: small moving H.264 clips, a key frame every 10."""
+    paths = []
+    for name, seconds in SD_RECORDINGS.items():
+        path = os.path.join(workdir, name + ".h264")
+        if not ffmpeg(["-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-t", str(seconds),
+                       "-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf", "0", "-g", "10",
+                       "-x264-params", "scenecut=0", "-f", "h264", path]):
+            skip("ffmpeg cannot make the SD recordings")
+        paths.append(path)
+    return paths
+
+
 class Journeys:
     def __init__(self, args, workdir):
         self.program, self.server_bin, self.camsim, self.device_list = args[:4]
@@ -91,36 +120,92 @@ class Journeys:
         self.shots = 0
         self.sound = False
         self.records = os.path.join(workdir, "records")
-        self.fps = 25  # the camera's frame rate, camsim's default
+        self.fps = FPS
         # The test server takes any account unless it is given a list.
         self.account = ("e2euser", "e2e-Pass1")
+        self.cameras = {}
+        self.cam = None  # the camera the journeys of this file act on
+
+    @property
+    def camera(self):
+        """The process of the camera the journeys of this file act on."""
+        return self.cam.process
 
     # --- set-up -------------------------------------------------------
     def start(self):
-        self.source, clip, tone = make_media(self.workdir)
-        # A minute of tone: the listen source serves its file once.
-        long_tone = os.path.join(self.workdir, "tone60.g726")
-        if not ffmpeg(["-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=8000", "-t", "60", "-ar", "8000",
-                       "-ac", "1", "-c:a", "g726", "-b:a", "16k", "-f", "g726", long_tone]):
-            skip("ffmpeg cannot encode G.726")
-        self.talk_out = os.path.join(self.workdir, "talk.g726")
+        cam = Camera(DEVID, SUBNET + ".11", os.environ["VY_E2E_NS_CAM"], USER_TYPE)
+        cam.source = make_still(self.workdir, DEVID, STILL)
+        self.prepare(cam)
+        cam.sd = make_recordings(self.workdir)
+        self.cameras[DEVID] = self.cam = cam
         self.desktop.start_x()
         self.sound = self.desktop.start_sound()
-        lan = dict(os.environ, **LAN_ENV)
+        self.start_server()
+        self.start_camera(cam)
+        self.wait_ready(cam)
+        self.start_program()
+
+    def prepare(self, cam, **clip):
+        """A camera's clip of its still, its minute of tone and its talk-out file."""
+        cam.clip = make_clip(self.workdir, cam.devid, cam.source, cam.codec, self.fps, **clip)
+        cam.tone = make_tone(self.workdir, cam.audio)
+        cam.talk_out = os.path.join(self.workdir, "%s_talk.%s" % (cam.devid, cam.audio.lower()))
+
+    def start_server(self, *args):
         self.server = Process(["ip", "netns", "exec", os.environ["VY_E2E_NS_SRV"], self.server_bin, "--host",
                                SERVER_IP, "--port", "8080", "--id", "5", "--service",
-                               "337:%d:RAZUVUdurod" % MONITOR, "--device-list", self.device_list], env=lan,
-                              name="server")
+                               "337:%d:RAZUVUdurod" % MONITOR, "--device-list", self.device_list] + list(args),
+                              env=dict(os.environ, **LAN_ENV), name="server")
         self.processes.append(self.server)
         check(self.server.wait_for(lambda l: l.startswith("PORT "), WAIT) is not None, "the test server starts")
-        camera = os.environ.get("VY_E2E_CAMERA") or self.camsim
-        self.camera = Process(["ip", "netns", "exec", os.environ["VY_E2E_NS_CAM"]] + camera.split() +
-                              ["--devid", DEVID, "--user-type", "321", "--codec", "h264", "--video", clip,
-                               "--repeat", "100000", "--announce-ms", "1000", "--audio", long_tone,
-                               "--talk-out", self.talk_out], env=lan, name="camera")
-        self.processes.append(self.camera)
-        check(self.camera.wait_for(lambda l: l.startswith("READY"), WAIT) is not None, "the camera starts")
-        self.start_program()
+
+    def start_camera(self, cam, *extra):
+        """Starts a camera with the options of the harness's contract."""
+        args = ["--devid", cam.devid, "--user-type", cam.user_type, "--codec", cam.codec, "--video", cam.clip,
+                "--fps", self.fps, "--repeat", 100000, "--announce-ms", 1000, "--audio", cam.tone,
+                "--talk-out", cam.talk_out, "--mac", "00:11:22:33:44:%02x" % int(cam.ip.split(".")[-1]),
+                "--wifi", write_wifi(self.workdir, WIFI_NETWORKS)]
+        if cam.sd:
+            args += ["--sd"] + cam.sd
+        cam.process = Process(["ip", "netns", "exec", cam.ns] + camera_command(self.camsim) +
+                              [str(a) for a in args + list(extra)], env=dict(os.environ, **LAN_ENV), name=cam.devid)
+        self.processes.append(cam.process)
+
+    def wait_ready(self, cam):
+        """The camera's ready line: (frames, units) of its video."""
+        line = cam.process.wait_for(lambda l: l.startswith("READY"), WAIT)
+        check(line is not None, "camera %s starts" % cam.devid)
+        words = line.split()
+        return tuple(int(w) for w in words[1:3]) if len(words) >= 3 else (None, None)
+
+    def data_folder(self):
+        """Where the program keeps its databases."""
+        return os.path.join(self.desktop.home, "data")
+
+    def lan_item(self, devid, seconds=WAIT):
+        """The LAN tree item of a camera with its centre in view, or None.
+        The tree shows six cameras at a time (and counts a row cut by its
+        edge as showing): the mouse wheel over it brings one further up or
+        down into view."""
+        tree = self.at.wait_named("LAN cameras")
+        if tree is None:
+            return None
+
+        def shown():
+            item = self.at.find(lambda o: devid in (o.name or ""), tree)
+            if item is None:
+                return None
+            try:
+                view = tree.queryComponent().getExtents(self.at.at.DESKTOP_COORDS)
+                _, y = self.at.centre(item)
+            except Exception:  # busy under load, or a refill: asked again
+                return None
+            if view.y + 4 <= y < view.y + view.height - 4:
+                return item
+            self.desktop.xdotool("mousemove", "--sync", view.x + view.width // 2, view.y + view.height // 2)
+            self.desktop.xdotool("click", 5 if y >= view.y + view.height // 2 else 4)
+            return None
+        return until(shown, seconds, 1)
 
     def start_program(self):
         """The program with its settings written first; once its window shows."""
@@ -131,6 +216,7 @@ class Journeys:
         self.err = os.path.join(self.workdir, "camtrove.err")
         self.app = Process([self.program], env=self.desktop.env(), stdin=False, stderr=self.err, name="camtrove")
         self.at = Accessible()
+        self.at.clicker = self.click
         # Asked before its window shows, the registry may never list it. Under
         # ASan on a loaded machine the start alone was seen to take minutes.
         check(until(lambda: self.windows_of(self.app) or self.app.proc.poll() is not None, WAIT * 5, 0.2) and
@@ -176,10 +262,44 @@ class Journeys:
         self.desktop.xdotool("mousemove", "--sync", x, y)
         self.desktop.xdotool("click", "--repeat", times, "--delay", 120, 1)
 
+    def tiles(self):
+        """The boxes (x, y, w, h) of the video tiles the main window shows:
+        its showing children that hold a tile's Snapshot button."""
+        found = []
+
+        def walk(window):
+            # Whole or not at all: a walk cut short by a widget going away
+            # must not pass for a smaller layout.
+            boxes = []
+            window.clear_cache()
+            for i in range(window.childCount):
+                child = window.getChildAtIndex(i)
+                if child is None or child.getRoleName() != "filler" or not self.at.showing(child):
+                    continue
+                names = [c.name if c is not None else None for c in map(child.getChildAtIndex, range(child.childCount))]
+                if "Snapshot" in names:
+                    box = child.queryComponent().getExtents(self.at.at.DESKTOP_COORDS)
+                    boxes.append((box.x, box.y, box.width, box.height))
+            found[:] = boxes
+            return bool(boxes)
+        if self.at.window(lambda o: self.at.showing(o) and walk(o)) is None:
+            return None
+        return sorted(found, key=lambda b: (b[1], b[0]))
+
+    def layout(self, name, count):
+        """Presses a layout button; the screen then shows `count` tiles and
+        the button is checked."""
+        button = self.at.wait_named(name)
+        check(button is not None, "the layout button %r shows" % name)
+        self.at.press(button)
+        seen = []
+        check(until(lambda: seen.append(self.tiles()) or (len(seen[-1] or []) == count and self.checked(button)),
+                    WAIT, 0.5), "%r shows %d tiles (shown: %d, checked: %s)" %
+              (name, count, len(seen[-1] or []), self.checked(button)))
+
     def live_video(self):
-        tree = self.at.wait_named("LAN cameras")
-        check(tree is not None, "the LAN tree shows")
-        item = until(lambda: self.at.find(lambda o: DEVID in (o.name or "") and self.at.showing(o), tree), WAIT, 1)
+        check(self.at.wait_named("LAN cameras") is not None, "the LAN tree shows")
+        item = self.lan_item(self.cam.devid)
         check(item is not None, "the camera appears in the LAN tree")
         self.click(item, 2)
         shot = os.path.join(self.workdir, "shot.ppm")
@@ -207,7 +327,7 @@ class Journeys:
             mine = os.path.join(self.workdir, "shot_part.png")
             theirs = os.path.join(self.workdir, "source_part.png")
             ffmpeg(["-i", shot, "-vf", "crop=%d:%d:%d:%d,%s" % (w, h, x, y, crop), mine])
-            ffmpeg(["-i", self.source, "-vf", "scale=%d:%d:flags=neighbor,%s" % (w, h, crop), theirs])
+            ffmpeg(["-i", self.cam.source, "-vf", "scale=%d:%d:flags=neighbor,%s" % (w, h, crop), theirs])
             value = psnr(mine, theirs)
             print("  picture at %d,%d size %dx%d: PSNR %s dB" % (x, y, w, h, value), flush=True)
             if value is not None and (best is None or value > best):
@@ -238,9 +358,15 @@ class Journeys:
     def checked(self, o):
         return self.state(o, self.at.at.STATE_CHECKED)
 
-    def select_tile(self):
-        """Clicks the camera's tile, found by its magenta frame: the panel's
-        buttons act on the selected tile."""
+    def select_tile(self, tile=None):
+        """Clicks a camera's tile: the box (x, y, w, h) `tile`, or else the one
+        picture in a magenta frame. The panel's buttons act on the selected
+        tile."""
+        if tile:
+            x, y, w, h = tile
+            self.desktop.xdotool("mousemove", "--sync", x + w // 2, y + h // 2)
+            self.desktop.xdotool("click", 1)
+            return
         shot = os.path.join(self.workdir, "select.ppm")
 
         def box():
@@ -261,10 +387,7 @@ class Journeys:
         button = self.panel_button(name)
         if self.checked(button) != on:
             check(until(lambda: self.state(button, self.at.at.STATE_ENABLED), WAIT, 0.2), "%s is enabled" % name)
-            # Over AT-SPI a checked button's press was seen to wait some 20 s
-            # and do nothing: turning off is a click.
-            if not (on and self.at.press(button)):
-                self.click(button)
+            self.at.press(button)
         check(until(lambda: self.checked(button) == on, WAIT, 0.2), "%s is %s" % (name, "on" if on else "off"))
 
     @staticmethod
@@ -286,12 +409,14 @@ class Journeys:
                   (what, want, len(samples), other), flush=True)
         return best
 
-    def listen(self):
+    def listen(self, cam=None, tile=None):
+        """Listens to a camera (the one of this file) in its tile."""
+        camera = (cam or self.cam).process
         check(self.sound, "PulseAudio runs")
-        opened = self.camera.mark()
-        self.select_tile()
+        opened = camera.mark()
+        self.select_tile(tile)
         self.toggle("Listen", True)
-        check(self.camera.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.Out"), WAIT,
+        check(camera.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.Out"), WAIT,
                                    opened) is not None, "the camera opens its listen source")
         raw = os.path.join(self.workdir, "heard.raw")
         parec = subprocess.Popen(["parec", "--device=e2e_sink.monitor", "--rate=%d" % RATE, "--channels=1",
@@ -310,30 +435,30 @@ class Journeys:
             parec.terminate()
             parec.wait()
         check(found, "the sink plays the camera's 1 kHz tone, 20 dB above the rest")
-        closed = self.camera.mark()
+        closed = camera.mark()
         self.toggle("Listen", False)
-        check(self.camera.wait_for(lambda l: l.startswith("CLOSE "), WAIT, closed) is not None,
+        check(camera.wait_for(lambda l: l.startswith("CLOSE "), WAIT, closed) is not None,
               "the camera closes its listen source")
 
-    def talk(self):
+    def talk(self, cam=None, tile=None):
+        """Talks to a camera (the one of this file) from its tile; what it
+        received is read in the sound its user type announces."""
+        cam = cam or self.cam
         check(self.sound, "PulseAudio runs")
-        opened = self.camera.mark()
-        self.select_tile()
+        opened = cam.process.mark()
+        self.select_tile(tile)
         self.toggle("Talk", True)
-        check(self.camera.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.In"), WAIT,
+        check(cam.process.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.In"), WAIT,
                                    opened) is not None, "the camera opens its talk sink")
-        # Four seconds of G.726 at 16 kbit/s.
-        check(self.camera.wait_for(lambda l: l.startswith("TALK ") and int(l.split()[2]) >= 8000, WAIT * 2,
-                                   opened) is not None, "the camera receives four seconds of talk")
-        closed = self.camera.mark()
+        least = 4 * cam.sound().bytes_per_second()
+        check(cam.process.wait_for(lambda l: l.startswith("TALK ") and int(l.split()[2]) >= least, WAIT * 2,
+                                   opened) is not None, "the camera receives four seconds of talk (%s)" % cam.audio)
+        closed = cam.process.mark()
         self.toggle("Talk", False)
-        check(self.camera.wait_for(lambda l: l.startswith("CLOSE "), WAIT, closed) is not None,
+        check(cam.process.wait_for(lambda l: l.startswith("CLOSE "), WAIT, closed) is not None,
               "the camera closes its talk sink")
-        raw = os.path.join(self.workdir, "talk.raw")
-        check(ffmpeg(["-f", "g726", "-code_size", "2", "-sample_rate", str(RATE), "-i", self.talk_out,
-                      "-f", "s16le", "-ar", str(RATE), "-ac", "1", raw]), "ffmpeg decodes the talk-out file")
-        with open(raw, "rb") as f:
-            samples = array.array("h", f.read())
+        samples = decode_sound(cam.talk_out, cam.audio)
+        check(samples is not None, "ffmpeg reads the talk-out file as %s" % cam.audio)
         # The whole talk but its first half second, in the largest window that fits.
         size = 1 << max(1, len(samples) - RATE // 2).bit_length() - 1
         check(size >= WINDOW, "the talk-out file holds %d samples" % len(samples))
@@ -342,10 +467,11 @@ class Journeys:
         check(freq is not None and abs(freq - 440) <= 0.02 * 440, "the camera hears the 440 Hz sine source")
 
     # --- recording ------------------------------------------------------
-    def video_source(self):
-        """The camera's one open video source."""
+    @staticmethod
+    def video_source(camera):
+        """A camera's one open video source."""
         open_ = []
-        for line in self.camera.lines(lambda l: l.startswith(("OPEN ", "CLOSE "))):
+        for line in camera.lines(lambda l: l.startswith(("OPEN ", "CLOSE "))):
             words = line.split()
             if words[0] == "OPEN" and words[2] == "video.vbVideo.MPEG4":
                 open_.append(words[1])
@@ -354,14 +480,15 @@ class Journeys:
         check(len(open_) == 1, "the camera serves one video source (%s)" % open_)
         return open_[0]
 
-    def hold(self, source, listen):
-        """Stops the camera's media before its next key frame; the whole
+    @staticmethod
+    def hold(camera, source, listen):
+        """Stops a camera's media before its next key frame; the whole
         frames its video source and the bytes its listen source served."""
-        mark = self.camera.mark()
-        self.camera.send("hold")
+        mark = camera.mark()
+        camera.send("hold")
         served = []
         for instance in (source, listen):
-            line = self.camera.wait_for(lambda l: l.startswith("HELD %s " % instance), WAIT, mark)
+            line = camera.wait_for(lambda l: l.startswith("HELD %s " % instance), WAIT, mark)
             check(line is not None, "the camera holds its source %s" % instance)
             served.append(int(line.split()[2]))
         return served
@@ -385,13 +512,19 @@ class Journeys:
             at += 8 + size + (size & 1)
         return video, audio
 
-    def recording(self):
-        source = self.video_source()
+    def recording(self, cam=None, tile=None):
+        """Records a camera (the one of this file) while listening to it:
+        the file holds exactly the pictures it served from a key frame on,
+        and as much sound as it served, read in the sound its user type
+        announces."""
+        cam = cam or self.cam
+        camera = cam.process
+        source = self.video_source(camera)
         # Sound reaches a recording through listening.
-        opened = self.camera.mark()
-        self.select_tile()
+        opened = camera.mark()
+        self.select_tile(tile)
         self.toggle("Listen", True)
-        line = self.camera.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.Out"), WAIT, opened)
+        line = camera.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.Out"), WAIT, opened)
         check(line is not None, "the camera opens its listen source")
         listen = line.split()[1]
         os.makedirs(self.records, exist_ok=True)
@@ -399,25 +532,24 @@ class Journeys:
         # Held before a key frame while the recording starts, the camera's
         # next frame is the first the file may hold, and the frames served
         # until the next hold are the ones it must hold.
-        first, heard = self.hold(source, listen)
+        first, heard = self.hold(camera, source, listen)
         self.toggle("Record", True)
         files = until(lambda: sorted(set(os.listdir(self.records)) - before), WAIT, 0.5)
         check(files and len(files) == 1 and files[0].endswith(".avi"), "a recording file is made (%s)" % files)
         avi = os.path.join(self.records, files[0])
-        self.camera.send("go")
+        camera.send("go")
         # Four seconds of the camera's frames in the file, however slowly they come.
         check(until(lambda: self.avi_chunks(avi)[0] >= 4 * self.fps, WAIT * 2, 0.5),
               "the file takes in frames (%d so far)" % self.avi_chunks(avi)[0])
-        last, said = self.hold(source, listen)
+        last, said = self.hold(camera, source, listen)
         want = last - first
-        # G.726 at 16 kbit/s: four 16-bit samples a byte.
-        sound = (said - heard) * 8
+        sound = (said - heard) * cam.sound().pcm_per_byte
         # Sound may come later than the picture: both must be in before the stop.
         check(until(lambda: all(a >= b for a, b in zip(self.avi_chunks(avi), (want, sound))), WAIT, 1),
               "the file takes in the %d frames and %d bytes of sound served (%s so far)" %
               (want, sound, self.avi_chunks(avi)))
         self.toggle("Record", False)
-        self.camera.send("go")
+        camera.send("go")
         self.toggle("Listen", False)
 
         out = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-i", avi, "-f", "null", "-"], capture_output=True,
@@ -429,22 +561,33 @@ class Journeys:
                                 "stream=codec_name,width,height,nb_read_packets", "-of", "csv=p=0", avi],
                                capture_output=True, text=True).stdout.strip().split(",")
         print("  %s: video %s, %d frames served from the key frame" % (files[0], probe, want), flush=True)
-        check(probe[:3] == ["h264", "1280", "720"], "the video is the camera's H.264 at 1280x720")
+        check(probe[:3] == [cam.codec, "1280", "720"], "the video is the camera's %s at 1280x720" % cam.video)
         check(probe[3:] == [str(want)], "the file holds the %d frames served from the key frame on" % want)
+        # The camera serves its clip over and over from its first frame.
+        served = frame_hashes(cam.clip, CODECS[cam.codec][1])
+        got = frame_hashes(avi)
+        check(served and got == [served[(first + i) % len(served)] for i in range(want)],
+              "its pictures are the camera's frames %d to %d of its clip (framemd5)" % (first, last - 1))
         pcm = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-i", avi, "-map", "0:a", "-f", "s16le", "-ac", "1",
                               "-ar", str(RATE), "-"], capture_output=True).stdout
         sound, picture = len(pcm) / 2 / RATE, want / self.fps
         print("  audio %.2f s, video %.2f s" % (sound, picture), flush=True)
-        # The camera's sound leaves in writes of 160 ms.
+        # The camera's sound leaves in writes of 160 ms at most.
         check(abs(sound - picture) <= 0.5, "the audio lasts as long as the video (%.2f s, %.2f s)" % (sound, picture))
+        check(self.tone(array.array("h", pcm[:len(pcm) // 2 * 2]), 1000, "recorded")[0] is not None,
+              "the recorded sound is the camera's 1 kHz tone")
         db = glob.glob(os.path.join(self.desktop.home, "data", "**", "VYRecordSqlite.db"), recursive=True)
         check(len(db) == 1, "the recordings database exists (%s)" % db)
         rows = subprocess.run(["sqlite3", "-separator", "|", db[0], "SELECT id, begin, end, size, path FROM VYRecord"],
                               capture_output=True, text=True).stdout.splitlines()
         print("  database: %s" % rows, flush=True)
         row = [r.split("|") for r in rows if r.endswith("|" + avi)]
-        check(len(row) == 1 and row[0][0] == DEVID and row[0][2] and row[0][3] == str(os.path.getsize(avi)),
+        check(len(row) == 1 and row[0][0] == cam.devid and row[0][2] and row[0][3] == str(os.path.getsize(avi)),
               "the database lists the file with its end time and size")
+        return avi
+
+    def sd_download(self):
+        sd_download(self)
 
     def login_ptz(self):
         tab = self.at.wait_named("WAN", "page tab")
@@ -513,18 +656,33 @@ class Journeys:
         for window in ids:
             self.desktop.close_window(int(window))
         started = time.monotonic()
-        try:
-            # A sanitizer's leak check at exit was seen to take over a minute under load.
-            code = self.app.proc.wait(timeout=WAIT * 5 if self.sanitizer else 10)
-        except subprocess.TimeoutExpired:
-            code = None
+
+        def stack():
             # Still running: where it waits is what a failure needs.
-            if shutil.which("gdb"):
+            if shutil.which("gdb") and self.app.proc.poll() is None:
                 subprocess.run(["gdb", "-nx", "-batch", "-p", str(self.app.proc.pid), "-ex", "thread apply all bt"],
                                stdout=sys.stdout, stderr=subprocess.STDOUT, timeout=120, check=False)
+
+        def returned():
+            with open(self.err, errors="replace") as f:
+                return MAIN_RETURNS in f.read()
+        # The program's own work ends at main's mark. Under a sanitizer it runs
+        # several times slower: a bound of its own, still far below a hang.
+        bound = 30 if self.sanitizer else 10
+        until(lambda: returned() or self.app.proc.poll() is not None, bound, 0.2)
+        marked = time.monotonic() - started
+        if not returned():
+            stack()
+        check(returned() and marked <= bound, "closing the program ends its work within %d s" % bound)
+        try:
+            # After it, a sanitizer's leak check at exit was seen to take over a minute under load.
+            code = self.app.proc.wait(timeout=WAIT * 5 if self.sanitizer else max(0.1, 10 - marked))
+        except subprocess.TimeoutExpired:
+            code = None
+            stack()
         took = time.monotonic() - started
-        print("  closed in %.1f s, exit %s (%d camera lines meanwhile)" % (took, code, len(self.camera.seen) - frames),
-              flush=True)
+        print("  closed in %.1f s (main returned after %.1f s), exit %s (%d camera lines meanwhile)" %
+              (took, marked, code, len(self.camera.seen) - frames), flush=True)
         check(code is not None and (took <= 10 or self.sanitizer), "closing the program ends it within 10 s")
         with open(self.err, errors="replace") as f:
             err = f.read()
@@ -539,7 +697,8 @@ class Journeys:
         check(code == 0, "the program exits with 0 (%s)" % code)
 
     def run(self):
-        steps = [self.live_video, self.listen, self.talk, self.recording, self.login_ptz, self.teardown]
+        steps = [self.live_video, self.listen, self.talk, self.recording, self.login_ptz, self.sd_download,
+                 self.teardown]
         if self.sanitizer == "thread":
             # Under ThreadSanitizer the program runs many times slower: the
             # video and the teardown, whose threads matter most.
@@ -585,7 +744,8 @@ def outside(script, members, namespaces, seconds, tools=TOOLS, watch=None):
     """Builds the namespaces (`members`: name, address), names them to the
     inner run in the environment (`namespaces`: variable -> member) and runs
     `script --inside` in the program's one under a D-Bus session of its own;
-    `watch(workdir)`, when given, runs beside it and its finish() checks."""
+    `watch(workdir, the program's namespace)`, when given, runs beside it
+    and its finish() checks."""
     if os.geteuid() != 0:
         skip("the private networks need root")
     for tool in tools:
@@ -609,7 +769,7 @@ def outside(script, members, namespaces, seconds, tools=TOOLS, watch=None):
             watcher = None
             try:
                 if watch:
-                    watcher = watch(workdir)
+                    watcher = watch(workdir, network.ns["app"])
                 # A session of its own: at the time-out the program, the cameras,
                 # the X server and the buses go with it instead of running on.
                 inner = subprocess.Popen(command, env=env, start_new_session=True)

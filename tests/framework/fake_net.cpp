@@ -20,6 +20,8 @@ struct State {
     int initWan = 0;
     int uninitWan = 0;
     int connectResult = 1;
+    int lanConnectResult = 1;  // the link is up
+    int lanConnects = 0;
     _VYHOSTInfo host;
     std::deque<std::function<void()>> reports;
     bool delivering = false;
@@ -87,7 +89,12 @@ int LANNetWrite(u16 dst, const _VYPacketInfo* info, char* data, u16 len) {
     state().Record(true, dst, info, data, len);
     return 0;
 }
-int LANConRemoteHostInfo(u16) { return 0; }
+int LANConRemoteHostInfo(u16) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    ++state().lanConnects;
+    state().changed.notify_all();
+    return state().lanConnectResult;
+}
 void LANReFlash(const char* text, u16 length) {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().reflashes.emplace_back(text, length);
@@ -185,6 +192,21 @@ _VYHOSTInfo LastHost() {
 void SetConnectResult(int result) {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().connectResult = result;
+}
+
+void SetLanConnectResult(int result) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().lanConnectResult = result;
+}
+
+int LanConnectCalls() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().lanConnects;
+}
+
+bool WaitLanConnectCalls(int count) {
+    std::unique_lock<std::mutex> lock(state().mutex);
+    return state().changed.wait_for(lock, std::chrono::seconds(30), [&] { return state().lanConnects >= count; });
 }
 
 std::string ServerPayload(u16 code, const std::string& text) {

@@ -36,6 +36,11 @@ int InitWanCalls();
 int UnInitWanCalls();
 _VYHOSTInfo LastHost();
 void SetConnectResult(int result);
+// What LANConRemoteHostInfo gives: 1 (the default) the link is up, 0 a try
+// went out (its link comes up when a status 9 or 10 is injected), -1 no such peer.
+void SetLanConnectResult(int result);
+int LanConnectCalls();
+bool WaitLanConnectCalls(int count);  // generously
 // What LANStreamSettled answers for every peer (1, settled, at start).
 void SetStreamSettled(int settled);
 // Whether a gap awaits a resend while the stream is not settled (asked with

@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <future>
 #include <regex>
 #include <string>
 #include <vector>
@@ -357,6 +359,56 @@ TEST(Sending, LanEnvelopeAndLinkReports) {
     fake_net::InjectLan(12, 0, 3, "late", false);
     fake_net::Drain();
     EXPECT_TRUE(g_lan_seen.empty());
+}
+
+// A peer found a moment ago may still be linking: the wait ends as soon as
+// its link is reported up, and at once for a peer the transport does not
+// know, a link already up, a link lost meanwhile or the LAN stopping.
+TEST(Sending, LanLinkWaitEndsWithTheLink) {
+    using std::chrono::steady_clock;
+    const int kLong = 60000;  // never reached while the test passes
+    EXPECT_EQ(LanLinkWait(5, kLong), -1) << "LAN off";
+    ASSERT_EQ(LanNetworking(1), 1);
+    struct Case {
+        const char* what;
+        int connect;                 // what the transport's connect gives
+        u16 report;                  // the status reported meanwhile, 0 none
+        int timeout;
+        int result;
+    } cases[] = {
+        {"linked by this node", 0, VYNETS_SUCCESS, kLong, 1},
+        {"linked by the peer", 0, VYNETS_CONNECTED, kLong, 1},
+        {"lost while waited for", 0, VYNETS_CONOUT, kLong, -1},
+        {"already up", 1, 0, kLong, 1},
+        {"unknown to the transport", -1, 0, kLong, -1},
+        {"never comes up", 0, 0, 50, 0},
+    };
+    u16 peer = 40;
+    for (const Case& c : cases) {
+        ++peer;
+        fake_net::SetLanConnectResult(c.connect);
+        int asked = fake_net::LanConnectCalls();
+        std::future<int> waited = std::async(std::launch::async, [&] { return LanLinkWait(peer, c.timeout); });
+        if (c.report) {
+            // Reported once the wait has asked: a report before it is the "already up" case.
+            ASSERT_TRUE(fake_net::WaitLanConnectCalls(asked + 1)) << c.what;
+            fake_net::InjectLan(peer, 0, c.report, "", true);
+        }
+        ASSERT_EQ(waited.wait_for(std::chrono::seconds(30)), std::future_status::ready) << c.what;
+        EXPECT_EQ(waited.get(), c.result) << c.what;
+    }
+    // Reported up: no connect is asked for again.
+    fake_net::SetLanConnectResult(-1);
+    EXPECT_EQ(LanLinkWait(41, kLong), 1);
+    // A stop wakes a waiter.
+    fake_net::SetLanConnectResult(0);
+    int asked = fake_net::LanConnectCalls();
+    std::future<int> stopped = std::async(std::launch::async, [&] { return LanLinkWait(99, kLong); });
+    ASSERT_TRUE(fake_net::WaitLanConnectCalls(asked + 1));
+    EXPECT_EQ(LanNetworking(0), -1);
+    ASSERT_EQ(stopped.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(stopped.get(), -1);
+    fake_net::SetLanConnectResult(1);
 }
 
 TEST(Services, CallIdsGuestNamesAndPresence) {

@@ -351,6 +351,47 @@ TEST_F(Rsc, FailedRequestLeavesNoBranch) {
     }
 }
 
+std::mutex g_caller_mutex;
+std::vector<std::string> g_caller;  // what this node's code-337 handler heard, "peer text"
+int AtCaller(u32 peer, u32 length, char* data) {
+    std::lock_guard<std::mutex> lock(g_caller_mutex);
+    g_caller.push_back(std::to_string(peer) + " " + std::string(data, strnlen(data, length)));
+    return 0;
+}
+std::vector<std::string> Caller() {
+    std::lock_guard<std::mutex> lock(g_caller_mutex);
+    return g_caller;
+}
+void FailLanWrites(std::initializer_list<u16> peers) {
+    std::lock_guard<std::mutex> lock(harness::g_fail_mutex);
+    harness::g_failing = peers;
+}
+
+// An answer that cannot be sent ends its session at once, its sink closed,
+// and whoever dialled hears "RUN_FAIL" at the code it dialled with: nothing
+// waits for a start that never comes.
+TEST_F(Rsc, UnsentAnswerEndsTheSessionAtOnce) {
+    ASSERT_GT(SysRegistASLan(337, nullptr, AtCaller), 0);
+    // Dialled here: the peer's "SessionCreate" is built, "SessionStart" cannot go.
+    ASSERT_EQ(ExecDial(337, "DIAL1", "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    ASSERT_TRUE(WaitFor(7, "VY_RES_REQ"));
+    FailLanWrites({7});
+    FromLan(7, 100, Bencode({{"MainCmd", "SessionCreate"}, {"sidN", "DIAL1"}, {"AsCode", "337"},
+                             {"ftN0", "net.0"}, {"FD0", "1025"}, {"ftN1", "sink.Show"}}));
+    EXPECT_EQ(Sessions(), 0);
+    EXPECT_EQ(Caller(), std::vector<std::string>{"0 MainCmd=RUN_FAIL;sidN=DIAL1;coz=Send fail;"});
+
+    // Built here for peer 5 (as talk is): its "SessionCreate" cannot go.
+    FailLanWrites({5});
+    ASSERT_EQ(ExecDial(337, "T1", "id=0;To=5;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    harness::Sync();
+    EXPECT_EQ(Sessions(), 0);
+    ASSERT_EQ(Caller().size(), 2u);
+    EXPECT_EQ(Caller()[1], "0 MainCmd=RUN_FAIL;sidN=T1;coz=Send fail;");
+    FailLanWrites({});
+    SysRegistASLan(337, AtCaller, nullptr);
+}
+
 TEST_F(Rsc, UnstartedSessionTimesOut) {
     rsc_set_access_policy(&kCamera);
     rsc_set_check_delays(100, 100);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "clientapi/clientapi.h"
 #include "clientapi/fake/clientapi_fake.h"
 #include "gui/VYDeviceRegistry.h"
 #include "gui/VYPlayWidget.h"
@@ -361,6 +362,40 @@ private slots:
         _DevInfo stored;
         QVERIFY(FindLANMapDevInfo(id, stored, true, 0, 1));
         QCOMPARE(stored.nStatus, 1);
+    }
+
+    // A LAN call that failed in the client closes its tile with the tile's
+    // failure message at once; another call's failure touches nothing.
+    void lanCallFailureClosesTheTile()
+    {
+        ScriptedModalRunner runner;
+        Window win;
+        win.w.initCAMT();
+        win.w.slotAddDevice(QStringLiteral("CAMT000001ABCDE"), record("CAMT000001ABCDE", "Cam", true, 1), true);
+        QStandardItem* item = win.w.lanModel->item(0);
+        win.w.on_treeView_lan_doubleClicked(item->index());
+        const std::string callid = clientapi_fake::LastCallId();
+        const int tile = recordOf(item).iWidget;
+        QVERIFY(tile >= 0 && tile < VY_TILE_COUNT);
+        TestVYPlayWidget::holdPlayTimeout(arrWidgetPlay[tile]);
+
+        clientapi_fake::FireVideo("no-such-call", 0, nullptr, ClientCode::CallFailed, 0, 0, 0, 0, 0);
+        QVERIFY(clientapi_fake::Drain(30s));
+        QCoreApplication::processEvents();
+        QVERIFY(recordOf(item).bPlaying);
+        QCOMPARE(runner.records.size(), 0);
+
+        const int refreshes = count("vy_LanRefresh(");
+        clientapi_fake::FireVideo(callid.c_str(), 0, nullptr, ClientCode::CallFailed, 0, 0, 0, 0, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 1, 30000);
+        QCOMPARE(runner.records.at(0).informativeText,
+                 QStringLiteral("The requesting camera CAMT000001ABCDE video failure!\n"
+                                "The camera Cam did not answer."));
+        // As after the wait for a picture ran out: the LAN tree is asked for again.
+        QVERIFY(!arrWidgetPlay[tile]->m_widgetInfo.bPlaying);
+        QCOMPARE(count("vy_LanRefresh("), refreshes + 1);
+        QCOMPARE(count("vy_DoLanClose(\""), 1);
+        QCOMPARE(win.w.findPlayWidget(QString::fromStdString(callid)), -1);
     }
 
     void openingRefusals()

@@ -30,7 +30,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         int in[2] = {-1, -1}, out[2] = {-1, -1};
         if (outputFile.empty()) {
-            if (pipe(in) != 0 || pipe(out) != 0) {
+            // Close-on-exec: a later child must not hold this one's input open.
+            if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
                 Abandon(actions, in, out);
                 return;
             }

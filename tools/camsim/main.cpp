@@ -17,11 +17,12 @@
 // --fps 0 serves the frames as fast as the pipe takes them; --repeat serves
 // the file that many times over.
 //
-// --audio serves a G.726 file (16 kbit/s) as the listen source
-// "audio.vbAudio.Out": writes of four 84-byte blocks, each a 4-byte header
-// and 80 bytes of the file, at the audio's pace (a tail shorter than one
-// write is not served). A file ending in ".g711" is G.711 A-law (64 kbit/s),
-// served four times as fast; the camera's --user-type tells clients which. --talk-out appends what the talk sink
+// --audio serves a file of the sound the camera's --user-type announces as
+// the listen source "audio.vbAudio.Out": writes of four 84-byte blocks, each
+// a 4-byte header and 80 bytes of the file, at the audio's pace (a tail
+// shorter than one write is not served): G.726 at 16 kbit/s, G.711 A-law
+// (user types 322, 323) at 64 kbit/s, 16-bit PCM at 8 kHz (331, 332, 311,
+// 312, 313, 381, 382) at 128 kbit/s. --talk-out appends what the talk sink
 // "audio.vbAudio.In" receives to FILE.
 //
 // --announce-ms announces the camera that often as well: the LAN node
@@ -57,7 +58,8 @@
 // the pipe takes it.
 //
 // Standard output, one line per event (flushed):
-//   READY <access units>
+//   READY <frames> <units>    the video file's frames, and the units they
+//                             leave as (more units than frames: fragments)
 //   WANSYS <code>             a login result of the framework
 //   PIPERUN <pipe>            the router says a WAN pipe from here runs
 //   PIPESENT <pipe> <units> <result>  "send" wrote every unit (result: the last write's)
@@ -140,6 +142,7 @@ constexpr size_t kAudioPart = 80;
 constexpr size_t kAudioWrite = 4 * kAudioBlock;
 constexpr int kAudioWriteUs = 160000;  // 320 bytes at 16 kbit/s
 constexpr int kG711WriteUs = 40000;    // 320 bytes at 64 kbit/s
+constexpr int kPcmWriteUs = 20000;     // 320 bytes at 128 kbit/s
 
 struct Options {
     std::string video;
@@ -259,9 +262,12 @@ bool LoadAudio(const std::string& path) {
     const std::string file = whole.str();
     size_t writes = file.size() / (4 * kAudioPart);
     g_audio = file.substr(0, writes * 4 * kAudioPart);
-    const std::string g711 = ".g711";
-    if (path.size() > g711.size() && path.compare(path.size() - g711.size(), g711.size(), g711) == 0)
-        g_audio_write_us = kG711WriteUs;
+    // The pace of the sound the user type announces, as clients read it.
+    switch (g_opt.userType) {
+    case 322: case 323: g_audio_write_us = kG711WriteUs; break;
+    case 311: case 312: case 313: case 331: case 332: case 381: case 382: g_audio_write_us = kPcmWriteUs; break;
+    default: break;
+    }
     return writes > 0;
 }
 
@@ -769,7 +775,7 @@ int main(int argc, char** argv) {
     std::thread announcer(Announcer);
     std::string presence = Presence();
     LanPresent(presence.c_str(), static_cast<u32>(presence.size()));
-    Say("READY %zu", frames);
+    Say("READY %zu %zu", frames, g_units.size());
 
     std::string line;
     while (std::getline(std::cin, line)) {
