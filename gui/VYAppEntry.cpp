@@ -1,5 +1,7 @@
 #include "gui/VYAppEntry.h"
 
+#include <QDebug>
+#include <QEvent>
 #include <QFont>
 #include <QSettings>
 #include <QStandardPaths>
@@ -50,25 +52,53 @@ int applyStartLanguage(QCoreApplication& app)
     return index;
 }
 
+namespace {
+
+// Notes the window's first paint, the moment a user sees it: start-up is
+// timed to it (with QT_MESSAGE_PATTERN="%{time boot} %{message}").
+class FirstPaintNote : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            qDebug("start-up: first paint");
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 int camtroveMain(int argc, char** argv, VYMainWindowFactory& factory)
 {
+    qDebug("start-up: main");
     QApplication app(argc, argv);
+    qDebug("start-up: application");
     VYSingleInstance instance(VYSingleInstance::defaultFolder());
     if (!instance.acquire())
         return 0;
     vyInitGuiResources();
     vyNameSettingsStore(app);
     applyStartLanguage(app);
+    qDebug("start-up: language");
 
     // The forms ask for "Lucida Grande", which Linux does not have.
     QFont::insertSubstitutions(QStringLiteral("Lucida Grande"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     app.setStyleSheet(loadStyleSheet(QStringLiteral(":/files/camt.css")));
 
+    qDebug("start-up: style sheet");
     QWidget* window = factory.create();
+    qDebug("start-up: window built");
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->installEventFilter(new FirstPaintNote(window));
     centreWindow(window);
     window->show();
+    qDebug("start-up: shown");
     factory.start(window);
+    qDebug("start-up: client started");
     return app.exec();
 }

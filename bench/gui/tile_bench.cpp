@@ -1,13 +1,16 @@
 // Sixteen tiles in a 4 x 4 grid, each fed by its own producer thread that
-// paces a 720p25 H.264 clip (2 Mb/s, no B-frames, a key frame every 50) at
-// 25 frames per second on the monotonic clock, large frames in three
-// fragments, for 60 s. Reports the process's CPU, frames the queues refused,
-// pictures decoded and shown per tile, and the time from setCamtVData of a
-// frame to the end of the paint that first shows its picture.
+// paces an H.264 clip (720p25 at 2 Mb/s, or 1080p25 at 4 Mb/s; no B-frames,
+// a key frame every 50) at 25 frames per second on the monotonic clock,
+// large frames in three fragments, for 60 s. Reports the process's CPU,
+// frames the queues refused, pictures decoded and shown per tile, the time
+// from setCamtVData of a frame to the end of the paint that first shows its
+// picture, and the memory the tiles take: the process's resident set at the
+// end of the run less before the tiles were made, per tile (and its peak).
 //
 // Run it built Release, in an X server, on four cores:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" taskset -c 0-3 bench/gui/gui_tile_bench
-// VY_TILE_BENCH_SECONDS shortens the run for a try.
+// VY_TILE_BENCH_SECONDS shortens the run for a try; --benchmark_filter=720p
+// or 1080p runs one size.
 
 #include <QApplication>
 #include <QEventLoop>
@@ -25,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -55,17 +59,35 @@ double cpuSeconds()
     return ru.ru_utime.tv_sec + ru.ru_stime.tv_sec + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
 }
 
-// testsrc2 with temporal noise, so that x264 really spends about 2 Mb/s.
-std::vector<std::vector<char>> makeClip()
+// A line of /proc/self/status ("VmRSS", "VmHWM") in kB.
+long statusKb(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    const std::string prefix = std::string(key) + ":";
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            return std::atol(line.c_str() + prefix.size());
+    return 0;
+}
+
+struct Size {
+    const char* name;
+    const char* ffmpegSize;
+    const char* rate;
+};
+const Size kSizes[] = {{"720p", "1280x720", "2M"}, {"1080p", "1920x1080", "4M"}};
+
+// testsrc2 with temporal noise, so that x264 really spends the bit rate.
+std::vector<std::vector<char>> makeClip(const Size& size)
 {
     namespace fs = camt_test::fs;
-    const fs::path dir = camt_test::scratchDir() / "tile_bench_720p";
+    const fs::path dir = camt_test::scratchDir() / (std::string("tile_bench_") + size.name);
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const std::string cmd = camt_test::kFfmpeg + "-f lavfi -i testsrc2=size=1280x720:rate=25 -frames:v "
-                            + std::to_string(kClipFrames)
-                            + " -vf noise=alls=12:allf=t -c:v libx264 -pix_fmt yuv420p -bf 0 -g 50"
-                              " -b:v 2M -maxrate 2M -bufsize 1M -f image2 '"
+    const std::string cmd = camt_test::kFfmpeg + "-f lavfi -i testsrc2=size=" + size.ffmpegSize
+                            + ":rate=25 -frames:v " + std::to_string(kClipFrames)
+                            + " -vf noise=alls=12:allf=t -c:v libx264 -pix_fmt yuv420p -bf 0 -g 50 -b:v "
+                            + size.rate + " -maxrate " + size.rate + " -bufsize 1M -f image2 '"
                             + (dir / "f%03d.bin").string() + "'";
     std::vector<std::vector<char>> frames;
     if (!camt_test::shell(cmd))
@@ -148,16 +170,17 @@ double percentile(std::vector<int64_t>& v, double p)
     return v[k] / 1e6;
 }
 
-void BM_SixteenTiles720p(benchmark::State& state)
+void BM_SixteenTiles(benchmark::State& state, const Size& size)
 {
     const char* env = std::getenv("VY_TILE_BENCH_SECONDS");
     const int seconds = env ? std::max(1, std::atoi(env)) : 60;
-    const std::vector<std::vector<char>> clip = makeClip();
+    const std::vector<std::vector<char>> clip = makeClip(size);
     if (clip.size() != kClipFrames || clip[0].empty()) {
         state.SkipWithError("ffmpeg could not make the clip");
         return;
     }
     for (auto _ : state) {
+        const long rssBefore = statusKb("VmRSS");
         Timing timing;
         QWidget window;
         auto* grid = new QGridLayout(&window);
@@ -204,6 +227,8 @@ void BM_SixteenTiles720p(benchmark::State& state)
         loop.exec();
         const double cpu = cpuSeconds() - cpu0;
         const double wall = (monotonicNs() - wall0) / 1e9;
+        const long rssRun = statusKb("VmRSS");
+        const long rssPeak = statusKb("VmHWM");
         timing.measuring = false;
         stop = true;
         for (std::thread& t : producers)
@@ -211,7 +236,7 @@ void BM_SixteenTiles720p(benchmark::State& state)
 
         const long refused = timing.refused.load() - refusedBefore;
         long decodedMin = -1, shownMin = -1, shownMax = 0, decodedSum = 0, shownSum = 0;
-        std::printf("\ntile  decoded  shown   (in %.1f s; %d frames sent per tile)\n", wall,
+        std::printf("\n%s\ntile  decoded  shown   (in %.1f s; %d frames sent per tile)\n", size.name, wall,
                     static_cast<int>(wall * 25));
         for (int n = 0; n < kTiles; ++n) {
             const long d = timing.decoded[n].load() - decodedBefore[n];
@@ -231,6 +256,9 @@ void BM_SixteenTiles720p(benchmark::State& state)
         std::printf("cpu %.0f %% of 400 %%; refused %ld; latency ms p50 %.1f p95 %.1f p99 %.1f max %.1f"
                     " (%zu pictures)\n",
                     100.0 * cpu / wall, refused, p50, p95, p99, max, lat.size());
+        const double perTileMb = (rssRun - rssBefore) / 1024.0 / kTiles;
+        std::printf("memory: resident %.0f MB before the tiles, %.0f MB at the end (%.1f MB a tile), peak %.0f MB\n",
+                    rssBefore / 1024.0, rssRun / 1024.0, perTileMb, rssPeak / 1024.0);
 
         state.counters["cpu_percent"] = 100.0 * cpu / wall;
         state.counters["refused"] = static_cast<double>(refused);
@@ -243,11 +271,14 @@ void BM_SixteenTiles720p(benchmark::State& state)
         state.counters["latency_p95_ms"] = p95;
         state.counters["latency_p99_ms"] = p99;
         state.counters["latency_max_ms"] = max;
+        state.counters["rss_per_tile_mb"] = perTileMb;
+        state.counters["rss_peak_mb"] = rssPeak / 1024.0;
         for (VYPlayWidget* t : tiles)
             t->closeVideo();
     }
 }
-BENCHMARK(BM_SixteenTiles720p)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SixteenTiles, 720p, kSizes[0])->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SixteenTiles, 1080p, kSizes[1])->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 

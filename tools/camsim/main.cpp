@@ -70,6 +70,8 @@
 //   SENT <instance> <units>   the video source served the whole file
 //   ASENT <instance> <bytes>  the listen source served the whole file
 //   TALK <instance> <bytes>   the talk sink's total so far
+//   KEYOUT <instance> <ns>    a key frame (its first unit) leaves the video
+//                             source, at that CLOCK_MONOTONIC time
 //   HELD <instance> <frames>  after "hold": the video source stopped before a
 //                             key frame, having served that many whole frames
 //                             (a listen source stopping with it: bytes of
@@ -101,6 +103,7 @@ extern "C" {
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -419,6 +422,12 @@ int Serve(Instance& in, int id, char* buffer, int size, int* flags) {
     memcpy(buffer, unit.bytes.data(), unit.bytes.size());
     *flags = unit.key ? 2 : 3;  // level: key frame, or needs the one before
     const bool whole = (unit.bytes[0] & 3) == 0 || (unit.bytes[0] & 3) == 1;  // a frame or its last fragment
+    if (unit.key && ((unit.bytes[0] & 3) == 0 || (unit.bytes[0] & 3) == 3)) {
+        // On the clock a client in another process reads, to time its first picture.
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        Say("KEYOUT %d %lld", id, static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    }
     if (g_opt.fps > 0) {
         if (in.next == 0 && in.round == 0) in.due = Clock::now();
         // Fragments of one frame leave together; the next frame waits.
