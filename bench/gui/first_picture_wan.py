@@ -30,6 +30,7 @@ WAIT = 60
 HOST = "127.0.0.1"
 MONITOR = 4001
 ROUTE = 1
+BATCH = 5
 
 
 def monitor(server, main_cmd, seconds=WAIT):
@@ -54,6 +55,22 @@ def inside(server_bin, camsim, client_bin, devices, openings, workdir):
                            "-maxrate", "2M", "-bufsize", "1M", "-f", "h264", clip])
     if made.returncode != 0:
         return SKIP
+    spans = {k: [] for k in ("invite_to_keyout", "keyout_to_callback", "keyout_to_whole_frame",
+                             "keyout_to_decoded", "keyout_to_painted", "invite_to_painted")}
+    # One camera login takes seven pipes; the eighth finds the camera's link
+    # restarted (WANSYS 6) and no picture comes. Batches of five, each with
+    # fresh programs, keep clear of it.
+    done = 0
+    while done < openings:
+        batch = min(BATCH, openings - done)
+        batch_run(server_bin, camsim, client_bin, devices, clip, done, batch, spans)
+        done += batch
+    for k, v in spans.items():
+        print("%-26s median %7.1f ms  worst %7.1f ms" % (k, sorted(v)[len(v) // 2], max(v)), flush=True)
+    return 0
+
+
+def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans):
     server, _ = start_router([server_bin, "--host", HOST, "--port", "8080", "--id", "5",
                               "--service", "337:%d:RAZUVUdurod" % MONITOR, "--device-list", devices])
     processes = [server]
@@ -81,9 +98,7 @@ def inside(server_bin, camsim, client_bin, devices, openings, workdir):
         check(router.wait_report(cam_id, 11, 120, lambda t: t.get("DSTVYID") == str(client_id)) is not None,
               "the camera links to the client")
 
-        spans = {k: [] for k in ("invite_to_keyout", "keyout_to_callback", "keyout_to_whole_frame",
-                                 "keyout_to_decoded", "keyout_to_painted", "invite_to_painted")}
-        for n in range(openings):
+        for n in range(first, first + count):
             pipe = 4242 + n
             sid = "WANSESSION%04d" % n
             for p, prefix in ((client, ("CALL", "WAN 105", "SHOWN", "RESULT")), (cam, ("PIPERUN", "KEYOUT",
@@ -111,7 +126,8 @@ def inside(server_bin, camsim, client_bin, devices, openings, workdir):
             cam.send("send %d" % pipe)
             key = cam.wait_for(lambda l: l.startswith("KEYOUT %d " % pipe), WAIT)
             shown = client.wait_for(lambda l: l.startswith("SHOWN "), WAIT)
-            check(key is not None and shown is not None, "a picture (opening %d)" % n)
+            check(key is not None and shown is not None, "a picture (opening %d): key %s, client's last lines %s,"
+                  " camera's %s" % (n, key, client.seen[-4:], cam.seen[-4:]))
             keyout = int(key.split()[2])
             invite, arrived, whole, decoded, painted = (int(x) for x in shown.split()[1:])
             row = {"invite_to_keyout": keyout - invite, "keyout_to_callback": arrived - keyout,
@@ -124,8 +140,6 @@ def inside(server_bin, camsim, client_bin, devices, openings, workdir):
             check(cam.wait_for(lambda l: l.startswith("PIPESENT %d " % pipe), WAIT) is not None, "the clip is sent")
             client.send("close cam1")
             check(monitor(server, 145) is not None, "the close sends 145")
-        for k, v in spans.items():
-            print("%-26s median %7.1f ms  worst %7.1f ms" % (k, sorted(v)[len(v) // 2], max(v)), flush=True)
         return 0
     finally:
         stop_all(processes)
