@@ -57,8 +57,9 @@ def inside(server_bin, camsim, client_bin, devices, openings, workdir):
         return SKIP
     spans = {k: [] for k in ("invite_to_keyout", "keyout_to_callback", "keyout_to_whole_frame",
                              "keyout_to_decoded", "keyout_to_painted", "invite_to_painted")}
-    # Batches of five, each with fresh programs: one program pair seldom
-    # lasts twenty calls without its link to the server restarting.
+    # One camera login takes seven pipes; the eighth finds the camera's link
+    # restarted (WANSYS 6) and no picture comes. Batches of five, each with
+    # fresh programs, keep clear of it.
     done = 0
     while done < openings:
         batch = min(BATCH, openings - done)
@@ -67,19 +68,6 @@ def inside(server_bin, camsim, client_bin, devices, openings, workdir):
     for k, v in spans.items():
         print("%-26s median %7.1f ms  worst %7.1f ms" % (k, sorted(v)[len(v) // 2], max(v)), flush=True)
     return 0
-
-
-def link_camera(server, router, cam, client_id, old=None):
-    """Waits for the camera's login and links it to the client; its node id."""
-    check(cam.wait_for(lambda l: l == "WANSYS 0", WAIT) is not None, "the camera logs in")
-    login = server.wait_for(lambda l: l.startswith("LOGIN ") and int(l.split()[1]) not in (client_id, old), WAIT)
-    cam_id = int(login.split()[1])
-    check(router.wait_report(cam_id, 15, WAIT) is not None, "the camera reports a STUN address")
-    router.pump(1)
-    router.order(cam_id, connect_order(client_id, public_addresses(router, client_id)))
-    check(router.wait_report(cam_id, 11, 120, lambda t: t.get("DSTVYID") == str(client_id)) is not None,
-          "the camera links to the client")
-    return cam_id
 
 
 def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans):
@@ -99,9 +87,16 @@ def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans
 
         cam = Process([camsim, "--video", clip, "--devid", "cam1", "--wan", HOST, "8080"])
         processes.append(cam)
+        check(cam.wait_for(lambda l: l == "WANSYS 0", WAIT) is not None, "the camera logs in")
+        login = server.wait_for(lambda l: l.startswith("LOGIN ") and int(l.split()[1]) != client_id, WAIT)
+        cam_id = int(login.split()[1])
         router = Router(server)
-        check(router.wait_report(client_id, 15, WAIT) is not None, "the client reports a STUN address")
-        cam_id = link_camera(server, router, cam, client_id)
+        for node in (client_id, cam_id):
+            check(router.wait_report(node, 15, WAIT) is not None, "node %d reports a STUN address" % node)
+        router.pump(1)
+        router.order(cam_id, connect_order(client_id, public_addresses(router, client_id)))
+        check(router.wait_report(cam_id, 11, 120, lambda t: t.get("DSTVYID") == str(client_id)) is not None,
+              "the camera links to the client")
 
         for n in range(first, first + count):
             pipe = 4242 + n
@@ -110,11 +105,6 @@ def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans
                                                                                         "PIPESENT"))):
                 for x in prefix:
                     forget(p, x)
-            if any(l == "WANSYS 6" for l in cam.seen):
-                # The camera's link to the server restarted: it logs in again and is linked again.
-                forget(cam, "WANSYS")
-                print("the camera logs in again before opening %d" % n, flush=True)
-                cam_id = link_camera(server, router, cam, client_id, cam_id)
             client.send("invite cam1")
             call = client.wait_for(lambda l: l.startswith("CALL "), WAIT)
             check(call is not None and int(call.split()[2]) >= 0, "the invite is sent: %s" % call)
