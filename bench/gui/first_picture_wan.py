@@ -113,7 +113,7 @@ def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans
             check(client.wait_for(lambda l: l.startswith("WAN 105 "), WAIT) is not None, "the grant")
             router.order(client_id, [("MainCmd", 5), ("VYSIZE", 2), ("VYID1", client_id), ("VYID2", cam_id),
                                      ("Pos", 1), ("PIPEID", pipe), ("DSTVYID", client_id), ("VYID", cam_id),
-                                     ("ROUNTID", ROUTE + n)])
+                                     ("ROUNTID", ROUTE)])
             check(router.wait_report(cam_id, 20, WAIT) is not None, "the camera reports the route")
             router.order(cam_id, [("MainCmd", 7), ("PIPEID", pipe)])
             check(cam.wait_for(lambda l: l == "PIPERUN %d" % pipe, WAIT) is not None, "the camera's pipe runs")
