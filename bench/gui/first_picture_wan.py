@@ -31,6 +31,7 @@ HOST = "127.0.0.1"
 MONITOR = 4001
 ROUTE = 1
 BATCH = 5
+LOST = 15
 
 
 def monitor(server, main_cmd, seconds=WAIT):
@@ -60,11 +61,13 @@ def inside(server_bin, camsim, client_bin, devices, openings, workdir):
     # One camera login takes seven pipes; the eighth finds the camera's link
     # restarted (WANSYS 6) and no picture comes. Batches of five, each with
     # fresh programs, keep clear of it.
-    done = 0
+    done = lost = 0
     while done < openings:
         batch = min(BATCH, openings - done)
-        batch_run(server_bin, camsim, client_bin, devices, clip, done, batch, spans)
-        done += batch
+        ran, failed = batch_run(server_bin, camsim, client_bin, devices, clip, done, batch, spans)
+        done += ran
+        lost += failed
+    print("%d of %d openings showed no picture" % (lost, openings), flush=True)
     for k, v in spans.items():
         print("%-26s median %7.1f ms  worst %7.1f ms" % (k, sorted(v)[len(v) // 2], max(v)), flush=True)
     return 0
@@ -125,9 +128,13 @@ def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans
             check(start is not None, "the client answers SessionStart")
             cam.send("send %d" % pipe)
             key = cam.wait_for(lambda l: l.startswith("KEYOUT %d " % pipe), WAIT)
-            shown = client.wait_for(lambda l: l.startswith("SHOWN "), WAIT)
-            check(key is not None and shown is not None, "a picture (opening %d): key %s, client's last lines %s,"
-                  " camera's %s" % (n, key, client.seen[-4:], cam.seen[-4:]))
+            shown = client.wait_for(lambda l: l.startswith("SHOWN "), LOST)
+            if key is None or shown is None:
+                # Seen after the camera's link to the server restarted (WANSYS 6, then 0): the pipe
+                # runs, nothing reaches the client. Counted, and the next opening starts afresh.
+                print("opening %2d: no picture within %d s (key %s; camera's last lines %s)"
+                      % (n, LOST, key, cam.seen[-4:]), flush=True)
+                return n + 1 - first, 1
             keyout = int(key.split()[2])
             invite, arrived, whole, decoded, painted = (int(x) for x in shown.split()[1:])
             row = {"invite_to_keyout": keyout - invite, "keyout_to_callback": arrived - keyout,
@@ -140,7 +147,7 @@ def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans
             check(cam.wait_for(lambda l: l.startswith("PIPESENT %d " % pipe), WAIT) is not None, "the clip is sent")
             client.send("close cam1")
             check(monitor(server, 145) is not None, "the close sends 145")
-        return 0
+        return count, 0
     finally:
         stop_all(processes)
 
