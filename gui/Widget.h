@@ -115,7 +115,7 @@ public:
     // Recording.
     bool beginRecord(const int& tile);
     bool stopRecord(const int& tile);
-    void setAviAudio(char* data, int length, int tile);
+    void setAviAudio(const char* data, int length, int tile);
     bool getFreeSpace(const QString& folder);
 
     // Login and saved accounts.

@@ -297,10 +297,12 @@ void Widget::slotUpdateAVI(QByteArray videoData, short nFrameType, int iNum, sho
 
 void Widget::slotUpdateAviAudio(QByteArray data, int tile)
 {
-    setAviAudio(data.data(), data.size(), tile);
+    // Read, not written: data() would detach the copy the client's thread
+    // may still share, for nothing.
+    setAviAudio(data.constData(), data.size(), tile);
 }
 
-void Widget::setAviAudio(char* data, int length, int tile)
+void Widget::setAviAudio(const char* data, int length, int tile)
 {
     if (!validTile(tile) || !m_recordInfo[tile].bRecording || !m_recordInfo[tile].bWithAudio)
         return;

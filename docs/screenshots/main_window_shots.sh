@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Takes the main window's screenshots in this folder from camtrove-fakeapi
 # with ten scripted LAN cameras (clips made by ffmpeg) and one that never
-# sends a picture, in an X server of its own:
+# sends a picture, in an X server of its own, in English and, where a shot
+# shows a sentence, German too:
 #   bash docs/screenshots/main_window_shots.sh build/dev/gui/camtrove-fakeapi docs/screenshots
-# Needs xvfb-run, xdotool, ImageMagick's import and ffmpeg.
+# Needs xvfb-run, xdotool, xwininfo, ImageMagick's import, ffmpeg and openbox.
 set -euo pipefail
 if [ -z "${DISPLAY:-}" ] || [ -z "${VY_SHOTS_INNER:-}" ]; then
   exec env VY_SHOTS_INNER=1 xvfb-run -a -s "-noreset -screen 0 1280x800x24" bash "$0" "$@"
@@ -27,15 +28,19 @@ for i in "${!SOURCES[@]}"; do
 done
 echo "lan CAM20000 H264 $WORK/no-such-clip.h264" >> "$WORK/script.txt"
 
+# The program's language setting (3 English, 5 German) for the next start.
+LANGUAGE=3
+
 # Runs the program with the layout and the cameras to replay; leaves X, Y
 # (the window's corner) and PID set.
 start() {
   local layout="$1"; shift
-  local run="$WORK/run$layout"
+  local run="$WORK/run$layout-$LANGUAGE"
   mkdir -p "$run/config/vy" "$run/data" "$run/runtime" "$run/rec" "$run/snap"
   chmod 700 "$run/runtime"
   {
     printf '[General]\nFIRST_USE=1\nhideTool=false\nlastTabIndex=0\nlastPlayMode=%s\n' "$layout"
+    printf 'PAGE0_sysLanguage=%s\n' "$LANGUAGE"
     printf 'autoPlayLastDevice=true\nPAGE1_CRFolder=%s\nPAGE1_CFFolder=%s\n\n[LanDataListAlias]\n' "$run/rec" "$run/snap"
     for i in "${!ALIASES[@]}"; do echo "CAM1000$i=${ALIASES[$i]}"; done
     printf 'CAM20000=Side gate\n\n[lastPlayWidget]\n'
@@ -50,7 +55,8 @@ start() {
     sleep 1
     win=$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | tail -1) && [ -n "$win" ] && break
   done
-  eval "$(xdotool getwindowgeometry --shell "$win")"
+  # The client area's corner on the screen, below a title bar if any.
+  eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print "X=" $4} /Absolute upper-left Y/ {print "Y=" $4}')"
   sleep 8
 }
 stop() { kill "$PID"; wait "$PID" 2>/dev/null || true; }
@@ -60,6 +66,7 @@ at() { xdotool mousemove $(( X + $1 )) $(( Y + $2 )); }
 
 # Positions in the 940 x 590 window.
 TILE1=(177 183) TILE2=(510 183) RECORD=(755 460) TILT_UP=(741 330) TREE_ITEM=(780 118)
+LAYOUT1=(457 31) NOWHERE=(900 580)
 
 start 4
 window main_window_empty.png
@@ -90,3 +97,27 @@ start 16 CAM10000 CAM10001 CAM10002 CAM10003 CAM10004 CAM10005 CAM10006 CAM10007
 sleep 4
 window sixteen_tiles.png
 stop
+
+# Three cameras play and one never sends a picture: the 1 layout is refused
+# with a sentence in the status line, and after the play time-out (30 s) the
+# silent camera's message shows. A window manager draws the message's title.
+openbox --sm-disable > /dev/null 2>&1 &
+WM=$!
+sleep 1
+for lang in 3:en_US 5:de_DE; do
+  LANGUAGE=${lang%%:*}
+  start 4 CAM10000 CAM10001 CAM10002 CAM20000
+  at "${LAYOUT1[@]}"; xdotool click 1; sleep 0.5
+  at "${NOWHERE[@]}"; sleep 1
+  window "layout_refused_${lang#*:}.png"
+  box=""
+  for _ in $(seq 1 60); do
+    sleep 1
+    [ "$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l)" -gt 1 ] && box=1 && break
+  done
+  [ -n "$box" ] || { echo "no message box from the silent camera" >&2; exit 1; }
+  sleep 1.5
+  window "did_not_answer_${lang#*:}.png"
+  stop
+done
+kill "$WM"; wait "$WM" 2>/dev/null || true

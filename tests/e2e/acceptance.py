@@ -384,9 +384,11 @@ def more_cameras(j):
     j.at.press(up)
 
     def messages(after=0):
-        """The texts of the messages the camera took in, from line `after` on."""
+        """The texts of the messages sent to the camera, from line `after` on.
+        Peer 0 is a broadcast to every LAN device (another camera's network
+        settings, a Wi-Fi scan): one text for all, not addressed to this one."""
         return [l.split(" ", 3)[3] for l in old.lines(lambda l: True)[after:]
-                if l.startswith("COMMAND ") and len(l.split(" ", 3)) == 4]
+                if l.startswith("COMMAND ") and len(l.split(" ", 3)) == 4 and l.split(" ", 3)[1] != "0"]
 
     def moved():
         found = [re.search(r"(?:^|;)ControlPT=(\d+);", t) for t in messages(mark)]

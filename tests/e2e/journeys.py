@@ -32,8 +32,7 @@ over AT-SPI and xdotool:
   main function returns within 30 s) with nothing on standard error from a
   sanitizer or a Qt connect.
 
-Under ThreadSanitizer (e2e_journeys_tsan) only live video and teardown
-run. A failed step keeps a screenshot in the work folder (VY_E2E_KEEP
+Under ThreadSanitizer (e2e_journeys_tsan) all but login and PTZ run. A failed step keeps a screenshot in the work folder (VY_E2E_KEEP
 names a folder to copy it and the program's standard error to). Exit 77
 (skipped) without root for the namespaces, Xvfb or AT-SPI.
 """
@@ -700,9 +699,10 @@ class Journeys:
         steps = [self.live_video, self.listen, self.talk, self.recording, self.login_ptz, self.sd_download,
                  self.teardown]
         if self.sanitizer == "thread":
-            # Under ThreadSanitizer the program runs many times slower: the
-            # video and the teardown, whose threads matter most.
-            steps = [self.live_video, self.teardown]
+            # Under ThreadSanitizer the program runs many times slower: every
+            # journey that crosses threads (video, sound both ways, the
+            # recording's writer, the card's download) and the teardown.
+            steps = [self.live_video, self.listen, self.talk, self.recording, self.sd_download, self.teardown]
         for step in steps:
             print("--", step.__name__, flush=True)
             try:
