@@ -23,6 +23,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <iostream>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -253,6 +255,132 @@ void BM_FirstPictureLan(benchmark::State& state)
 }
 BENCHMARK(BM_FirstPictureLan)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// Through the test server's pipe (bench/gui/first_picture_wan.py): this
+// program is the client, spoken to by lines, in the driver's namespace. The
+// driver plays router and lays each call's pipe; the tile is bound at the
+// invite as on the LAN.
+//   login <user> <password> <host>  /  register  /  invite <devid>  /  close <devid>  /  quit
+// It prints READY, "WAN <code> <text>" for each WAN report, "CALL <callid>
+// <result>", and once the call's first picture is painted "SHOWN <invite>
+// <first unit> <whole frame> <decoded> <painted>" (CLOCK_MONOTONIC ns).
+void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void say(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+void onWan(void*, int code, char* text, int length)
+{
+    // A text comes with its length, or as a string with length 0.
+    const int shown = !text ? 0 : length > 0 ? std::min(length, 512) : int(strnlen(text, 512));
+    say("WAN %d %.*s", code, shown, text ? text : "");
+}
+
+int wanClient()
+{
+    Timing timing;
+    QWidget window;
+    auto* tile = new VYPlayWidget(&window);
+    tile->m_iWidgetNum = kTile;
+    tile->setTiming(&timing);
+    tile->resize(640, 360);
+    window.resize(640, 360);
+    window.show();
+    g_tile = tile;
+    vy_InitLAN(nullptr, onLan);
+    vy_InitVideo(nullptr, onVideo);
+    vy_InitWAN(nullptr, onWan);
+
+    std::mutex linesMutex;
+    std::vector<std::string> lines;
+    std::atomic<bool> ended{false};
+    std::thread reader([&] {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            std::lock_guard<std::mutex> lock(linesMutex);
+            lines.push_back(line);
+        }
+        ended = true;
+    });
+    say("READY");
+    std::string call;
+    int64_t invite = 0;
+    bool reported = true;
+    bool quit = false;
+    while (!quit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (!reported && timing.shown != 0) {
+            reported = true;
+            say("SHOWN %lld %lld %lld %lld %lld", (long long)invite, (long long)g_arrived.load(),
+                (long long)g_whole.load(), (long long)timing.decoded.load(), (long long)timing.shown);
+        }
+        std::vector<std::string> taken;
+        {
+            std::lock_guard<std::mutex> lock(linesMutex);
+            taken.swap(lines);
+        }
+        if (taken.empty()) {
+            if (ended)
+                break;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            continue;
+        }
+        for (const std::string& line : taken) {
+            char a[128] = {0}, b[128] = {0}, c[128] = {0};
+            char command[32] = {0};
+            std::sscanf(line.c_str(), "%31s %127s %127s %127s", command, a, b, c);
+            if (std::strcmp(command, "quit") == 0) {
+                quit = true;
+            } else if (std::strcmp(command, "login") == 0) {
+                say("RESULT login %d", vy_StartLogin(a, b, c));
+            } else if (std::strcmp(command, "register") == 0) {
+                say("RESULT register %d", vy_RegionMonServer());
+            } else if (std::strcmp(command, "invite") == 0) {
+                timing.decoded = 0;
+                timing.shown = 0;
+                g_arrived = 0;
+                g_whole = 0;
+                char callid[40] = {0};
+                invite = monotonicNs();
+                const int result = vy_DoInvite(callid, a, "H264", 0);
+                call = callid;
+                {
+                    std::lock_guard<std::mutex> lock(g_callMutex);
+                    g_call = call;
+                }
+                tile->boundPlayInfo(1, true, callid, a, "H264", "G711", nullptr);
+                tile->setPaintState(PaintWaiting);
+                reported = false;
+                say("CALL %s %d", callid, result);
+            } else if (std::strcmp(command, "close") == 0) {
+                {
+                    std::lock_guard<std::mutex> lock(g_callMutex);
+                    g_call.clear();
+                }
+                const int result = vy_DoMonCloseDialog(a, call.c_str());
+                tile->closeVideo();
+                reported = true;
+                say("RESULT close %d", result);
+            }
+        }
+    }
+    vy_QuitCamt();
+    vy_UnInitLAN();
+    g_tile = nullptr;
+    // The reader may sit in getline on a driver that keeps its end open.
+    if (ended)
+        reader.join();
+    else
+        reader.detach();
+    say("BYE");
+    return 0;
+}
+
 // Runs this program again under unshare with the LAN broadcast kept on the
 // namespace's loopback; the inner run brings the loopback up.
 int enterNamespace(int argc, char** argv)
@@ -277,6 +405,14 @@ int enterNamespace(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    const bool wan = argc > 1 && std::strcmp(argv[1], "--wan-client") == 0;
+    if (wan) {
+        if (!getenv("QT_QPA_PLATFORM") && !getenv("DISPLAY"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        QApplication app(argc, argv);
+        vyInitGuiResources();
+        return wanClient();
+    }
     if (!getenv("VY_BENCH_INSIDE"))
         return enterNamespace(argc, argv);
     if (system("ip link set lo up") != 0)

@@ -71,7 +71,9 @@
 //   ASENT <instance> <bytes>  the listen source served the whole file
 //   TALK <instance> <bytes>   the talk sink's total so far
 //   KEYOUT <instance> <ns>    a key frame (its first unit) leaves the video
-//                             source, at that CLOCK_MONOTONIC time
+//                             source, at that CLOCK_MONOTONIC time; after
+//                             "send", the first key frame into the pipe
+//                             (<instance> is then the pipe)
 //   HELD <instance> <frames>  after "hold": the video source stopped before a
 //                             key frame, having served that many whole frames
 //                             (a listen source stopping with it: bytes of
@@ -660,7 +662,14 @@ fw_net g_net;
 // (they need the one before), on the media channel.
 void SendToPipe(u32 pipe) {
     int result = 0;
+    bool keyOut = false;
     for (const Unit& unit : g_units) {
+        if (unit.key && !keyOut) {
+            keyOut = true;
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            Say("KEYOUT %u %lld", pipe, static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        }
         _VYPacketInfo info{0, static_cast<u16>(unit.key ? 2 : 3), pipe, VYTP_RTP, 2};
         result = wansend(pipe, unit.bytes.data(), static_cast<u32>(unit.bytes.size()), &info);
         if (result < 0) break;
