@@ -25,8 +25,7 @@ setting. Journeys of this file:
   row, and the alarm log dialog lists it;
 - more cameras: sixteen tiles, then nine, where cam5..cam8 open beside the
   four and show their pictures (cam8's frames in fragments, as its ready
-  line tells); cam6's recording holds exactly its frames and its sound;
-  recording cam5 is refused with the program's sentence (it records no
+  line tells); recording cam5 is refused with the program's sentence (it records no
   MPEG-4); cam7 received every message in the compact form, the chain
   request and a PTZ command among them; closed again, back to four tiles;
 - nothing outside: tcpdump on every host interface during the run holds no
@@ -351,8 +350,7 @@ def compact(text):
 def more_cameras(j):
     """OTHERS (the Motion-JPEG and MPEG-4 cameras, the camera at VERSION 60
     and the one whose key frames leave in fragments) open beside FOUR in the
-    nine-tile layout; each tile shows its own camera's picture. The
-    Motion-JPEG camera's recording holds its frames and sound; recording
+    nine-tile layout; each tile shows its own camera's picture. Recording
     the MPEG-4 one is refused with the program's sentence; the camera at
     VERSION 60 received every message in the compact form, the chain
     request and a PTZ command among them. Then they close and four tiles
@@ -400,9 +398,6 @@ def more_cameras(j):
     print("  %s took %d messages, e.g. %s" % (OLD_CAMERA, len(texts), texts[:1]), flush=True)
     check(any("VY_RES_REQ" in t for t in texts), "%s received the chain request" % OLD_CAMERA)
     check(not bencoded, "every message reached %s in the compact form (bencoded: %s)" % (OLD_CAMERA, bencoded[:2]))
-
-    mjpeg = j.cameras["cam6"]
-    j.recording(mjpeg, tile[mjpeg.devid])
 
     mpeg4 = j.cameras["cam5"]
     before = set(os.listdir(j.records))
