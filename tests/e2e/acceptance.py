@@ -25,7 +25,8 @@ setting. Journeys of this file:
   row, and the alarm log dialog lists it;
 - more cameras: sixteen tiles, then nine, where cam5..cam8 open beside the
   four and show their pictures (cam8's frames in fragments, as its ready
-  line tells); recording cam5 is refused with the program's sentence (it records no
+  line tells); cam6's recording holds exactly its frames and its sound;
+  recording cam5 is refused with the program's sentence (it records no
   MPEG-4); cam7 received every message in the compact form, the chain
   request and a PTZ command among them; closed again, back to four tiles;
 - nothing outside: tcpdump on every host interface during the run holds no
@@ -350,7 +351,8 @@ def compact(text):
 def more_cameras(j):
     """OTHERS (the Motion-JPEG and MPEG-4 cameras, the camera at VERSION 60
     and the one whose key frames leave in fragments) open beside FOUR in the
-    nine-tile layout; each tile shows its own camera's picture. Recording
+    nine-tile layout; each tile shows its own camera's picture. The
+    Motion-JPEG camera's recording holds its frames and sound; recording
     the MPEG-4 one is refused with the program's sentence; the camera at
     VERSION 60 received every message in the compact form, the chain
     request and a PTZ command among them. Then they close and four tiles
@@ -399,14 +401,18 @@ def more_cameras(j):
     check(any("VY_RES_REQ" in t for t in texts), "%s received the chain request" % OLD_CAMERA)
     check(not bencoded, "every message reached %s in the compact form (bencoded: %s)" % (OLD_CAMERA, bencoded[:2]))
 
+    mjpeg = j.cameras["cam6"]
+    j.recording(mjpeg, tile[mjpeg.devid])
+
     mpeg4 = j.cameras["cam5"]
-    before = set(os.listdir(j.records))
+    records = j.record_folder()
+    before = set(os.listdir(records))
     j.select_tile(tile[mpeg4.devid])
     record_button = j.panel_button("Record")
     j.at.press(record_button)
     refused = REFUSED % mpeg4.video
     check(j.at.wait_named(refused, "label") is not None, "recording %s is refused: \"%s\"" % (mpeg4.devid, refused))
-    check(not j.checked(record_button) and set(os.listdir(j.records)) == before,
+    check(not j.checked(record_button) and set(os.listdir(records)) == before,
           "the Record button ends unchecked, and no file is made")
 
     closer = j.at.wait_named("Close video", "push button")

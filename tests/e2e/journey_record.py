@@ -14,7 +14,6 @@ from e2e_harness import WAIT, Failed, check, until
 
 AUDIO_AND_VIDEO = "Record audio and video"
 VIDEO_ONLY = "Record video only"
-CONF = ("config", "vy", "camtrove.conf")
 # Enough for a few key frames of the still at 1280x720.
 RECORDED_BYTES = 150 * 1024
 RECORD_SECONDS = 5
@@ -29,20 +28,6 @@ CAMERA = "cam4"
 def camera_id(j):
     """The camera this journey records: CAMERA, or else the setting's first."""
     return CAMERA if CAMERA in j.cameras else list(j.cameras)[0]
-
-
-def stored(j, key):
-    """A value of the program's settings file, as text ("" when absent)."""
-    path = os.path.join(j.desktop.home, *CONF)
-    try:
-        with open(path, errors="replace") as f:
-            for line in f:
-                name, _, value = line.rstrip("\n").partition("=")
-                if name == key:
-                    return value
-    except OSError:
-        pass
-    return ""
 
 
 def checked(j, o):
@@ -138,7 +123,7 @@ def set_preference(j):
     check(ok is not None and until(lambda: enabled(j, ok), WAIT, 0.2), "the Ok button is enabled")
     j.click(ok)
     check(until(lambda: not j.at.showing(prefs), WAIT, 0.5), "Ok closes the preferences dialog")
-    check(until(lambda: stored(j, "PAGE1_RecordSetting") == "true", WAIT, 0.5),
+    check(until(lambda: j.stored("PAGE1_RecordSetting") == "true", WAIT, 0.5),
           "the settings store \"%s\"" % AUDIO_AND_VIDEO)
 
 
@@ -300,7 +285,7 @@ def video_search(j, devid, name):
 
 def record(j):
     set_preference(j)
-    folder = stored(j, "PAGE1_CRFolder")
+    folder = j.stored("PAGE1_CRFolder")
     check(folder != "", "the recording folder is set (%s)" % folder)
     devid = camera_id(j)
     item = open_camera(j, devid)

@@ -371,7 +371,7 @@ def stored_alias(j, devid):
     """The alias the program keeps in its settings file for a LAN camera."""
     section = None
     try:
-        with open(os.path.join(j.desktop.home, "config", "vy", "camtrove.conf"), errors="replace") as f:
+        with open(j.settings_file(), errors="replace") as f:
             for line in f:
                 line = line.rstrip("\n")
                 if line.startswith("["):

@@ -206,10 +206,32 @@ class Journeys:
             return None
         return until(shown, seconds, 1)
 
+    def settings_file(self):
+        return os.path.join(self.desktop.home, "config", "vy", "camtrove.conf")
+
+    def stored(self, key):
+        """A value of the program's settings file, as text ("" when absent)."""
+        try:
+            with open(self.settings_file(), errors="replace") as f:
+                for line in f:
+                    name, _, value = line.rstrip("\n").partition("=")
+                    if name == key:
+                        return value
+        except OSError:
+            pass
+        return ""
+
+    def record_folder(self):
+        """Where the program records now. The preferences dialog stores the
+        folder in its own form (ending in /Videos), so a journey after it
+        must not assume the folder written at the start."""
+        folder = self.stored("PAGE1_CRFolder") or self.records
+        os.makedirs(folder, exist_ok=True)
+        return folder
+
     def start_program(self):
         """The program with its settings written first; once its window shows."""
-        conf = os.path.join(self.desktop.home, "config", "vy", "camtrove.conf")
-        with open(conf, "w") as f:
+        with open(self.settings_file(), "w") as f:
             f.write("[General]\nFIRST_USE=1\ncloseMainWindow=2\naccountServerHost=%s\n"
                     "PAGE1_CRFolder=%s\nPAGE1_RecordSetting=true\n" % (SERVER_IP, self.records))
         self.err = os.path.join(self.workdir, "camtrove.err")
@@ -526,16 +548,16 @@ class Journeys:
         line = camera.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.Out"), WAIT, opened)
         check(line is not None, "the camera opens its listen source")
         listen = line.split()[1]
-        os.makedirs(self.records, exist_ok=True)
-        before = set(os.listdir(self.records))
+        records = self.record_folder()
+        before = set(os.listdir(records))
         # Held before a key frame while the recording starts, the camera's
         # next frame is the first the file may hold, and the frames served
         # until the next hold are the ones it must hold.
         first, heard = self.hold(camera, source, listen)
         self.toggle("Record", True)
-        files = until(lambda: sorted(set(os.listdir(self.records)) - before), WAIT, 0.5)
+        files = until(lambda: sorted(set(os.listdir(records)) - before), WAIT, 0.5)
         check(files and len(files) == 1 and files[0].endswith(".avi"), "a recording file is made (%s)" % files)
-        avi = os.path.join(self.records, files[0])
+        avi = os.path.join(records, files[0])
         camera.send("go")
         # Four seconds of the camera's frames in the file, however slowly they come.
         check(until(lambda: self.avi_chunks(avi)[0] >= 4 * self.fps, WAIT * 2, 0.5),
