@@ -119,6 +119,21 @@ void onVideo(void*, const char* callid, unsigned instance, char* data, int lengt
     g_tile->setCamtVData(frame);
 }
 
+// The run's one tile, shown in `window` and fed by the LAN and video callbacks.
+VYPlayWidget* showTile(QWidget& window, Timing& timing)
+{
+    auto* tile = new VYPlayWidget(&window);
+    tile->m_iWidgetNum = kTile;
+    tile->setTiming(&timing);
+    tile->resize(640, 360);
+    window.resize(640, 360);
+    window.show();
+    g_tile = tile;
+    vy_InitLAN(nullptr, onLan);
+    vy_InitVideo(nullptr, onVideo);
+    return tile;
+}
+
 bool waitUntil(const std::function<bool()>& done, int ms)
 {
     const int64_t deadline = monotonicNs() + int64_t(ms) * 1'000'000;
@@ -179,15 +194,7 @@ void BM_FirstPictureLan(benchmark::State& state)
     }
     Timing timing;
     QWidget window;
-    auto* tile = new VYPlayWidget(&window);
-    tile->m_iWidgetNum = kTile;
-    tile->setTiming(&timing);
-    tile->resize(640, 360);
-    window.resize(640, 360);
-    window.show();
-    g_tile = tile;
-    vy_InitLAN(nullptr, onLan);
-    vy_InitVideo(nullptr, onVideo);
+    VYPlayWidget* tile = showTile(window, timing);
     if (!waitUntil([] { return vy_LanRefresh() == 0 && g_handle.load() > 0; }, 60000)) {
         state.SkipWithError("the camera was not found");
         vy_UnInitLAN();
@@ -285,15 +292,7 @@ int wanClient()
 {
     Timing timing;
     QWidget window;
-    auto* tile = new VYPlayWidget(&window);
-    tile->m_iWidgetNum = kTile;
-    tile->setTiming(&timing);
-    tile->resize(640, 360);
-    window.resize(640, 360);
-    window.show();
-    g_tile = tile;
-    vy_InitLAN(nullptr, onLan);
-    vy_InitVideo(nullptr, onVideo);
+    VYPlayWidget* tile = showTile(window, timing);
     vy_InitWAN(nullptr, onWan);
 
     std::mutex linesMutex;

@@ -23,8 +23,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "MeshRelay"))
-from overlay_harness import (LAN_ENV, SKIP, Process, Router, bdecode, bencode, check,  # noqa: E402
-                             connect_order, namespace_main, public_addresses, start_router, stop_all)
+from overlay_harness import (LAN_ENV, SKIP, Process, Router, bdecode, bencode, check, link,  # noqa: E402
+                             namespace_main, start_router, stop_all, stun_reported)
 
 WAIT = 60
 HOST = "127.0.0.1"
@@ -94,12 +94,8 @@ def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans
         login = server.wait_for(lambda l: l.startswith("LOGIN ") and int(l.split()[1]) != client_id, WAIT)
         cam_id = int(login.split()[1])
         router = Router(server)
-        for node in (client_id, cam_id):
-            check(router.wait_report(node, 15, WAIT) is not None, "node %d reports a STUN address" % node)
-        router.pump(1)
-        router.order(cam_id, connect_order(client_id, public_addresses(router, client_id)))
-        check(router.wait_report(cam_id, 11, 120, lambda t: t.get("DSTVYID") == str(client_id)) is not None,
-              "the camera links to the client")
+        stun_reported(router, (client_id, cam_id), WAIT)
+        check(link(router, cam_id, client_id), "the camera links to the client")
 
         for n in range(first, first + count):
             pipe = 4242 + n

@@ -259,6 +259,20 @@ def connect_order(target, addresses):
     return pairs
 
 
+def stun_reported(router, nodes, seconds):
+    """Waits until each node reported its STUN address (15), then for the
+    other endpoints' answers."""
+    for node in nodes:
+        check(router.wait_report(node, 15, seconds) is not None, "node %d reports a STUN address" % node)
+    router.pump(1)
+
+
+def link(router, opener, target, seconds=120):
+    """Orders `opener` to connect to `target`'s STUN addresses; true once it reports the link (11)."""
+    router.order(opener, connect_order(target, public_addresses(router, target)))
+    return router.wait_report(opener, 11, seconds, lambda text: text.get("DSTVYID") == str(target)) is not None
+
+
 def check(condition, message):
     if not condition:
         print("FAIL:", message)

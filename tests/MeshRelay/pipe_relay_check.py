@@ -20,7 +20,7 @@ import os
 import sys
 import time
 
-from overlay_harness import Process, Router, check, connect_order, namespace_main, public_addresses, start_router
+from overlay_harness import Process, Router, check, link, namespace_main, start_router, stun_reported
 
 HOST = "127.0.0.1"
 PIPE = 4242
@@ -35,12 +35,6 @@ def node_ids(router, count, seconds):
         router.pump(0.2)
     order = [int(line.split()[1]) for line in router.server.seen if line.startswith("LOGIN ")]
     return order[:count]
-
-
-def link(router, opener, target, seconds=120):
-    """Orders `opener` to connect to `target`'s STUN addresses; true once it reports the link (11)."""
-    router.order(opener, connect_order(target, public_addresses(router, target)))
-    return router.wait_report(opener, 11, seconds, lambda text: text.get("DSTVYID") == str(target)) is not None
 
 
 def inside(server_bin, node_bin, workdir):
@@ -62,9 +56,7 @@ def inside(server_bin, node_bin, workdir):
             check(nodes[name].wait_for(lambda line: line == "STATUS 9", 120) is not None, name + " links to the server")
             check(len(node_ids(router, len(nodes), 60)) == len(nodes), name + " logs in")
         d, r, s = node_ids(router, 3, 1)
-        for node in (d, r):
-            check(router.wait_report(node, 15, 60) is not None, "node %d reports a STUN address" % node)
-        router.pump(1)  # the other endpoints' answers
+        stun_reported(router, (d, r), 60)
 
         check(link(router, r, d), "the relay links to the destination")
         check(link(router, s, r), "the source links to the relay")

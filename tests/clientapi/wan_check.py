@@ -24,8 +24,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import (LAN_ENV, SKIP, Process, Router, bdecode, bencode, check,  # noqa: E402
-                             connect_order, namespace_main, public_addresses, start_router, stop_all)
+from overlay_harness import (LAN_ENV, SKIP, Process, Router, bdecode, bencode, check, link,  # noqa: E402
+                             namespace_main, start_router, stop_all, stun_reported)
 import saved_files  # noqa: E402
 
 WAIT = 60
@@ -108,12 +108,8 @@ def inside(server_bin, camsim, client_bin, devices, workdir):
         login = server.wait_for(lambda l: l.startswith("LOGIN ") and int(l.split()[1]) != client_id, WAIT)
         cam_id = int(login.split()[1])
         router = Router(server)
-        for node in (client_id, cam_id):
-            check(router.wait_report(node, 15, WAIT) is not None, "node %d reports a STUN address" % node)
-        router.pump(1)
-        router.order(cam_id, connect_order(client_id, public_addresses(router, client_id)))
-        check(router.wait_report(cam_id, 11, 120, lambda t: t.get("DSTVYID") == str(client_id)) is not None,
-              "the camera links to the client")
+        stun_reported(router, (client_id, cam_id), WAIT)
+        check(link(router, cam_id, client_id), "the camera links to the client")
 
         # The call.
         client.send("wan-invite cam1 H264 0")
