@@ -65,23 +65,6 @@ constexpr u32 kHangupQuietMs = 1500;
 constexpr u64 kHangupSettleMs = 10000;
 constexpr int kHangupPollMs = 20;
 
-// A peer's stream also carries its other sessions (live video beside an SD
-// download), so it may never go quiet. A session whose own pipe has carried
-// nothing for the quiet time, while no gap awaits a resend, has taken in all
-// the peer sent it before the hang-up: anything missing would show as a gap
-// under the newer packets that keep arriving. Bounded: the oldest entry gives
-// way and its session falls back to the stream's quiet.
-struct SessionPipe {
-    u32 peer;
-    u32 pipe;
-    std::string sid;
-    u64 last_data;
-};
-constexpr size_t kSessionPipesMax = 256;
-std::mutex g_pipes_mutex;
-std::deque<SessionPipe> g_pipes;
-std::atomic<bool> g_pipes_any{false};
-
 // Set on the command-queue thread while a session ends by its peer's
 // hang-up (a LAN peer's once its stream settled).
 thread_local bool t_peer_hangup = false;
@@ -90,16 +73,41 @@ thread_local bool t_peer_hangup = false;
 // keeps its origin and is never relayed to the server.
 thread_local bool t_lan_origin = false;
 
+// A peer's stream also carries its other sessions (live video beside an SD
+// download), so it may never go quiet. A session whose own pipe has carried
+// nothing for the quiet time, while no gap awaits a resend, has taken in all
+// the peer sent it before the hang-up: anything missing would show as a gap
+// under the newer packets that keep arriving. A session's pipe is noted when
+// the session is made and watched only from its peer's hang-up on, so that
+// media packets pay one atomic load while no hang-up is settling. Bounded:
+// the oldest entry gives way and its session falls back to the stream's quiet.
+struct SessionPipe {
+    u32 peer;
+    u32 pipe;
+    std::string sid;
+    bool watched;
+    u64 last_data;  // while watched
+};
+constexpr size_t kSessionPipesMax = 256;
+std::mutex g_pipes_mutex;
+std::deque<SessionPipe> g_pipes;
+std::atomic<int> g_pipes_watched{0};
+
 bool is_pipe_name(const char* name) { return name && strncmp(name, "net.", 4) == 0; }
+
+// The caller holds g_pipes_mutex.
+void pipe_erase(std::deque<SessionPipe>::iterator it) {
+    if (it->watched) g_pipes_watched.fetch_sub(1, std::memory_order_relaxed);
+    g_pipes.erase(it);
+}
 
 void pipe_add(u32 peer, const char* sid, const TreeRequest& request) {
     for (u32 i = 0; i < request.length; ++i) {
         const MNodeInfo& e = request.elements[i];
         if (!is_pipe_name(e.name) || e.fd < 1) continue;
         std::lock_guard<std::mutex> lock(g_pipes_mutex);
-        if (g_pipes.size() >= kSessionPipesMax) g_pipes.pop_front();
-        g_pipes.push_back(SessionPipe{peer, static_cast<u32>(e.fd), sid, g_clock.load()()});
-        g_pipes_any.store(true, std::memory_order_relaxed);
+        if (g_pipes.size() >= kSessionPipesMax) pipe_erase(g_pipes.begin());
+        g_pipes.push_back(SessionPipe{peer, static_cast<u32>(e.fd), sid, false, 0});
         return;
     }
 }
@@ -108,18 +116,30 @@ void pipe_forget(u32 peer, const char* sid) {
     std::lock_guard<std::mutex> lock(g_pipes_mutex);
     for (auto it = g_pipes.begin(); it != g_pipes.end(); ++it)
         if (it->peer == peer && it->sid == sid) {
-            g_pipes.erase(it);
+            pipe_erase(it);
             break;
         }
-    g_pipes_any.store(!g_pipes.empty(), std::memory_order_relaxed);
+}
+
+// From the peer's hang-up on, the session's pipe counts as busy until its
+// data stops for the quiet time.
+void pipe_watch(u32 peer, const char* sid) {
+    std::lock_guard<std::mutex> lock(g_pipes_mutex);
+    for (SessionPipe& p : g_pipes)
+        if (p.peer == peer && p.sid == sid && !p.watched) {
+            p.watched = true;
+            p.last_data = g_clock.load()();
+            g_pipes_watched.fetch_add(1, std::memory_order_relaxed);
+            return;
+        }
 }
 
 void pipe_data(u32 peer, u32 pipe) {
-    if (!g_pipes_any.load(std::memory_order_relaxed)) return;
+    if (g_pipes_watched.load(std::memory_order_relaxed) == 0) return;
     const u64 now = g_clock.load()();
     std::lock_guard<std::mutex> lock(g_pipes_mutex);
     for (SessionPipe& p : g_pipes)
-        if (p.peer == peer && p.pipe == pipe) p.last_data = now;
+        if (p.watched && p.peer == peer && p.pipe == pipe) p.last_data = now;
 }
 
 // 1 the session's pipe is quiet, 0 not yet, -1 not known.
@@ -127,7 +147,7 @@ int pipe_quiet(u32 peer, const char* sid, u32 quietMs) {
     const u64 now = g_clock.load()();
     std::lock_guard<std::mutex> lock(g_pipes_mutex);
     for (const SessionPipe& p : g_pipes)
-        if (p.peer == peer && p.sid == sid) return now - p.last_data >= quietMs ? 1 : 0;
+        if (p.peer == peer && p.sid == sid && p.watched) return now - p.last_data >= quietMs ? 1 : 0;
     return -1;
 }
 
@@ -270,6 +290,7 @@ void peer_hangup(const RscSender& from, const char* sid) {
         queue_hangup(from, sid, true);
         return;
     }
+    pipe_watch(from.peer, sid);
     // No stream to the peer any more (-1): what did not arrive never will.
     const int settled = stream_settled(from.peer, sid);
     if (settled != 0) {
