@@ -23,8 +23,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "MeshRelay"))
-from overlay_harness import (LAN_ENV, SKIP, Process, Router, bdecode, bencode, check, link,  # noqa: E402
-                             namespace_main, start_router, stop_all, stun_reported)
+from overlay_harness import (LAN_ENV, SKIP, Process, bdecode, bencode, check, namespace_main,  # noqa: E402
+                             start_router, stop_all, wan_camera)
 
 WAIT = 60
 HOST = "127.0.0.1"
@@ -88,14 +88,8 @@ def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans
         client.send("register")
         check(client.wait_for(lambda l: l.startswith("WAN 101 1"), WAIT) is not None, "registered")
 
-        cam = Process([camsim, "--video", clip, "--devid", "cam1", "--wan", HOST, "8080"])
-        processes.append(cam)
-        check(cam.wait_for(lambda l: l == "WANSYS 0", WAIT) is not None, "the camera logs in")
-        login = server.wait_for(lambda l: l.startswith("LOGIN ") and int(l.split()[1]) != client_id, WAIT)
-        cam_id = int(login.split()[1])
-        router = Router(server)
-        stun_reported(router, (client_id, cam_id), WAIT)
-        check(link(router, cam_id, client_id), "the camera links to the client")
+        cam, cam_id, router = wan_camera(server, [camsim, "--video", clip, "--devid", "cam1", "--wan", HOST, "8080"],
+                                         client_id, processes, WAIT)
 
         for n in range(first, first + count):
             pipe = 4242 + n

@@ -273,6 +273,23 @@ def link(router, opener, target, seconds=120):
     return router.wait_report(opener, 11, seconds, lambda text: text.get("DSTVYID") == str(target)) is not None
 
 
+def wan_camera(server, command, client_id, processes, seconds):
+    """Starts a simulated camera (`command`, ending in its --wan options),
+    waits for its login, and has the router link it to the client: (its
+    process, its node id, the Router). The process joins `processes` at once,
+    so a failed check still stops it."""
+    cam = Process(command)
+    processes.append(cam)
+    check(cam.wait_for(lambda l: l == "WANSYS 0", seconds) is not None, "the camera logs in")
+    login = server.wait_for(lambda l: l.startswith("LOGIN ") and int(l.split()[1]) != client_id, seconds)
+    check(login is not None, "the server sees the camera's login")
+    cam_id = int(login.split()[1])
+    router = Router(server)
+    stun_reported(router, (client_id, cam_id), seconds)
+    check(link(router, cam_id, client_id), "the camera links to the client")
+    return cam, cam_id, router
+
+
 def check(condition, message):
     if not condition:
         print("FAIL:", message)

@@ -24,8 +24,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import (LAN_ENV, SKIP, Process, Router, bdecode, bencode, check, link,  # noqa: E402
-                             namespace_main, start_router, stop_all, stun_reported)
+from overlay_harness import (LAN_ENV, SKIP, Process, bdecode, bencode, check, namespace_main,  # noqa: E402
+                             start_router, stop_all, wan_camera)
 import saved_files  # noqa: E402
 
 WAIT = 60
@@ -102,14 +102,8 @@ def inside(server_bin, camsim, client_bin, devices, workdir):
         check(len([l for l in client.seen if l.startswith("WAN 102 ")]) == 2, "one text per item")
 
         # The camera logs in; the router links it to the client.
-        cam = Process([camsim, "--video", clip, "--devid", "cam1", "--wan", HOST, "8080"])
-        processes.append(cam)
-        check(cam.wait_for(lambda l: l == "WANSYS 0", WAIT) is not None, "the camera logs in")
-        login = server.wait_for(lambda l: l.startswith("LOGIN ") and int(l.split()[1]) != client_id, WAIT)
-        cam_id = int(login.split()[1])
-        router = Router(server)
-        stun_reported(router, (client_id, cam_id), WAIT)
-        check(link(router, cam_id, client_id), "the camera links to the client")
+        cam, cam_id, router = wan_camera(server, [camsim, "--video", clip, "--devid", "cam1", "--wan", HOST, "8080"],
+                                         client_id, processes, WAIT)
 
         # The call.
         client.send("wan-invite cam1 H264 0")
