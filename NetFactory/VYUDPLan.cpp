@@ -215,9 +215,9 @@ std::string VYUDPLan::OwnTag() {
 
 // ---------------------------------------------------------------- statuses
 
-// A failed try (6) goes no further up.
+// A failed try (6) goes up too: whatever waits for that link gives up now.
 void VYUDPLan::StatusUpdate(u32, u32 peerId, u16 status, const std::string& ip, u16 port, u32 version) {
-    if (status == VYNETS_FAIL || !ApplyStatus(peerId, status, ip, port, version)) return;
+    if (!ApplyStatus(peerId, status, ip, port, version)) return;
     const u16 lanIndex = static_cast<u16>(peerId & 0xFFFF);
     if (IsKnownStatus(status)) {
         if (m_listener) m_listener->UpdateUDPLanStatus(lanIndex, m_endpointId, status);

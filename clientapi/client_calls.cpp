@@ -33,9 +33,7 @@ bool NewSession(char* callid, char* sid) {
 }
 
 int Dial(int handle, const std::string& chain, const char* sid) {
-    if (chain.empty()) return -1;
-    clientapi_detail::AwaitLanLink(handle);
-    return ExecDial(AS_CLIENT, sid, chain.c_str());
+    return chain.empty() ? -1 : clientapi_detail::DialLan(handle, sid, chain);
 }
 
 }  // namespace

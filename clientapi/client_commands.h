@@ -20,15 +20,18 @@ inline constexpr char kCommandNode[] = "video.vbVideo.MPEG4";
 std::string EncodeMessage(Dict* dict);
 
 // Sends the message to a LAN device's service `code` (a handle of 0 is every
-// device) and destroys it. NetSendLan's result, -1 when nothing was written.
-// A device whose link is still coming up is waited for first.
+// device) and destroys it. NetSendLan's result, -1 when nothing was written;
+// 0 when the device's link is still coming up and the text waits for it
+// (never on the caller's thread).
 int SendMessageLan(int handle, u32 code, Dict* dict);
 int SendTextLan(int handle, u32 code, const std::string& text);
 
-// A device found a moment ago may still be linking: a send or a dial to it
-// waits for its link, at most this long, instead of failing.
-inline constexpr int kLanLinkWaitMs = 3000;
-void AwaitLanLink(int handle);
+// Dials a chain to a LAN device as client (ExecDial) without waiting for its
+// link: 0 when dialled or held for the link, -1 when refused at once. A held
+// dial that never goes out is reported as the call's failure.
+int DialLan(int handle, const char* sid, const std::string& chain);
+// Tells the GUI that the LAN call with this call id failed here.
+void ReportCallFailed(const char* sid);
 
 // Runs `change` on a device's cached description ("eventInbandDesc") or
 // presence ("LocalData") text under the one cache lock; `change` returns

@@ -101,6 +101,11 @@ std::string MaskedText(const char* text, size_t length) {
     return out;
 }
 
+void ReportCallFailed(const char* sid) {
+    slots().video.Call(sid, 0u, static_cast<char*>(nullptr), static_cast<int>(ClientCode::CallFailed), short{0},
+                       short{0}, short{0}, short{0}, short{0});
+}
+
 void CreateCaches() {
     std::lock_guard<std::mutex> lock(g_cache_mutex);
     g_caches = true;
@@ -196,9 +201,7 @@ int OnLocalreceiveDataBuf(u32 peer, u32 length, char* data) {
         // Raised here (peer 0) for a call this client dialled: told now, not
         // when the GUI gives up waiting.
         const char* sid = DictGetStr(dict, "sidN");
-        if (peer == 0 && sid)
-            slots().video.Call(sid, 0u, static_cast<char*>(nullptr), static_cast<int>(ClientCode::CallFailed),
-                               short{0}, short{0}, short{0}, short{0}, short{0});
+        if (peer == 0 && sid) ReportCallFailed(sid);
     } else if (mainNumber == 17) {
         OnReLocalDevInfo(dict, text.c_str(), peer);
     } else if (mainNumber == 124) {

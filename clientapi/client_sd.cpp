@@ -108,8 +108,7 @@ int DoLanDowSdData(char* callid, int handle, const char* recFile, int lParam) {
     std::string chain = LanSdChain(handle, sid, recFile, lParam);
     if (chain.empty()) return -1;
     SdDialled(sid);
-    AwaitLanLink(handle);
-    return ExecDial(AS_CLIENT, sid, chain.c_str());
+    return DialLan(handle, sid, chain);
 }
 
 int DoMonSDReadData(const char* devid, int page, int pageSize, int) {

@@ -14,6 +14,7 @@
 #include "clientapi/text_values.h"
 #include "framework/asc.h"
 #include "framework/init.h"
+#include "framework/rsc.h"
 
 namespace clientapi_detail {
 
@@ -24,15 +25,23 @@ std::string EncodeMessage(Dict* dict) {
     return n > 0 ? std::string(text.data(), static_cast<size_t>(n)) : std::string();
 }
 
-void AwaitLanLink(int handle) {
-    if (handle > 0 && LanLinkWait(static_cast<u32>(handle), kLanLinkWaitMs) == 0)
-        fprintf(stderr, "LAN device %d: no link after %d ms\n", handle, kLanLinkWaitMs);
-}
-
 int SendTextLan(int handle, u32 code, const std::string& text) {
     if (text.empty() || handle < 0) return -1;
-    AwaitLanLink(handle);
-    return NetSendLan(static_cast<u32>(handle), code, text.data(), static_cast<u32>(text.size()));
+    if (handle == 0) return NetSendLan(0, code, text.data(), static_cast<u32>(text.size()));
+    const u32 peer = static_cast<u32>(handle);
+    // A device still linking gets the text once its link is up; a settings
+    // request then ends with its own answer or its time-out.
+    return LanSendLinked(
+        peer, std::string(), [peer, code, text] { return NetSendLan(peer, code, text.data(), static_cast<u32>(text.size())); },
+        [handle] { fprintf(stderr, "LAN device %d: no link, a command was not sent\n", handle); });
+}
+
+int DialLan(int handle, const char* sid, const std::string& chain) {
+    if (handle <= 0 || !sid) return -1;
+    std::string dialled(sid);
+    return LanSendLinked(
+        static_cast<u32>(handle), dialled, [dialled, chain] { return ExecDial(AS_CLIENT, dialled.c_str(), chain.c_str()); },
+        [dialled] { ReportCallFailed(dialled.c_str()); });
 }
 
 int SendMessageLan(int handle, u32 code, Dict* dict) {

@@ -10,7 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -18,6 +18,7 @@
 #include "Utils/cpacket.h"
 #include "framework/asc.h"
 #include "framework/fwnet.h"
+#include "framework/lan_links.h"
 #include "framework/mque.h"
 #include "framework/rsevents.h"
 #include "framework/sysrecord.h"
@@ -52,38 +53,103 @@ using fw_detail::sys;
 
 namespace {
 
-// LAN links as the link callback reports them: a peer is in the table while
-// a try to it is under way (false) or its link is up (true). On the heap: a
-// thread still waiting at exit must not find it gone.
+// LAN links as the link callback reports them, and the sends held for a
+// link coming up. On the heap: a thread still using it at exit must not find
+// it gone.
+constexpr u32 kLanHoldMs = 3000;        // a held send waits this long for its link
+constexpr u32 kLanFailMemoryMs = 5000;  // a failed try refuses sends this long
+
 struct LanLinks {
     std::mutex mutex;
-    std::condition_variable changed;
-    std::map<u16, bool> peers;
+    fw_detail::LanLinkTable table{kLanHoldMs, kLanFailMemoryMs};
 };
 LanLinks& lan_links() {
     static LanLinks* links = new LanLinks;
     return *links;
 }
 
-void lan_link_report(u16 peer, bool up) {
-    LanLinks& links = lan_links();
-    {
-        std::lock_guard<std::mutex> lock(links.mutex);
-        if (up)
-            links.peers[peer] = true;
-        else
-            links.peers.erase(peer);
-    }
-    links.changed.notify_all();
+u64 now_ms() {
+    using namespace std::chrono;
+    return static_cast<u64>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void lan_links_forget() {
+using Held = std::vector<fw_detail::HeldSend>;
+
+// Runs `job` on the framework's worker, never on the caller's thread: the
+// callers hold locks of the transport or wait on the GUI. Without a worker
+// (stopped) it is dropped.
+template <class Job>
+void on_worker(int delay_ms, Job job) {
+    tq_t* q = tq_system();
+    if (!q) return;
+    auto* owned = new Job(std::move(job));
+    tq_func run = [](int, void* user, unsigned, char**) {
+        std::unique_ptr<Job> job(static_cast<Job*>(user));
+        (*job)();
+    };
+    if (!tq_post_v(q, delay_ms, run, owned, static_cast<const char*>(nullptr))) delete owned;
+}
+
+void report_failed(Held failed) {
+    if (failed.empty()) return;
+    on_worker(0, [failed = std::move(failed)]() mutable {
+        for (fw_detail::HeldSend& s : failed)
+            if (s.failed) s.failed();
+    });
+}
+
+// Sends what was held for a link now up, oldest first, one at a time so
+// that nothing sent meanwhile overtakes it.
+void flush_held(u16 peer) {
+    on_worker(0, [peer] {
+        LanLinks& links = lan_links();
+        fw_detail::HeldSend next;
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(links.mutex);
+                if (!links.table.next_to_send(peer, &next)) return;
+            }
+            if (next.send() < 0 && next.failed) next.failed();
+        }
+    });
+}
+
+void expire_held() {
+    Held failed;
+    {
+        LanLinks& links = lan_links();
+        std::lock_guard<std::mutex> lock(links.mutex);
+        links.table.expire(now_ms(), &failed);
+    }
+    report_failed(std::move(failed));
+}
+
+void lan_link_report(u16 peer, u16 status) {
     LanLinks& links = lan_links();
+    Held failed;
+    bool flush = false;
     {
         std::lock_guard<std::mutex> lock(links.mutex);
-        links.peers.clear();
+        if (status == VYNETS_SUCCESS || status == VYNETS_CONNECTED)
+            flush = links.table.up(peer);
+        else if (status == VYNETS_FAIL)
+            links.table.try_failed(peer, now_ms(), &failed);
+        else
+            links.table.lost(peer, &failed);
     }
-    links.changed.notify_all();
+    if (flush) flush_held(peer);
+    report_failed(std::move(failed));
+}
+
+// report: false when nobody is left to tell (the framework is stopping).
+void lan_links_forget(bool report) {
+    LanLinks& links = lan_links();
+    Held failed;
+    {
+        std::lock_guard<std::mutex> lock(links.mutex);
+        links.table.clear(&failed);
+    }
+    if (report) report_failed(std::move(failed));
 }
 
 // Between SysInit and SysExit.
@@ -184,7 +250,7 @@ void SysExit(void) {
     fw_session hooks = session();
     if (hooks.uninit) hooks.uninit();
     if (sys().lan.exchange(-1) >= 0) fwnet()->UnInitLAN();
-    lan_links_forget();
+    lan_links_forget(false);
     fwnet()->NetClose();
     cdef_uninit();
     fw_set_output(nullptr);
@@ -199,34 +265,58 @@ int LanNetworking(int on) {
     }
     sys().lan = -1;
     fwnet()->UnInitLAN();
-    lan_links_forget();
+    lan_links_forget(true);
     return -1;
 }
 
-int LanLinkWait(u32 peer, int timeout_ms) {
-    if (peer == 0 || peer > 0xffff || sys().lan.load() < 0) return -1;
-    u16 id = static_cast<u16>(peer);
+}  // extern "C"
+
+int LanSendLinked(u32 peer, const std::string& key, std::function<int()> send, std::function<void()> failed) {
+    if (!send || peer == 0 || peer > 0xffff || sys().lan.load() < 0) return -1;
+    const u16 id = static_cast<u16>(peer);
     LanLinks& links = lan_links();
-    auto state = [&] {  // under the lock: 1 up, 0 a try under way, -1 none
-        auto it = links.peers.find(id);
-        return it == links.peers.end() ? -1 : it->second ? 1 : 0;
-    };
+    fw_detail::HeldSend held;
+    held.key = key;
+    held.send = std::move(send);
+    held.failed = std::move(failed);
+    fw_detail::LanLinkTable::Ask ask;
     {
         std::lock_guard<std::mutex> lock(links.mutex);
-        if (state() == 1) return 1;
-        links.peers.emplace(id, false);
+        ask = links.table.request(id, now_ms(), held);
     }
-    // Opens the link, or tries again when a try is under way; that it came
-    // up is reported through the link callback.
-    int opened = fwnet()->LANConRemoteHostInfo(id);
-    std::unique_lock<std::mutex> lock(links.mutex);
-    if (opened > 0) links.peers[id] = true;
-    if (opened < 0 && state() == 0) links.peers.erase(id);
-    if (opened == 0)
-        links.changed.wait_for(lock, std::chrono::milliseconds(timeout_ms > 0 ? timeout_ms : 0),
-                               [&] { return state() != 0; });
-    return state();
+    using Ask = fw_detail::LanLinkTable::Ask;
+    switch (ask) {
+    case Ask::Send: return held.send();
+    case Ask::Refuse: return -1;
+    case Ask::Hold: break;
+    case Ask::Open: {
+        // Opens the link, or tries again when a try is under way; the try's
+        // end comes through the link callback.
+        int opened = fwnet()->LANConRemoteHostInfo(id);
+        fw_detail::HeldSend own;
+        Held others;
+        bool flush;
+        {
+            std::lock_guard<std::mutex> lock(links.mutex);
+            flush = links.table.opened(id, opened, held.id, &own, &others);
+        }
+        if (flush) flush_held(id);
+        report_failed(std::move(others));
+        if (own.send) return -1;  // refused while still ours to answer for
+        break;
+    }
+    }
+    on_worker(static_cast<int>(kLanHoldMs) + 1, [] { expire_held(); });
+    return 0;
 }
+
+void LanSendCancel(const std::string& key) {
+    LanLinks& links = lan_links();
+    std::lock_guard<std::mutex> lock(links.mutex);
+    links.table.cancel(key);
+}
+
+extern "C" {
 
 void on_wan_callback(u32 id, u16 type, u16 len, char* data) {
     if (sys().wan.load() < 0) {
@@ -278,15 +368,21 @@ void on_lan_callback(u16 who, u16 channel, u16 type, u16 len, char* data) {
         FW_LOG(LOG_LEVEL_WARNING, "on_lan_callback: lan not avaliable");
         return;
     }
-    if (type == VYNETS_FAIL || type == VYNETS_DISCONNECT || type == VYNETS_CONOUT) {
-        lan_link_report(who, false);
+    if (type == VYNETS_FAIL) {
+        // A try that failed: what waits for the link gives up. Not a loss of
+        // the peer: its sessions and presence stay as they are.
+        lan_link_report(who, type);
+        return;
+    }
+    if (type == VYNETS_DISCONNECT || type == VYNETS_CONOUT) {
+        lan_link_report(who, type);
         char text[128];
         int n = snprintf(text, sizeof text, "MainCmd=LocalData;status=10;VYID=%u;ErrorCode=%u;", who, type);
         asdispatch(get_lan_cdef(), who, 0, text, static_cast<u32>(n + 1));
         return;
     }
     if (type == VYNETS_SUCCESS || (type == VYNETS_CONNECTED && !data)) {
-        lan_link_report(who, true);
+        lan_link_report(who, type);
         FW_LOG(LOG_LEVEL_INFO, "LAN peer %u linked", who);
         return;
     }

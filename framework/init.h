@@ -48,10 +48,6 @@ void SysExit(void);
 int LanNetworking(int on);
 int sys_wan_state(void);
 int sys_lan_state(void);
-// Waits at most timeout_ms for the LAN link to a peer, opening it when none is
-// up: 1 when it is up, 0 when it did not come up in time, -1 when the LAN is
-// off, the peer is unknown or its link was lost meanwhile.
-int LanLinkWait(u32 peer, int timeout_ms);
 
 void on_wan_callback(u32 id, u16 type, u16 len, char* data);
 void on_lan_callback(u16 who, u16 channel, u16 type, u16 len, char* data);
@@ -91,4 +87,21 @@ const void* on_login_resp(u32 code, u32 length, char* data);
 
 #ifdef __cplusplus
 }
+#endif
+
+#ifdef __cplusplus
+#include <functional>
+#include <string>
+
+// Sends to a LAN peer without waiting for its link. A link that is up takes
+// the send at once: send()'s result. Otherwise the link is opened and the
+// send held (a few seconds at most, a bounded number) and 0 returned: it goes
+// out on the framework's worker once the link is up, in the order sent, and
+// `failed` (may be empty) is told there when it never will (the try failed,
+// its time ran out, send() failed or the LAN stopped). -1 at once when the
+// LAN is off, the peer is unknown, a try to it failed a moment ago or too
+// much is held.
+int LanSendLinked(u32 peer, const std::string& key, std::function<int()> send, std::function<void()> failed);
+// Held sends with this key are dropped, unsent and unreported.
+void LanSendCancel(const std::string& key);
 #endif

@@ -533,6 +533,7 @@ int ExecDial(u32 as_code, const char* sid, const char* chain) {
 
 int RSCHangup(int, const char* sid) {
     if (!sid) return -1;
+    LanSendCancel(sid);  // a dial still waiting for its link never goes
     size_t length = strlen(sid) + 1;
     if (length > SID_MAX) return -1;
     return cmdq_push("Tree_destroy_branch", Tree_destroy_branch, nullptr, sid, static_cast<u32>(length)) ? 0 : -1;

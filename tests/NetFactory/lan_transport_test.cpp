@@ -235,10 +235,12 @@ TEST(LanTransport, StatusEntryAndStreamDispatch) {
     u16 port = 0;
     auto lan = StartLan(&rec, port, 5);
     ASSERT_TRUE(lan);
+    // A failed try goes up: whoever waits for that link learns it now.
     lan->StatusUpdate(1, 11, VYNETS_FAIL, "127.0.0.1", 7000, 0);
     lan->StatusUpdate(1, 0x1000B, 11, "127.0.0.1", 7000, 0);
-    ASSERT_EQ(rec.statuses.size(), 1u);
-    EXPECT_EQ(rec.statuses[0], std::make_pair(u32(11), u16(11)));
+    ASSERT_EQ(rec.statuses.size(), 2u);
+    EXPECT_EQ(rec.statuses[0], std::make_pair(u32(11), u16(VYNETS_FAIL)));
+    EXPECT_EQ(rec.statuses[1], std::make_pair(u32(11), u16(11)));
     EXPECT_EQ(rec.lastEndpoint, 5u);
 
     std::string frame = wanwire::HeadRun(VYTP_STATUS, 0, 0, "x");

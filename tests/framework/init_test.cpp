@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <future>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <regex>
 #include <string>
 #include <vector>
@@ -361,53 +364,96 @@ TEST(Sending, LanEnvelopeAndLinkReports) {
     EXPECT_TRUE(g_lan_seen.empty());
 }
 
-// A peer found a moment ago may still be linking: the wait ends as soon as
-// its link is reported up, and at once for a peer the transport does not
-// know, a link already up, a link lost meanwhile or the LAN stopping.
-TEST(Sending, LanLinkWaitEndsWithTheLink) {
-    using std::chrono::steady_clock;
-    const int kLong = 60000;  // never reached while the test passes
-    EXPECT_EQ(LanLinkWait(5, kLong), -1) << "LAN off";
-    ASSERT_EQ(LanNetworking(1), 1);
-    struct Case {
-        const char* what;
-        int connect;                 // what the transport's connect gives
-        u16 report;                  // the status reported meanwhile, 0 none
-        int timeout;
-        int result;
-    } cases[] = {
-        {"linked by this node", 0, VYNETS_SUCCESS, kLong, 1},
-        {"linked by the peer", 0, VYNETS_CONNECTED, kLong, 1},
-        {"lost while waited for", 0, VYNETS_CONOUT, kLong, -1},
-        {"already up", 1, 0, kLong, 1},
-        {"unknown to the transport", -1, 0, kLong, -1},
-        {"never comes up", 0, 0, 50, 0},
+// A send to a peer whose link is coming up never waits on the caller: it is
+// held and goes out once the link is reported up, in order; it fails (told on
+// the framework's worker) when the try fails or the LAN stops; after a failed
+// try the next send is refused at once; a hang-up takes back a held send.
+TEST(Sending, LanSendLinkedHoldsUntilTheLink) {
+    std::mutex mutex;
+    std::vector<std::string> failed;
+    auto sender = [](u16 peer, std::string text) {
+        return [peer, text] { return NetSendLan(peer, 337, text.data(), static_cast<u32>(text.size())); };
     };
-    u16 peer = 40;
-    for (const Case& c : cases) {
-        ++peer;
-        fake_net::SetLanConnectResult(c.connect);
-        int asked = fake_net::LanConnectCalls();
-        std::future<int> waited = std::async(std::launch::async, [&] { return LanLinkWait(peer, c.timeout); });
-        if (c.report) {
-            // Reported once the wait has asked: a report before it is the "already up" case.
-            ASSERT_TRUE(fake_net::WaitLanConnectCalls(asked + 1)) << c.what;
-            fake_net::InjectLan(peer, 0, c.report, "", true);
-        }
-        ASSERT_EQ(waited.wait_for(std::chrono::seconds(30)), std::future_status::ready) << c.what;
-        EXPECT_EQ(waited.get(), c.result) << c.what;
-    }
-    // Reported up: no connect is asked for again.
-    fake_net::SetLanConnectResult(-1);
-    EXPECT_EQ(LanLinkWait(41, kLong), 1);
-    // A stop wakes a waiter.
+    auto failure = [&](std::string what) {
+        return [&, what] {
+            std::lock_guard<std::mutex> lock(mutex);
+            failed.push_back(what);
+        };
+    };
+    // The failures are told on the framework's worker: waited for generously.
+    auto eventually = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 6000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return done();
+    };
+    auto failures = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return failed;
+    };
+    auto texts_in = [](const std::vector<Write>& writes, u16 peer) {
+        std::vector<std::string> out;
+        for (const Write& w : writes)
+            if (w.lan && w.destination == peer) out.push_back(w.bytes);
+        return out;
+    };
+    auto texts_to = [&](u16 peer) { return texts_in(fake_net::Writes(), peer); };
+    EXPECT_EQ(LanSendLinked(5, "", sender(5, "a=1;"), nullptr), -1) << "LAN off";
+    ASSERT_EQ(LanNetworking(1), 1);
+    fake_net::ClearWrites();
+
+    // Held while the try is under way, sent in order once the link is up.
     fake_net::SetLanConnectResult(0);
     int asked = fake_net::LanConnectCalls();
-    std::future<int> stopped = std::async(std::launch::async, [&] { return LanLinkWait(99, kLong); });
-    ASSERT_TRUE(fake_net::WaitLanConnectCalls(asked + 1));
+    EXPECT_EQ(LanSendLinked(41, "", sender(41, "n=1;"), failure("41")), 0);
+    EXPECT_EQ(LanSendLinked(41, "", sender(41, "n=2;"), failure("41")), 0);
+    EXPECT_EQ(fake_net::LanConnectCalls(), asked + 1) << "one try for both";
+    EXPECT_TRUE(texts_to(41).empty());
+    fake_net::InjectLan(41, 0, VYNETS_SUCCESS, "", true);
+    ASSERT_TRUE(fake_net::WaitWrites([&](const std::vector<Write>& w) { return texts_in(w, 41).size() == 2; }));
+    EXPECT_EQ(texts_to(41), (std::vector<std::string>{"n=1;", "n=2;"}));
+    // Up: what follows goes out without a new try.
+    fake_net::SetLanConnectResult(-1);
+    EXPECT_EQ(LanSendLinked(41, "", sender(41, "n=3;"), failure("41")), 0);
+    ASSERT_TRUE(fake_net::WaitWrites([&](const std::vector<Write>& w) { return texts_in(w, 41).size() == 3; }));
+    EXPECT_EQ(fake_net::LanConnectCalls(), asked + 1);
+
+    // A link the transport reports up at once, and a peer it does not know.
+    fake_net::SetLanConnectResult(1);
+    EXPECT_EQ(LanSendLinked(42, "", sender(42, "b=1;"), failure("42")), 0);
+    ASSERT_TRUE(fake_net::WaitWrites([&](const std::vector<Write>& w) { return texts_in(w, 42).size() == 1; }));
+    fake_net::SetLanConnectResult(-1);
+    EXPECT_EQ(LanSendLinked(43, "", sender(43, "c=1;"), failure("43")), -1);
+
+    // A failed try fails what is held, and refuses what follows at once.
+    fake_net::SetLanConnectResult(0);
+    EXPECT_EQ(LanSendLinked(44, "", sender(44, "d=1;"), failure("44 held")), 0);
+    fake_net::InjectLan(44, 0, VYNETS_FAIL, "", true);
+    fake_net::Drain();
+    ASSERT_TRUE(eventually([&] { return failures().size() == 1; }));
+    EXPECT_EQ(failures(), (std::vector<std::string>{"44 held"}));
+    asked = fake_net::LanConnectCalls();
+    EXPECT_EQ(LanSendLinked(44, "", sender(44, "d=2;"), failure("44 again")), -1);
+    EXPECT_EQ(fake_net::LanConnectCalls(), asked) << "no new try while the failure is fresh";
+    // A late failure report does not end a link that is up.
+    fake_net::InjectLan(41, 0, VYNETS_FAIL, "", true);
+    fake_net::Drain();
+    EXPECT_EQ(LanSendLinked(41, "", sender(41, "n=4;"), failure("41")), 0);
+    ASSERT_TRUE(fake_net::WaitWrites([&](const std::vector<Write>& w) { return texts_in(w, 41).size() == 4; }));
+    EXPECT_TRUE(texts_to(44).empty());
+
+    // A hang-up takes its held dial back; the others still go.
+    EXPECT_EQ(LanSendLinked(45, "sid-a", sender(45, "e=1;"), failure("45 a")), 0);
+    EXPECT_EQ(LanSendLinked(45, "sid-b", sender(45, "e=2;"), failure("45 b")), 0);
+    LanSendCancel("sid-a");
+    fake_net::InjectLan(45, 0, VYNETS_CONNECTED, "", true);
+    ASSERT_TRUE(fake_net::WaitWrites([&](const std::vector<Write>& w) { return texts_in(w, 45).size() == 1; }));
+    EXPECT_EQ(texts_to(45), (std::vector<std::string>{"e=2;"}));
+
+    // Stopping the LAN fails what is held.
+    EXPECT_EQ(LanSendLinked(46, "", sender(46, "f=1;"), failure("46")), 0);
     EXPECT_EQ(LanNetworking(0), -1);
-    ASSERT_EQ(stopped.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    EXPECT_EQ(stopped.get(), -1);
+    ASSERT_TRUE(eventually([&] { return failures().size() == 2; }));
+    EXPECT_EQ(failures().back(), "46");
+    EXPECT_TRUE(texts_to(46).empty());
     fake_net::SetLanConnectResult(1);
 }
 
