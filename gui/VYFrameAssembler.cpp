@@ -4,6 +4,14 @@
 
 VYFrameAssembler::Step VYFrameAssembler::add(int fragment, const char* data, int length)
 {
+    const bool partial = m_state != 0;
+    const Step step = take(fragment, data, length);
+    m_lost = step == Step::Dropped || (partial && (fragment == kWhole || fragment == kFirst));
+    return step;
+}
+
+VYFrameAssembler::Step VYFrameAssembler::take(int fragment, const char* data, int length)
+{
     if (length < 0 || (length > 0 && data == nullptr)) {
         reset();
         return Step::Dropped;

@@ -3,7 +3,8 @@
 // A camera that cuts at its payload size sends first+last for a frame of one
 // to two payloads and more middles for larger ones: every in-order run is
 // one frame. A run that breaks, or grows past the limit, loses only its own
-// frame.
+// frame, and says so: frames that follow may need it. The tile and the
+// recorder share the limit, so the recorder loses no frame the tile shows.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +26,9 @@ public:
 
     // One piece of `length` bytes (at least `length` readable at `data`).
     Step add(int fragment, const char* data, int length);
+    // True when the last add() lost a frame or part of one: the piece was
+    // dropped, or a partial frame was given up for a new first or whole one.
+    bool lost() const { return m_lost; }
 
     char* data() { return m_buffer.get(); }
     int size() const { return m_length; }
@@ -37,9 +41,11 @@ public:
     void release();
 
 private:
+    Step take(int fragment, const char* data, int length);
     bool append(const char* data, int length);
 
     std::unique_ptr<char[]> m_buffer; // kMaxFrame bytes, made at the first first fragment
     int m_length = 0;
     int m_state = 0;
+    bool m_lost = false;
 };

@@ -274,7 +274,11 @@ void Widget::slotUpdateAVI(QByteArray videoData, short nFrameType, int iNum, sho
     _RecordInfo& rec = m_recordInfo[iNum];
     const char* bytes = videoData.constData();
     int length = videoData.size();
-    switch (rec.frame.add(bitFlag, bytes, length)) {
+    const VYFrameAssembler::Step step = rec.frame.add(bitFlag, bytes, length);
+    // Frames that follow a lost one may need it: nothing until a key frame.
+    if (rec.frame.lost())
+        rec.bWaitKeyFrame = true;
+    switch (step) {
     case VYFrameAssembler::Step::Held:
     case VYFrameAssembler::Step::Dropped:
         return;

@@ -11,7 +11,9 @@ cmake -S "$ROOT" -B "$B" "${GEN[@]}" -DCMAKE_BUILD_TYPE=Release -DVY_SANITIZE=no
 cmake --build "$B" -j "$JOBS"
 
 APP="$B/gui/camtrove"
-if [ -x "$APP" ]; then
-  exec "$APP" "$@"
+if [ ! -x "$APP" ]; then
+  echo "run.sh: the build finished but $APP is missing" >&2
+  exit 1
 fi
-echo "Built everything there is so far; the desktop program is not runnable yet (its main window is not built)."
+exec "$APP" "$@"
+

@@ -12,6 +12,7 @@ server's grant, the pipe from the camera to the client laid by the router
 (played here), "SessionCreate" for it, and the camera writing its clip into
 the pipe from the key frame on (KEYOUT). The client reports when its first
 picture was decoded and painted, on the same clock. Then the call is closed.
+Every opening runs on the same programs and logins, with a pipe of its own.
 
 The median and worst of each span are printed, as first_picture_bench prints
 them on the LAN. The router's part is this script, so invite -> key counts
@@ -30,7 +31,6 @@ WAIT = 60
 HOST = "127.0.0.1"
 MONITOR = 4001
 ROUTE = 1
-BATCH = 5
 LOST = 15
 
 
@@ -58,22 +58,17 @@ def inside(server_bin, camsim, client_bin, devices, openings, workdir):
         return SKIP
     spans = {k: [] for k in ("invite_to_keyout", "keyout_to_callback", "keyout_to_whole_frame",
                              "keyout_to_decoded", "keyout_to_painted", "invite_to_painted")}
-    # One camera login takes seven pipes; the eighth finds the camera's link
-    # restarted (WANSYS 6) and no picture comes. Batches of five, each with
-    # fresh programs, keep clear of it.
-    done = lost = 0
-    while done < openings:
-        batch = min(BATCH, openings - done)
-        ran, failed = batch_run(server_bin, camsim, client_bin, devices, clip, done, batch, spans)
-        done += ran
-        lost += failed
+    lost = run(server_bin, camsim, client_bin, devices, clip, openings, spans)
     print("%d of %d openings showed no picture" % (lost, openings), flush=True)
     for k, v in spans.items():
-        print("%-26s median %7.1f ms  worst %7.1f ms" % (k, sorted(v)[len(v) // 2], max(v)), flush=True)
+        if v:
+            print("%-26s median %7.1f ms  worst %7.1f ms" % (k, sorted(v)[len(v) // 2], max(v)), flush=True)
     return 0
 
 
-def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans):
+def run(server_bin, camsim, client_bin, devices, clip, openings, spans):
+    """The openings, one after another; how many showed no picture."""
+    lost = 0
     server, _ = start_router([server_bin, "--host", HOST, "--port", "8080", "--id", "5",
                               "--service", "337:%d:RAZUVUdurod" % MONITOR, "--device-list", devices])
     processes = [server]
@@ -91,7 +86,7 @@ def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans
         cam, cam_id, router = wan_camera(server, [camsim, "--video", clip, "--devid", "cam1", "--wan", HOST, "8080"],
                                          client_id, processes, WAIT)
 
-        for n in range(first, first + count):
+        for n in range(openings):
             pipe = 4242 + n
             sid = "WANSESSION%04d" % n
             for p, prefix in ((client, ("CALL", "WAN 105", "SHOWN", "RESULT")), (cam, ("PIPERUN", "KEYOUT",
@@ -107,7 +102,9 @@ def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans
             router.order(client_id, [("MainCmd", 5), ("VYSIZE", 2), ("VYID1", client_id), ("VYID2", cam_id),
                                      ("Pos", 1), ("PIPEID", pipe), ("DSTVYID", client_id), ("VYID", cam_id),
                                      ("ROUNTID", ROUTE)])
-            check(router.wait_report(cam_id, 20, WAIT) is not None, "the camera reports the route")
+            # This pipe's own report: the earlier openings' are still among the server's lines.
+            check(router.wait_report(cam_id, 20, WAIT, lambda text: text.get("PIPEID") == str(pipe)) is not None,
+                  "the camera reports the route of pipe %d" % pipe)
             router.order(cam_id, [("MainCmd", 7), ("PIPEID", pipe)])
             check(cam.wait_for(lambda l: l == "PIPERUN %d" % pipe, WAIT) is not None, "the camera's pipe runs")
             server.send("payload %d 100 %s" % (client_id, bencode([
@@ -120,11 +117,14 @@ def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans
             key = cam.wait_for(lambda l: l.startswith("KEYOUT %d " % pipe), WAIT)
             shown = client.wait_for(lambda l: l.startswith("SHOWN "), LOST)
             if key is None or shown is None:
-                # Seen after the camera's link to the server restarted (WANSYS 6, then 0): the pipe
-                # runs, nothing reaches the client. Counted, and the next opening starts afresh.
-                print("opening %2d: no picture within %d s (key %s; camera's last lines %s)"
-                      % (n, LOST, key, cam.seen[-4:]), flush=True)
-                return n + 1 - first, 1
+                # Not expected: counted, the call closed, and the next opening goes on.
+                print("opening %2d: no picture within %d s (the camera's key frame into pipe %d: %s; its last "
+                      "lines %s)" % (n, LOST, pipe, key, cam.seen[-4:]), flush=True)
+                lost += 1
+                cam.wait_for(lambda l: l.startswith("PIPESENT %d " % pipe), WAIT)
+                client.send("close cam1")
+                check(monitor(server, 145) is not None, "the close sends 145")
+                continue
             keyout = int(key.split()[2])
             invite, arrived, whole, decoded, painted = (int(x) for x in shown.split()[1:])
             row = {"invite_to_keyout": keyout - invite, "keyout_to_callback": arrived - keyout,
@@ -137,7 +137,7 @@ def batch_run(server_bin, camsim, client_bin, devices, clip, first, count, spans
             check(cam.wait_for(lambda l: l.startswith("PIPESENT %d " % pipe), WAIT) is not None, "the clip is sent")
             client.send("close cam1")
             check(monitor(server, 145) is not None, "the close sends 145")
-        return count, 0
+        return lost
     finally:
         stop_all(processes)
 

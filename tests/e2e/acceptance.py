@@ -423,8 +423,7 @@ def more_cameras(j):
         mark = camera.mark()
         j.select_tile(tile[devid])
         j.click(closer)
-        check(camera.wait_for(lambda l: l == "CLOSE %s" % source, WAIT, mark) is not None,
-              "Close video closes %s's tile" % devid)
+        camera.expect("CLOSE %s" % source, "Close video closes %s's tile" % devid, WAIT, mark)
     j.layout("Four screen", 4)
 
 
@@ -468,8 +467,8 @@ def alarm(j):
         # A camera alarms the clients it has heard from: the program may not be one yet.
         mark = camera.mark()
         camera.send("alarm")
-        line = camera.wait_for(lambda l: l.startswith("ALARMED "), WAIT, after=mark)
-        if line and line.split()[1] != "0":
+        line = camera.expect("ALARMED <clients>", "%s sends its alarm" % devid, WAIT, mark)
+        if line.split()[1] != "0":
             return line
         time.sleep(2)
         return None

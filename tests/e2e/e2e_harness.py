@@ -14,7 +14,9 @@ program and the cameras hear each other and nothing reaches the host's network.
 
 The camera. Any program that keeps the contract below can stand in for the
 built camsim: VY_E2E_CAMERA is its command line (split at blanks), to which
-the harness adds the options. The journeys rely on nothing else of it.
+the harness adds the options. The journeys rely on nothing else of it: the
+lines below are all they send it and all they read of it (the test
+e2e_contract holds the journeys to this list).
 
   Command line (the harness gives the first group always, the rest where a
   journey needs them):
@@ -41,25 +43,37 @@ the harness adds the options. The journeys rely on nothing else of it.
                           its file name without extension
     --describe ITEMS      "key=value;" items added to the description it
                           sends each client
-  Ready line: "READY <frames> <units>" on standard output once it announces
-  itself: the video file's frames and the units they leave as (more units
-  than frames: some frames leave in fragments).
-  Standard input, a control a line: "hold" (its video sources stop before
-  their next key frame, and its listen sources with them), "go" (they go on
-  from now), "alarm" (a motion alarm to every client it has heard from),
-  "quit" (as the end of input: it ends).
-  Standard output, the lines the journeys read:
-    OPEN <instance> <source name>   /   CLOSE <instance>
+  Standard input, a control a line:
+    hold        its video sources stop before their next key frame, and its
+                listen sources with them
+    go          they go on from now
+    alarm       a motion alarm to every client it has heard from
+    silent      requests for its alarm e-mail settings are taken in and
+                left unanswered
+    answer      they are answered again
+    quit        as the end of input: it ends
+  Standard output, a line each as it happens; the journeys read these:
+    READY <frames> <units>          once it announces itself: the video
+                                    file's frames and the units they leave
+                                    as (more units than frames: some frames
+                                    leave in fragments)
+    OPEN <instance> <source name>   a source or the talk sink opened
+    CLOSE <instance>                it closed
     HELD <instance> <count>         after "hold": the whole frames (video) or
                                     bytes of F (listen) served so far
     TALK <instance> <bytes>         the talk sink's total
     COMMAND <peer> <code> <text>    a message taken in at code 100 or 337,
-                                    its text as it arrived
+                                    its text as it arrived; peer 0 when it
+                                    came to every LAN device
     ALARMED <clients>               "alarm" went to that many clients
-    WIFISCAN <peer>                 it answered a WiFi scan
-    NETCHANGED <MainCmd>  /  IGNORED <MainCmd>  a network command taken, or
-                                    left as naming another camera
-    MAILFTP SET <SubCmd>  /  SDPARAM SET  e-mail, FTP or SD settings stored
+    WIFISCAN <peer>                 it was asked for a WiFi scan
+    NETCHANGED <MainCmd>            a network command naming it, taken
+    IGNORED <MainCmd>               one naming another camera, left
+    MAILFTP SET <SubCmd>            e-mail (207) or FTP (235) settings stored
+    SDPARAM SET                     SD recording settings stored
+    SILENT                          after "silent"
+    ANSWERING                       after "answer"
+    MAILFTP SILENT <SubCmd>         a settings request left unanswered
 """
 import array
 import ctypes
@@ -176,6 +190,15 @@ class Network:
             subprocess.run(["ip", "netns", "del", name], stderr=subprocess.DEVNULL)
 
 
+def line_matches(seen, line):
+    """Whether a printed line begins with the words of `line` (a tuple: of
+    any of them), where a word in <angle brackets> stands for any one word."""
+    if not isinstance(line, str):
+        return any(line_matches(seen, l) for l in line)
+    want, got = line.split(), seen.split()
+    return len(got) >= len(want) and all(w == g or (w[0] == "<" and w[-1] == ">") for w, g in zip(want, got))
+
+
 class Process:
     """A program whose standard output is read by lines (kept in `seen`)."""
 
@@ -207,18 +230,34 @@ class Process:
         with self.lock:
             return [line for line in self.seen if test(line)]
 
-    def wait_for(self, test, seconds=WAIT, after=0):
-        """The first line from index `after` on that test accepts; None after `seconds`."""
+    def wait_for(self, line, seconds=WAIT, after=0, test=None):
+        """The first line from index `after` on that `line` names (see
+        line_matches) and test(line), when given, accepts; None after `seconds`."""
         deadline = time.monotonic() + seconds
         with self.changed:
             while True:
-                for line in self.seen[after:]:
-                    if test(line):
-                        return line
+                for seen in self.seen[after:]:
+                    if line_matches(seen, line) and (test is None or test(seen)):
+                        return seen
                 left = deadline - time.monotonic()
                 if left <= 0 or self.ended:
                     return None
                 self.changed.wait(min(left, 0.5))
+
+    def expect(self, line, what, seconds=WAIT, after=0, test=None):
+        """wait_for's line, checked as `what`; the failure names the line, and
+        says so when the program never printed a line of its first word."""
+        found = self.wait_for(line, seconds, after, test)
+        if found is None:
+            lines = (line,) if isinstance(line, str) else line
+            never = [l for l in lines if not self.lines(lambda seen: line_matches(seen, l.split()[0]))]
+            raise Failed("%s: %s printed no line %s %s%s" % (
+                what, self.name, " or ".join('"%s"' % l for l in lines),
+                "before it ended" if self.ended else "within %d s" % seconds,
+                "; none of its lines starts with %s" % " or ".join('"%s"' % l.split()[0] for l in never)
+                if never else ""))
+        print("ok:", what, flush=True)
+        return found
 
     def mark(self):
         with self.lock:

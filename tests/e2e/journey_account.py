@@ -162,8 +162,7 @@ def register(j):
     _fill(j, dialog, [USER, PASSWORDS[0], PASSWORDS[0], USER + "@example.net"], "registration")
     _submit(j, dialog, "registration")
     _expect_message(j, "Registration success", "the new name is registered")
-    check(j.server.wait_for(lambda l: l.startswith("LOGIN "), WAIT, mark) is not None,
-          "the test server took the registration")
+    j.server.expect("LOGIN", "the test server took the registration", WAIT, mark)
 
 
 def sign_in(j):
@@ -182,7 +181,7 @@ def sign_in(j):
         # Without a key store to keep the password a warning comes first.
         if j.at.message_box() is not None:
             j.at.answer_message(seconds=5)
-        return j.server.wait_for(lambda l: l.startswith("LOGIN "), 1, mark)
+        return j.server.wait_for("LOGIN", 1, mark)
     check(until(signed_in, WAIT * 2, 0.5) is not None, "the test server takes the login of the new name")
     tree = j.at.wait_named("Account cameras", None, WAIT * 2)
     check(tree is not None, "the account tree shows")
@@ -200,8 +199,7 @@ def change_passwords(j):
         _fill(j, dialog, [old, new, new], "password change %d" % number)
         _submit(j, dialog, "password change %d" % number)
         _expect_message(j, "Change password success.", "password change %d is accepted" % number)
-        check(j.server.wait_for(lambda l: l.startswith("PAYLOAD 999 "), WAIT, mark) is not None,
-              "password change %d went to the account service" % number)
+        j.server.expect("PAYLOAD 999", "password change %d went to the account service" % number, WAIT, mark)
 
 
 def add_and_rename(j, tree):
@@ -230,8 +228,8 @@ def add_and_rename(j, tree):
     with _server_held(j):
         _submit(j, dialog, "rename")
         check(_activate(j, manage, "Camera Management"), "the camera management dialog is the active window")
-    check(j.server.wait_for(lambda l: l.startswith("MONITOR ") and bencoded(l, "DEVNAME") == RENAMED, WAIT,
-                            mark) is not None, "the test server takes the new alias")
+    j.server.expect("MONITOR", "the test server takes the new alias", WAIT, mark,
+                    lambda l: bencoded(l, "DEVNAME") == RENAMED)
     renamed = until(lambda: j.at.find(lambda o: o.name == RENAMED and o.getRoleName() == "list item", manage),
                     WAIT, 0.5)
     check(renamed is not None, "the camera management dialog shows the new alias")

@@ -258,11 +258,11 @@ def closed(j, box):
 
 def command(lines, after, items, what):
     """The first message the camera took in after `after` that holds every item."""
-    line = lines.wait_for(lambda l: l.startswith("COMMAND") and all(i in l for i in items), WAIT, after)
+    line = lines.wait_for("COMMAND", WAIT, after, lambda l: all(i in l for i in items))
     if line is None:
         for seen in lines.lines(lambda l: l.startswith("COMMAND"))[-3:]:
             print("  camera took in:", seen, flush=True)
-    check(line is not None, "the camera receives %s: %s" % (what, " ".join(items)))
+    check(line is not None, "the camera receives %s (a COMMAND line holding %s)" % (what, " ".join(items)))
     return line
 
 
@@ -281,7 +281,7 @@ def alarm_email(j, devid, lines):
                           wire("alertEmail", "%s@cams.test" % devid), wire("smtpServer", "smtp.cams.test"),
                           wire("Prot", 2525), wire("smtpUser", "mailer"), wire("Psw", "p=w;d"), wire("Count", 2),
                           wire("encrytype", 2), wire("sdmove", 0), wire("ioin", 1)], "the alarm e-mail settings")
-    check(lines.wait_for(lambda l: l == "MAILFTP SET 207", WAIT, mark), "the camera stores them")
+    lines.expect("MAILFTP SET 207", "the camera stores them", WAIT, mark)
     box = menu_dialog(j, devid, 4, "Alarm Settings", "the alarm settings dialog opens again")
     shows(j, box, fields)
     check(is_checked(j, box, "Motion detection", True) and is_checked(j, box, "IO alarm output", True),
@@ -332,8 +332,8 @@ def sd_ftp(j, devid, lines):
     command(lines, mark, [wire("MainCmd", 227), wire("MoveRec", 0), wire("OutMoveRec", 1), wire("AutoRec", 0),
                           wire("LoopWrite", 1), wire("Splite", 25), wire("sdAudioMux", 0), wire("SDRecQC", 1)],
             "the SD recording settings")
-    check(lines.wait_for(lambda l: l == "MAILFTP SET 235", WAIT, mark), "the camera stores the FTP settings")
-    check(lines.wait_for(lambda l: l == "SDPARAM SET", WAIT, mark), "the camera stores the recording settings")
+    lines.expect("MAILFTP SET 235", "the camera stores the FTP settings", WAIT, mark)
+    lines.expect("SDPARAM SET", "the camera stores the recording settings", WAIT, mark)
     button(j, box, "Cancel")
     check(closed(j, box), "the SD card dialog closes")
 
@@ -470,7 +470,7 @@ def wired(j, devid, lines, ip):
     command(lines, mark, [wire("MainCmd", "NetConfig"), wire("bootproto", "static"), wire("Ip", ip),
                           wire("netmask", "255.255.255.0"), wire("netwet", "10.77.0.1"), wire("dns0", "10.77.0.53")],
             "the wired settings")
-    verdict = lines.wait_for(lambda l: l.startswith(("NETCHANGED", "IGNORED")), WAIT, mark)
+    verdict = lines.expect(("NETCHANGED", "IGNORED"), "the camera takes or leaves the wired settings", WAIT, mark)
     check(verdict == "NETCHANGED NetConfig", "the camera takes them (%s)" % verdict)
     box = reopened(j, lambda: network_dialog(j, devid), lambda box: ip_of(j, box, "Gateway Address:") == "10.77.0.1")
     for label, address in addresses.items():
@@ -495,7 +495,7 @@ def wifi(j, devid, lines):
     scan = until(lambda: j.at.find(lambda o: o.name == "Scan" and j.at.showing(o), box), WAIT, 0.5)
     check(scan is not None, "the WI-FI tab shows")
     j.click(scan)
-    check(lines.wait_for(lambda l: l.startswith("WIFISCAN"), WAIT, mark), "the camera is asked for its networks")
+    lines.expect("WIFISCAN", "the camera is asked for its networks", WAIT, mark)
     name = field_of(j, box, "Network name (SSID):", ("combo box",))
     check(name is not None, "the dialog has the network list")
     offered = []
@@ -515,7 +515,7 @@ def wifi(j, devid, lines):
                    "the WiFi settings")
     sent = wire("wifipassword", "x" * len(password)).encode()[:-len(password)] + scrambled(password)
     check(sent in line.encode("utf-8", "surrogateescape"), "the password travels as the program scrambles it")
-    verdict = lines.wait_for(lambda l: l.startswith(("NETCHANGED", "IGNORED")), WAIT, mark)
+    verdict = lines.expect(("NETCHANGED", "IGNORED"), "the camera takes or leaves the WiFi settings", WAIT, mark)
     check(verdict == "NETCHANGED 700", "the camera takes them (%s)" % verdict)
 
     def open_wifi():

@@ -26,12 +26,11 @@ def unanswered_settings(j):
     camera = j.cameras[devid].process
     mark = camera.mark()
     camera.send("silent")
-    check(camera.wait_for(lambda l: l == "SILENT", WAIT, mark) is not None, "%s stops answering" % devid)
+    camera.expect("SILENT", "%s stops answering" % devid, WAIT, mark)
     try:
         asked = time.monotonic()
         tree_menu(j, devid, ALARM_SETTINGS)
-        check(camera.wait_for(lambda l: l == "MAILFTP SILENT 207", WAIT, mark) is not None,
-              "%s is asked for its alarm settings and says nothing" % devid)
+        camera.expect("MAILFTP SILENT 207", "%s is asked for its alarm settings and says nothing" % devid, WAIT, mark)
         waiting = "Waiting for the alarm settings of camera %s..." % devid
         check(until(lambda: status_line(j, waiting), WAIT, 0.5) is not None, "the status line says %r" % waiting)
         # The message comes once the wait has run out, not before.
@@ -44,7 +43,7 @@ def unanswered_settings(j):
               "the status line no longer says %r" % waiting)
     finally:
         camera.send("answer")
-    check(camera.wait_for(lambda l: l == "ANSWERING", WAIT, mark) is not None, "%s answers again" % devid)
+    camera.expect("ANSWERING", "%s answers again" % devid, WAIT, mark)
     box = menu_dialog(j, devid, ALARM_SETTINGS, "Alarm Settings", "answered, the alarm settings open")
     button(j, box, "Cancel")
     check(closed(j, box), "Cancel closes the alarm settings")

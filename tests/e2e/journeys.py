@@ -156,7 +156,7 @@ class Journeys:
                                "337:%d:RAZUVUdurod" % MONITOR, "--device-list", self.device_list] + list(args),
                               env=dict(os.environ, **LAN_ENV), name="server")
         self.processes.append(self.server)
-        check(self.server.wait_for(lambda l: l.startswith("PORT "), WAIT) is not None, "the test server starts")
+        self.server.expect("PORT", "the test server starts")
 
     def start_camera(self, cam, *extra):
         """Starts a camera with the options of the harness's contract."""
@@ -172,8 +172,7 @@ class Journeys:
 
     def wait_ready(self, cam):
         """The camera's ready line: (frames, units) of its video."""
-        line = cam.process.wait_for(lambda l: l.startswith("READY"), WAIT)
-        check(line is not None, "camera %s starts" % cam.devid)
+        line = cam.process.expect("READY <frames> <units>", "camera %s starts" % cam.devid)
         words = line.split()
         return tuple(int(w) for w in words[1:3]) if len(words) >= 3 else (None, None)
 
@@ -437,8 +436,7 @@ class Journeys:
         opened = camera.mark()
         self.select_tile(tile)
         self.toggle("Listen", True)
-        check(camera.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.Out"), WAIT,
-                                   opened) is not None, "the camera opens its listen source")
+        camera.expect("OPEN <instance> audio.vbAudio.Out", "the camera opens its listen source", WAIT, opened)
         raw = os.path.join(self.workdir, "heard.raw")
         parec = subprocess.Popen(["parec", "--device=e2e_sink.monitor", "--rate=%d" % RATE, "--channels=1",
                                   "--format=s16le", "--raw", raw], env=self.desktop.env())
@@ -458,8 +456,7 @@ class Journeys:
         check(found, "the sink plays the camera's 1 kHz tone, 20 dB above the rest")
         closed = camera.mark()
         self.toggle("Listen", False)
-        check(camera.wait_for(lambda l: l.startswith("CLOSE "), WAIT, closed) is not None,
-              "the camera closes its listen source")
+        camera.expect("CLOSE <instance>", "the camera closes its listen source", WAIT, closed)
 
     def talk(self, cam=None, tile=None):
         """Talks to a camera (the one of this file) from its tile; what it
@@ -469,15 +466,13 @@ class Journeys:
         opened = cam.process.mark()
         self.select_tile(tile)
         self.toggle("Talk", True)
-        check(cam.process.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.In"), WAIT,
-                                   opened) is not None, "the camera opens its talk sink")
+        cam.process.expect("OPEN <instance> audio.vbAudio.In", "the camera opens its talk sink", WAIT, opened)
         least = 4 * cam.sound().bytes_per_second()
-        check(cam.process.wait_for(lambda l: l.startswith("TALK ") and int(l.split()[2]) >= least, WAIT * 2,
-                                   opened) is not None, "the camera receives four seconds of talk (%s)" % cam.audio)
+        cam.process.expect("TALK <instance> <bytes>", "the camera receives four seconds of talk (%s)" % cam.audio,
+                           WAIT * 2, opened, lambda l: int(l.split()[2]) >= least)
         closed = cam.process.mark()
         self.toggle("Talk", False)
-        check(cam.process.wait_for(lambda l: l.startswith("CLOSE "), WAIT, closed) is not None,
-              "the camera closes its talk sink")
+        cam.process.expect("CLOSE <instance>", "the camera closes its talk sink", WAIT, closed)
         samples = decode_sound(cam.talk_out, cam.audio)
         check(samples is not None, "ffmpeg reads the talk-out file as %s" % cam.audio)
         # The whole talk but its first half second, in the largest window that fits.
@@ -509,8 +504,7 @@ class Journeys:
         camera.send("hold")
         served = []
         for instance in (source, listen):
-            line = camera.wait_for(lambda l: l.startswith("HELD %s " % instance), WAIT, mark)
-            check(line is not None, "the camera holds its source %s" % instance)
+            line = camera.expect("HELD %s <count>" % instance, "the camera holds its source %s" % instance, WAIT, mark)
             served.append(int(line.split()[2]))
         return served
 
@@ -545,8 +539,7 @@ class Journeys:
         opened = camera.mark()
         self.select_tile(tile)
         self.toggle("Listen", True)
-        line = camera.wait_for(lambda l: l.startswith("OPEN ") and l.endswith("audio.vbAudio.Out"), WAIT, opened)
-        check(line is not None, "the camera opens its listen source")
+        line = camera.expect("OPEN <instance> audio.vbAudio.Out", "the camera opens its listen source", WAIT, opened)
         listen = line.split()[1]
         records = self.record_folder()
         before = set(os.listdir(records))
@@ -635,7 +628,7 @@ class Journeys:
             if ok:
                 boxes.append(box.name or "")
                 self.at.press(ok)
-            return self.server.wait_for(lambda l: l.startswith("LOGIN "), 1, mark)
+            return self.server.wait_for("LOGIN", 1, mark)
         check(until(logged_in, WAIT * 2, 0.5) is not None, "the test server takes the login")
         print("  message boxes answered: %d" % len(boxes), flush=True)
         accounts = self.at.wait_named("Account cameras", None, WAIT * 2)

@@ -1,7 +1,8 @@
 // Fuzzes the frame reassembly with runs of fragments (a code byte and a
 // 15-bit length each, at most 256 of them): a completed frame is exactly the bytes of its first,
-// middles and last in order, never more than the limit, and every other
-// step holds or drops as a model of the rule says.
+// middles and last in order, never more than the limit, every other step
+// holds or drops as a model of the rule says, and a loss is reported exactly
+// when a piece is dropped or a partial frame given up.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const char* piece = pattern.data() + next % 251;
         next += static_cast<size_t>(length);
         const Step step = a.add(fragment, piece, length);
+        const bool partial = held;
 
         Step expected = Step::Dropped;
         if (fragment == 0) {
@@ -44,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             held = false;
         }
         if (step != expected) abort();
+        if (a.lost() != (step == Step::Dropped || (partial && (fragment == 0 || fragment == 3)))) abort();
         if (step == Step::Complete && (a.size() != static_cast<int>(model.size()) ||
                                        model.compare(0, model.size(), a.data(), model.size()) != 0))
             abort();

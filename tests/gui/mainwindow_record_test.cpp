@@ -87,6 +87,13 @@ QString decodeErrors(const QString& file)
     return sh("ffmpeg -nostdin -v error -i " + q(file) + " -f null - 2>&1");
 }
 
+// An H.264 frame grown to `size` bytes by a filler unit, which decoders skip.
+QByteArray padded(QByteArray frame, int size)
+{
+    const int fill = size - frame.size() - 6;
+    return frame + QByteArray("\0\0\0\1\x0c", 5) + QByteArray(fill, '\xff') + '\x80';
+}
+
 QString sqlite(const QString& query)
 {
     return sh("sqlite3 " + q(userInfoDir + "/VYRecordSqlite.db") + " " + q(query));
@@ -398,6 +405,72 @@ private slots:
         QCOMPARE(sh("ffprobe -v error -count_packets -select_streams v:0 -show_entries stream=nb_read_packets "
                     "-of csv=p=0 " + q(file)),
                  QString::number(recorded.size()));
+        QCOMPARE(decodeErrors(file), QString());
+    }
+
+    // H.264 frames 0 to 59 (key frames 0, 25 and 50) fed straight into the
+    // slot, whole but for a run of pieces from frame `from` on (A is that
+    // frame, B the next; see fragment_script.h). A frame lost in the run
+    // takes the rest of its group of pictures with it: the file holds the
+    // frames `written`, and every one of them decodes.
+    void lostFrameWaitsForKeyFrame_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("size");        // frame `from` padded to this many bytes; 0: as made
+        QTest::addColumn<QString>("written");  // ranges of frames in the file
+        QTest::newRow("key frame over the bound") << 25 << "A3 A2 A1" << 204801 << "0-24 50-59";
+        QTest::newRow("key frame at the bound") << 25 << "A3 A2 A1" << 204800 << "0-59";
+        QTest::newRow("first piece missing") << 30 << "A2 A1" << 0 << "0-29 50-59";
+        QTest::newRow("new first before the last") << 30 << "A3 A2 B3 B1" << 0 << "0-29 50-59";
+        QTest::newRow("whole after a partial") << 30 << "A3 B0" << 0 << "0-29 50-59";
+        QTest::newRow("unknown fragment code") << 30 << "A7" << 0 << "0-29 50-59";
+    }
+    void lostFrameWaitsForKeyFrame()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, script);
+        QFETCH(int, size);
+        QFETCH(QString, written);
+        setRecording(false);
+        Window win;
+        const int tile = win.play("CAMT000001ABCDE", "H264", "G711");
+        QVERIFY(win.w.beginRecord(tile));
+        QList<QByteArray> clip = m_h264.mid(0, 60);
+        if (size > 0)
+            clip[from] = padded(clip[from], size);
+        std::map<char, std::string> run;
+        int after = from;  // the first frame past the run
+        for (const QString& token : script.split(' ')) {
+            const int i = from + token[0].toLatin1() - 'A';
+            run[token[0].toLatin1()] = clip.at(i).toStdString();
+            after = qMax(after, i + 1);
+        }
+        auto send = [&](const QByteArray& bytes, int frame, short fragment) {
+            win.w.slotUpdateAVI(bytes, frame % 25 == 0 ? 2 : 0, tile, fragment);
+        };
+        for (int i = 0; i < from; ++i)
+            send(clip.at(i), i, 0);
+        for (const fragtest::Piece& p : fragtest::pieces(script.toStdString(), run))
+            send(QByteArray::fromStdString(p.bytes), from + p.frame - 'A', p.fragment);
+        for (int i = after; i < clip.size(); ++i)
+            send(clip.at(i), i, 0);
+        const QString file = m_recordInfo[tile].filePath;
+        QVERIFY(win.w.stopRecord(tile));
+
+        QByteArray expected;
+        int count = 0;
+        for (const QString& range : written.split(' ')) {
+            const QStringList ends = range.split('-');
+            for (int i = ends[0].toInt(); i <= ends[1].toInt(); ++i, ++count)
+                expected += clip.at(i);
+        }
+        audiotest::writeFile(m_folder + "/expected.bin", expected);
+        QCOMPARE(sh("ffmpeg -nostdin -v error -i " + q(file) + " -map 0:v -c copy -f h264 - | md5sum"),
+                 sh("md5sum < " + q(m_folder + "/expected.bin")));
+        QCOMPARE(sh("ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames "
+                    "-of csv=p=0 " + q(file)),
+                 QString::number(count));
         QCOMPARE(decodeErrors(file), QString());
     }
 
