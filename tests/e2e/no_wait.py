@@ -32,8 +32,8 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import (APP_IP, CALL_TIMEOUT_MS, SERVER_IP, SUBNET, WAIT, Camera, Failed, check, make_still,  # noqa: E402
-                         until)
+from e2e_harness import (APP_IP, CALL_TIMEOUT_MS, SERVER_IP, SUBNET, WAIT, Camera, Failed,  # noqa: E402
+                         check, make_still, until)
 from journey_settings import button, closed, dialog, menu_dialog, tree_menu  # noqa: E402
 from journey_silent import ALARM_SETTINGS, ANSWER_WAIT, status_line  # noqa: E402
 from journeys import HERE, STILL, TOOLS, USER_TYPE, Journeys, inside, outside  # noqa: E402
