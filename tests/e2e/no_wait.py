@@ -248,8 +248,8 @@ class NoWait(Journeys):
         closer = self.at.wait_named("Close video", "push button")
         check(closer is not None, "the Close video button shows")
         self.click(closer)
-        check(cam.process.wait_for(lambda l: l == "CLOSE %s" % source, WAIT, mark) is not None,
-              "Close video closes %s's tile" % REACHABLE)
+        cam.process.expect("CLOSE <instance>", "Close video closes %s's tile" % REACHABLE, WAIT, mark,
+                           test=lambda l: l == "CLOSE %s" % source)
 
         boxes = []
         self.measured("alarm_settings", REACHABLE, lambda: boxes.append(
