@@ -99,19 +99,27 @@ void report_failed(Held failed) {
 }
 
 // Sends what was held for a link now up, oldest first, one at a time so
-// that nothing sent meanwhile overtakes it.
-void flush_held(u16 peer) {
-    on_worker(0, [peer] {
-        LanLinks& links = lan_links();
-        fw_detail::HeldSend next;
-        for (;;) {
-            {
-                std::lock_guard<std::mutex> lock(links.mutex);
-                if (!links.table.next_to_send(peer, &next)) return;
-            }
-            if (next.send() < 0 && next.failed) next.failed();
+// that nothing sent meanwhile overtakes it. The result of the send `own`
+// (0 when it was not among them); the others report their own failures.
+int send_held(u16 peer, u64 own) {
+    LanLinks& links = lan_links();
+    int result = 0;
+    fw_detail::HeldSend next;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(links.mutex);
+            if (!links.table.next_to_send(peer, &next)) return result;
         }
-    });
+        const int sent = next.send();
+        if (next.id == own)
+            result = sent;
+        else if (sent < 0 && next.failed)
+            next.failed();
+    }
+}
+
+void flush_held(u16 peer) {
+    on_worker(0, [peer] { send_held(peer, 0); });
 }
 
 void expire_held() {
@@ -300,9 +308,11 @@ int LanSendLinked(u32 peer, const std::string& key, std::function<int()> send, s
             std::lock_guard<std::mutex> lock(links.mutex);
             flush = links.table.opened(id, opened, held.id, &own, &others);
         }
-        if (flush) flush_held(id);
         report_failed(std::move(others));
         if (own.send) return -1;  // refused while still ours to answer for
+        // Up already: what is held goes now, from here, as a send to a link
+        // known up would; the caller gets its own send's result.
+        if (flush) return send_held(id, held.id);
         break;
     }
     }
