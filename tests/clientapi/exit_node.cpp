@@ -11,13 +11,12 @@
 // A destroyed static in use shows only now and then (and not at all where
 // its destructor leaves its bytes as they were), so the order is checked
 // where it is made too: a destructor of an object of this program registered
-// once the client API starts would run before the API's exit handlers, while
+// once the client API starts may run before the API's exit handlers, while
 // its threads still run. Each is printed before the exit as "LATE <object>
 // <destructor>".
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 
 #include <atomic>
 #include <chrono>
