@@ -11,7 +11,9 @@ public:
 
 }  // namespace
 
+// Never destroyed: transport threads still read it while a program that
+// ends by exit() runs its exit handlers.
 VYClock& VYClock::Monotonic() {
-    static MonotonicClock clock;
-    return clock;
+    static MonotonicClock* clock = new MonotonicClock;
+    return *clock;
 }

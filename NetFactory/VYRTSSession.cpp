@@ -38,9 +38,11 @@ const char* ScrambledCopy(const _RTSHead& head, const char* data, u16 length, u1
 
 }  // namespace
 
+// Never destroyed: session threads still read it while a program that ends
+// by exit() runs its exit handlers.
 VYSessionClock* VYSessionClock::System() {
-    static SystemClock clock;
-    return &clock;
+    static SystemClock* clock = new SystemClock;
+    return clock;
 }
 
 VYRTSSession::VYRTSSession(VYNetInter* transport, u32 dstId, u32 ownId, const char* ip, u16 port, bool lan)

@@ -24,18 +24,19 @@ u16 PortFromEnvironment(const char* name, u16 fallback) {
 }
 
 // The LAN broadcast address and ports; tests of a whole client move them off
-// the host's network through the environment, read once.
+// the host's network through the environment, read once. Never destroyed,
+// as the factory below.
 const VYBroadcastConfig& LanBroadcastConfig() {
-    static const VYBroadcastConfig config = [] {
-        VYBroadcastConfig c;
+    static const VYBroadcastConfig* config = [] {
+        auto* c = new VYBroadcastConfig;
         in_addr dotted;
         const char* address = getenv("VY_LAN_BCAST_ADDR");
-        if (address && inet_pton(AF_INET, address, &dotted) == 1) c.address = address;
-        c.listenPort = PortFromEnvironment("VY_LAN_BCAST_RECV_PORT", c.listenPort);
-        c.sendPort = PortFromEnvironment("VY_LAN_BCAST_SEND_PORT", c.sendPort);
+        if (address && inet_pton(AF_INET, address, &dotted) == 1) c->address = address;
+        c->listenPort = PortFromEnvironment("VY_LAN_BCAST_RECV_PORT", c->listenPort);
+        c->sendPort = PortFromEnvironment("VY_LAN_BCAST_SEND_PORT", c->sendPort);
         return c;
     }();
-    return config;
+    return *config;
 }
 
 class EPNetTransports : public EPTransportFactory {
@@ -59,7 +60,9 @@ public:
 
 }  // namespace
 
+// Never destroyed: a program that ends by exit() closes the network from an
+// exit handler, which may run after statics made later are gone.
 EPTransportFactory* DefaultTransportFactory() {
-    static EPNetTransports factory;
-    return &factory;
+    static EPNetTransports* factory = new EPNetTransports;
+    return factory;
 }

@@ -24,9 +24,11 @@ private:
     std::mt19937 m_engine;
 };
 
+// Never destroyed: threads still draw from it while a program that ends by
+// exit() runs its exit handlers.
 SharedGenerator& Generator() {
-    static SharedGenerator generator;
-    return generator;
+    static SharedGenerator* generator = new SharedGenerator;
+    return *generator;
 }
 
 }  // namespace

@@ -25,9 +25,11 @@
 
 namespace fw_detail {
 
+// Never destroyed, as the other statics the framework's threads use: they
+// run until the exit handler below stops them.
 SysRecord& sys() {
-    static SysRecord record;
-    return record;
+    static SysRecord* record = new SysRecord;
+    return *record;
 }
 
 namespace {
@@ -164,7 +166,9 @@ void lan_links_forget(bool report) {
 std::atomic<bool> g_started{false};
 
 // A program that ends without SysExit: the framework's threads are ended
-// before the statics they use are destroyed under them.
+// before the statics they use are destroyed under them. Function-local
+// statics first made after this is registered are destroyed before it runs:
+// those the threads use are never destroyed.
 void stop_at_exit() {
     if (!g_started.load()) return;
     SysLogout();

@@ -29,7 +29,8 @@ public:
     void await(int kind, const QString& devid, bool isLocal, const QString& what,
                int64_t waitMs = VYSettingsRequests::kPendingMs);
     // The answer came: true, and the wait is over, when it was awaited and
-    // came in time; a late one is left to be told as unanswered.
+    // came in time. A late one is left to be told as unanswered, and the
+    // caller drops it: an answer never both shows and ends as unanswered.
     bool answered(int kind, const QString& devid, bool isLocal);
     // Ends every wait without a message (what waited is going away).
     void cancelAll();

@@ -50,7 +50,10 @@ ConfigureNetwork::ConfigureNetwork(QString id, unsigned int handle, QWidget* par
     connect(&ssidTimer, &QTimer::timeout, this, &ConfigureNetwork::slotGetSsidTimeOut);
     connect(this, &ConfigureNetwork::signalUpdateSsidNum, ui->label_ssidNum, &QLabel::setText);
     connect(ui->comboBox_name, &QComboBox::editTextChanged, this, &ConfigureNetwork::on_comboBox_name_textChanged);
-    connect(&scanWait, &VYAnswerWait::timedOut, this, &ConfigureNetwork::slotGetSsidTimeOut);
+    connect(&scanWait, &VYAnswerWait::timedOut, this, [this] {
+        scanUnanswered = true;
+        slotGetSsidTimeOut();
+    });
 }
 
 ConfigureNetwork::~ConfigureNetwork()
@@ -284,7 +287,11 @@ int ConfigureNetwork::setDevWifiInfo(char* text)
 
 void ConfigureNetwork::addSsidInfo(char* text, int count)
 {
-    scanWait.answered(VYAnswerWait::WifiScan, devId, true);
+    // A list after its scan's deadline is dropped: that scan ends as unanswered only.
+    if (!scanUnanswered && scanWait.waiting() && !scanWait.answered(VYAnswerWait::WifiScan, devId, true))
+        scanUnanswered = true;
+    if (scanUnanswered)
+        return;
     ssidFilling = true;
     if (text || count != 0) {
         for (const _SsidInfo& record : parseSsidList(QString::fromLatin1(text ? text : "")))
@@ -405,6 +412,7 @@ void ConfigureNetwork::on_pushButton_clicked()
     ui->tabWidget->setEnabled(false);
     ssidTimer.start(kScanMs);
     DoLanGetWifiSid(int(lanHandle), wifiMac.toLatin1().constData(), 0);
+    scanUnanswered = false;
     scanWait.await(VYAnswerWait::WifiScan, devId, true, tr("Waiting for the WiFi scan of camera %1...").arg(devId),
                    kScanMs);
 }

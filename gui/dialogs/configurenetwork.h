@@ -94,5 +94,6 @@ private:
     QString wifiKeyType;
     QTimer ssidTimer;
     VYAnswerWait scanWait;  // a scan until its first list
+    bool scanUnanswered = false;  // the last scan's time ran out: its lists are dropped
     QMap<QString, _SsidInfo> ssidMap;
 };

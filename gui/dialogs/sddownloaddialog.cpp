@@ -90,6 +90,7 @@ SDDownloadDialog::SDDownloadDialog(QString devid, int vyid, bool isLan, QWidget*
     connect(&m_watchdog, &QTimer::timeout, this, &SDDownloadDialog::slotDownloadTimeout);
     // A card list that never comes leaves nothing to show: the dialog goes.
     connect(&m_listWait, &VYAnswerWait::timedOut, this, [this] {
+        m_bListAsked = false;
         setEnabled(true);
         setCursor(Qt::ArrowCursor);
         reject();
@@ -175,9 +176,14 @@ void SDDownloadDialog::vyCallbackSDFile(int code, QByteArray entry, bool hasEntr
     // of the files being downloaded.
     if (!m_bListAsked)
         return;
+    // A page whose first entry comes after its deadline is dropped whole:
+    // its wait ends as unanswered.
+    if (m_listWait.waiting() && !m_listWait.answered(VYAnswerWait::SdFileList, m_strDevid, m_bLan)) {
+        m_bListAsked = false;
+        return;
+    }
     if (remaining <= 0)
         m_bListAsked = false;
-    m_listWait.answered(VYAnswerWait::SdFileList, m_strDevid, m_bLan);
     setEnabled(true);
     setCursor(Qt::ArrowCursor);
     if (!hasEntry)

@@ -114,8 +114,9 @@ void VideoParameter::pollDescription()
         QByteArray(buffer, int(qstrnlen(buffer, sizeof buffer - 1))).count(';') < kInfoItems)
         return;
     m_pollTimer.stop();
-    m_wait.answered(VYAnswerWait::Description, QString::fromLatin1(m_devid), m_bLan);
-    procPlayDevInfo();
+    // One read after its deadline is not shown: the wait ends as unanswered.
+    if (m_wait.answered(VYAnswerWait::Description, QString::fromLatin1(m_devid), m_bLan))
+        procPlayDevInfo();
 }
 
 int VideoParameter::procPlayDevInfo()

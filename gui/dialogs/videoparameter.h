@@ -44,6 +44,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
+    // Until the camera's description reaches the cache.
+    void pollDescription();
     void on_buttonBox_clicked(QAbstractButton* button);
     void on_buttonBox_rejected();
     void on_comboBox_sharp_currentIndexChanged(int index);
@@ -78,9 +80,6 @@ private:
     // The controls the description fills, disabled and empty until it is read.
     QList<QWidget*> inputs() const;
     void showUnread();
-    // Until the camera's description reaches the cache.
-    void pollDescription();
-
     Ui::VideoParameter* ui;
     int m_iHandle = -1;
     bool m_bLan = true;

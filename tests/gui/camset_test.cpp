@@ -178,6 +178,24 @@ private slots:
             QVERIFY(!QApplication::overrideCursor());
             QCOMPARE(status.text(), QString());
         }
+        {
+            // Read after the deadline, before the check has run: not shown,
+            // and the wait ends with the one message only.
+            clientapi_fake::Reset();
+            VideoParameter d;
+            QSignalSpy rejected(&d, &QDialog::rejected);
+            d.setVideoPareameter(4, kDev, 7, true, 0);
+            runner.clickButton("Ok");
+            g_now += 30001;
+            clientapi_fake::SetLanSysInfo(LanInfoKind::VideoParam, kDev, videoText().toStdString());
+            QVERIFY(QMetaObject::invokeMethod(&d, "pollDescription"));
+            QCOMPARE(child<QComboBox>(&d, "comboBox_sharp")->currentText(), QString());
+            QVERIFY(!child<QComboBox>(&d, "comboBox_sharp")->isEnabled());
+            QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 2, 30000);
+            QCOMPARE(runner.records[1].informativeText, QString("The camera CAM1 did not answer."));
+            QCOMPARE(rejected.count(), 1);
+            QCOMPARE(child<QComboBox>(&d, "comboBox_sharp")->currentText(), QString());
+        }
         VYAnswerWait::setStatusLabel(nullptr);
         QCOMPARE(runner.unanswered, 0);
     }

@@ -546,6 +546,21 @@ private slots:
         QCOMPARE(d.cursor().shape(), Qt::ArrowCursor);
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(status.text(), QString());
+
+        // A list after the deadline, before the check has run, is dropped:
+        // the scan ends with the one message only, and so does a list after it.
+        scan->click();
+        runner.clickButton("Ok");
+        now += ConfigureNetwork::kScanMs + 1;
+        QByteArray late("sid=LATE;enc=AES;stype=WPA2PSK:");
+        d.addSsidInfo(late.data(), 1);
+        QCOMPARE(names(d), (QStringList{"home", "A"}));
+        QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 2, 30000);
+        QCOMPARE(lastWarning(runner), QStringLiteral("The camera CAM1 did not answer."));
+        d.addSsidInfo(late.data(), 1);
+        QCOMPARE(names(d), (QStringList{"home", "A"}));
+        QVERIFY(tabs->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(runner.unanswered, 0);
     }
 

@@ -727,6 +727,27 @@ private slots:
         QCOMPARE(runner.unanswered, 0);
     }
 
+    // A list that comes after its deadline, before the check has run, is
+    // dropped, and so is one after the check: the wait ends with the one
+    // message only.
+    void aListAfterItsDeadline()
+    {
+        ScriptedModalRunner runner;
+        SDDownloadDialog& d = open();
+        QSignalSpy rejected(&d, &QDialog::rejected);
+        runner.clickButton(QStringLiteral("Ok"));
+        g_now += 30001;
+        listed({{"a.vyv", 500000}, {"b.vyv", 500000}});
+        QCOMPARE(m_table->rowCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 1, 30000);
+        QCOMPARE(runner.records.last().informativeText, QStringLiteral("The camera CAM01 did not answer."));
+        QCOMPARE(rejected.count(), 1);
+        listed({{"c.vyv", 500000}});
+        QCOMPARE(m_table->rowCount(), 0);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(runner.unanswered, 0);
+    }
+
     void closeAsksWhileDownloading()
     {
         ScriptedModalRunner runner;
