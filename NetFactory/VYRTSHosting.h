@@ -81,8 +81,10 @@ public:
         u32 slot = 0;
         if (Manager* manager = FindByAddress(ip, port, slot)) {
             const u32 oldId = manager->GetDstIDByIPAndPort(ip, port);
+            NoteEnd(*manager, oldId);
             EditIndexes([&] { m_ids.erase(oldId); });
             manager->DelRTSession(ip, port);
+            NoteStart(peerId, oldId == peerId);
             manager->NewRTSession(ip, port, peerId, version);
             EditIndexes([&] {
                 if (Indexed(peerId)) m_ids[peerId] = slot;
@@ -94,7 +96,9 @@ public:
             std::string oldIp;
             u16 oldPort = 0;
             manager->GetIPAndPortByDstID(peerId, oldIp, oldPort);
+            NoteEnd(*manager, peerId);
             manager->DelRTSession(oldIp, oldPort);
+            NoteStart(peerId, true);
             EditIndexes([&] {
                 m_ids.erase(peerId);
                 UnindexAddress(oldIp, oldPort);
@@ -116,6 +120,7 @@ public:
             if (Indexed(peerId)) m_ids[peerId] = slot;
             IndexAddress(ip, port, slot);
         });
+        NoteStart(peerId, false);
         manager->NewRTSession(ip, port, peerId, version);
         HOSTING_LOG(LOG_LEVEL_INFO, "-----Add New RTSSession.[%u]<%s:%u>", peerId, ip.c_str(), port);
         return 0;
@@ -133,6 +138,7 @@ public:
             return false;
         }
         const u32 peerId = manager->GetDstIDByIPAndPort(ip, port);
+        NoteEnd(*manager, peerId);
         EditIndexes([&] {
             m_ids.erase(peerId);
             UnindexAddress(ip, port);
@@ -241,11 +247,17 @@ public:
     }
 
     // Whether the peer's stream has taken in all it was sent: 1 yes, 0 not
-    // yet, -1 when the peer has no session.
+    // yet, -1 never (data is missing and will not come). A session that
+    // replaced the peer's earlier one answers -1 unless that one ended with
+    // nothing missing; a peer without a session answers how its last one
+    // ended (-1 when none is known).
     int InboundSettled(u32 peerId, u32 quietMs) {
         int settled = -1;
-        WithPeer(peerId, [&](Manager& m) { settled = m.InboundSettled(peerId, quietMs); });
-        return settled;
+        const bool live = WithPeer(peerId, [&](Manager& m) { settled = m.InboundSettled(peerId, quietMs); });
+        std::lock_guard<std::mutex> lock(m_endsMutex);
+        auto it = m_ends.find(peerId);
+        if (live) return it != m_ends.end() && !it->second ? -1 : settled;
+        return it != m_ends.end() && it->second ? 1 : -1;
     }
 
     // Whether some session still holds data it was given that its peer has
@@ -364,9 +376,38 @@ private:
         edit();
     }
 
+    // With the change mutex held, before the peer's session goes: whether
+    // it ended with nothing missing of what it took in, nor of what the
+    // session it replaced took in.
+    void NoteEnd(Manager& manager, u32 peerId) {
+        if (!Indexed(peerId)) return;
+        const bool settled = manager.InboundSettled(peerId, 0) == 1;
+        std::lock_guard<std::mutex> lock(m_endsMutex);
+        auto it = m_ends.find(peerId);
+        const bool complete = settled && (it == m_ends.end() || it->second);
+        if (it != m_ends.end()) {
+            it->second = complete;
+            return;
+        }
+        if (m_ends.size() >= kEndsKept) m_ends.erase(m_ends.begin());
+        m_ends[peerId] = complete;
+    }
+    // With the change mutex held, as the peer gets a session: one that
+    // replaces the peer's session keeps what that one lost; after a removal
+    // (the link was lost, and the peer's sessions with it) it starts afresh.
+    void NoteStart(u32 peerId, bool replaces) {
+        std::lock_guard<std::mutex> lock(m_endsMutex);
+        auto it = m_ends.find(peerId);
+        if (it != m_ends.end() && (!replaces || it->second)) m_ends.erase(it);
+    }
+
     // Called with the change mutex held; deletes outside the index lock, as
     // a manager's threads may be reading the indexes until they stop.
     void Clear() {
+        {
+            std::lock_guard<std::mutex> lock(m_endsMutex);
+            m_ends.clear();
+        }
         std::map<u32, std::unique_ptr<Manager>> managers;
         EditIndexes([&] {
             managers.swap(m_managers);
@@ -407,6 +448,12 @@ private:
 
     std::mutex m_change;
     bool m_closed;  // guarded by m_change
+    // How the peers' ended sessions ended (true: nothing missing), kept for
+    // a peer without a session and, when false, for the session that
+    // replaced it. Bounded: one entry gives way. Taken after any other lock.
+    enum { kEndsKept = 256 };
+    std::mutex m_endsMutex;
+    std::map<u32, bool> m_ends;
 
     VYCritSectionEX m_lock;
     i16 m_loads[kSlots];

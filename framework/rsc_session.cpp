@@ -249,6 +249,71 @@ void queue_hangup(const RscSender& from, const char* sid, bool settled) {
                   sid);
 }
 
+// The same, run at once by a job on the command queue; data is the job's
+// (a RscSender, then the sid).
+void end_hangup(const RscSender& from, const char* sid, char* data, u32 size, bool settled) {
+    pipe_forget(from.peer, sid);
+    char* reason = const_cast<char*>("Peer_SessionDelete");
+    if (settled)
+        peer_hangup_job(reason, data, size);
+    else
+        Tree_peer_destroy(reason, data, size);
+}
+
+// Hang-ups whose stream is being waited for: only for a live session of the
+// peer that sent it, one per (peer, sid). Bounded: beyond it a hang-up ends
+// its session at once, as a cut.
+struct Settling {
+    u32 peer;
+    std::string sid;
+};
+constexpr size_t kSettlingMax = 64;
+std::mutex g_settling_mutex;
+std::vector<Settling> g_settling;
+
+enum class Added { kYes, kAlready, kFull };
+
+Added settling_add(u32 peer, const char* sid) {
+    std::lock_guard<std::mutex> lock(g_settling_mutex);
+    for (const Settling& s : g_settling)
+        if (s.peer == peer && s.sid == sid) return Added::kAlready;
+    if (g_settling.size() >= kSettlingMax) return Added::kFull;
+    g_settling.push_back(Settling{peer, sid});
+    return Added::kYes;
+}
+
+bool settling_has(u32 peer, const char* sid) {
+    std::lock_guard<std::mutex> lock(g_settling_mutex);
+    for (const Settling& s : g_settling)
+        if (s.peer == peer && s.sid == sid) return true;
+    return false;
+}
+
+// Whoever takes the entry decides how the session ends.
+bool settling_take(u32 peer, const char* sid) {
+    std::lock_guard<std::mutex> lock(g_settling_mutex);
+    for (auto it = g_settling.begin(); it != g_settling.end(); ++it)
+        if (it->peer == peer && it->sid == sid) {
+            g_settling.erase(it);
+            return true;
+        }
+    return false;
+}
+
+std::vector<std::string> settling_take_peer(u32 peer) {
+    std::vector<std::string> sids;
+    std::lock_guard<std::mutex> lock(g_settling_mutex);
+    for (auto it = g_settling.begin(); it != g_settling.end();) {
+        if (it->peer != peer) {
+            ++it;
+            continue;
+        }
+        sids.push_back(std::move(it->sid));
+        it = g_settling.erase(it);
+    }
+    return sids;
+}
+
 int stream_settled(u32 peer, const char* sid) {
     auto query = fwnet()->LANStreamSettled;
     if (!query) return 1;
@@ -263,25 +328,54 @@ void hangup_settle(int due, void*, unsigned count, char** args) {
     const u32 peer = static_cast<u32>(strtoul(args[0], nullptr, 10));
     const u64 start = strtoull(args[2], nullptr, 10);
     const RscSender from{peer, static_cast<u32>(RSC_FROM_LAN)};
+    if (!settling_has(peer, args[1])) return;  // decided when the peer's link went
+    if (!rsc_peer_session(&from, args[1])) {    // ended otherwise meanwhile
+        if (settling_take(peer, args[1])) pipe_forget(peer, args[1]);
+        return;
+    }
     // A stopping queue ends the session as it is, without asking a network
     // that may be going too.
-    if (due >= 1) {
-        queue_hangup(from, args[1], false);
-        return;
-    }
-    const int settled = stream_settled(peer, args[1]);
-    if (settled != 0) {
-        queue_hangup(from, args[1], settled == 1);
-        return;
-    }
-    if (g_clock.load()() - start >= kHangupSettleMs) {
+    int settled = due >= 1 ? -1 : stream_settled(peer, args[1]);
+    if (settled == 0 && g_clock.load()() - start >= kHangupSettleMs) {
         FW_LOG(LOG_LEVEL_WARNING, "SessionDelete(%s) from %u: stream not settled in %u ms", args[1], peer,
                static_cast<unsigned>(kHangupSettleMs));
-        queue_hangup(from, args[1], false);
+        settled = -1;
+    }
+    if (settled == 0) {
+        tq_t* q = tq_system();
+        if (q && tq_post(q, kHangupPollMs, hangup_settle, nullptr, count, args)) return;
+    }
+    if (settling_take(peer, args[1])) queue_hangup(from, args[1], settled == 1);
+}
+
+// A LAN peer's hang-up, on the command queue after every job its earlier
+// texts made: a sid that names no live session of that peer, or whose
+// hang-up already settles, costs nothing more.
+void hangup_begin_job(void*, char* data, u32 size) {
+    if (!data || size <= sizeof(RscSender) || !memchr(data + sizeof(RscSender), '\0', size - sizeof(RscSender)))
+        return;
+    RscSender from;
+    memcpy(&from, data, sizeof from);
+    const char* sid = data + sizeof from;
+    if (!rsc_peer_session(&from, sid)) return;
+    const Added added = settling_add(from.peer, sid);
+    if (added == Added::kAlready) return;
+    if (added == Added::kFull) {
+        FW_LOG(LOG_LEVEL_WARNING, "SessionDelete(%s) from %u: too many hang-ups settling, cut", sid, from.peer);
+        end_hangup(from, sid, data, size, false);
         return;
     }
-    tq_t* q = tq_system();
-    if (!q || !tq_post(q, kHangupPollMs, hangup_settle, nullptr, count, args)) queue_hangup(from, args[1], false);
+    pipe_watch(from.peer, sid);
+    // No stream to the peer any more (-1): what did not arrive never will.
+    const int settled = stream_settled(from.peer, sid);
+    if (settled == 0) {
+        const std::string peer = std::to_string(from.peer);
+        const std::string start = std::to_string(g_clock.load()());
+        const char* const args[] = {peer.c_str(), sid, start.c_str()};
+        tq_t* q = tq_system();
+        if (q && tq_post(q, kHangupPollMs, hangup_settle, nullptr, 3, args)) return;
+    }
+    if (settling_take(from.peer, sid)) end_hangup(from, sid, data, size, settled == 1);
 }
 
 // On the LAN command lane, which holds no lock of the transports.
@@ -290,18 +384,26 @@ void peer_hangup(const RscSender& from, const char* sid) {
         queue_hangup(from, sid, true);
         return;
     }
-    pipe_watch(from.peer, sid);
-    // No stream to the peer any more (-1): what did not arrive never will.
-    const int settled = stream_settled(from.peer, sid);
-    if (settled != 0) {
-        queue_hangup(from, sid, settled == 1);
-        return;
+    if (settling_has(from.peer, sid)) return;
+    queue_session("Peer_hangup", hangup_begin_job, nullptr, from, sid);
+}
+
+// The peer's link went, or it signed off: its sessions are cleaned up. One
+// whose hang-up still settles ends by what arrived before (no gap open: the
+// peer's end), not by the order in which the link's end overtook it.
+void peer_gone_job(void* reason, char*, u32 peer) {
+    const std::vector<std::string> sids = settling_take_peer(peer);
+    if (!sids.empty()) {
+        auto query = fwnet()->LANStreamSettled;
+        const bool settled = !query || query(static_cast<u16>(peer), 0) == 1;
+        const RscSender from{peer, static_cast<u32>(RSC_FROM_LAN)};
+        char data[sizeof(RscSender) + SID_MAX + 1];
+        for (const std::string& sid : sids) {
+            const int n = session_job(data, sizeof data, &from, sid.c_str());
+            if (n > 0) end_hangup(from, sid.c_str(), data, static_cast<u32>(n), settled);
+        }
     }
-    const std::string peer = std::to_string(from.peer);
-    const std::string start = std::to_string(g_clock.load()());
-    const char* const args[] = {peer.c_str(), sid, start.c_str()};
-    tq_t* q = tq_system();
-    if (!q || !tq_post(q, kHangupPollMs, hangup_settle, nullptr, 3, args)) queue_hangup(from, sid, false);
+    Tree_cleanup_byuid(reason, nullptr, peer);
 }
 
 void res_control_job(void*, char* text, u32 size) {
@@ -358,7 +460,7 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
         queue_session("Tree_destroy_branch", Tree_peer_destroy, "Peer_RUN_FAIL", from, sid);
     } else if (strcmp(word, "Sigoff") == 0) {
         if (!wan && peer != 0)
-            cmdq_push("Tree_cleanup_byuid", Tree_cleanup_byuid, const_cast<char*>("Sigoff"), nullptr, peer);
+            cmdq_push("Tree_cleanup_byuid", peer_gone_job, const_cast<char*>("Sigoff"), nullptr, peer);
     }
 }
 
@@ -556,7 +658,7 @@ int cb_lan(u32 peer, u32 code, char* text, u32 length) {
             neigh_update(peer, DictGetInt(message, "VERSION"), DictGetStr(message, "Ip"));
             result = lan_link(peer);
         } else {
-            cmdq_push("Tree_cleanup_byuid", Tree_cleanup_byuid, const_cast<char*>("Present_0"), nullptr, peer);
+            cmdq_push("Tree_cleanup_byuid", peer_gone_job, const_cast<char*>("Present_0"), nullptr, peer);
             neigh_remove(peer);
         }
     }

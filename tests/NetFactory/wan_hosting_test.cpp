@@ -70,6 +70,15 @@ public:
         return sessions.count(Address(from.Ip(), from.Port())) != 0;
     }
     void SetMySelfVYID(u32 id) { ownId = id; }
+    // What the peer's session has taken in, as set in `settled` (1 unless set).
+    int InboundSettled(u32 id, u32) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        bool live = false;
+        for (const auto& s : sessions) live |= s.second == id;
+        if (!live) return -1;
+        auto it = settled.find(id);
+        return it == settled.end() ? 1 : it->second;
+    }
     // Unacknowledged data for this many more looks; -1 for ever.
     bool HasUnsentData() {
         ++looks;
@@ -83,6 +92,7 @@ public:
     std::atomic<int> unsentLooks{0};
     std::atomic<int> looks{0};
     std::map<Address, u32> sessions;
+    std::map<u32, int> settled;
 
 private:
     std::mutex m_mutex;
@@ -312,4 +322,55 @@ TEST(RTSHosting, WaitSentEndsOnceAllIsAcknowledgedOrAtItsLimit) {
 
     f.hosting.Shutdown();
     EXPECT_TRUE(f.hosting.WaitSent(clock, 1000));
+}
+
+// A peer's settled answer after its session ended: a removed session
+// answers by what it took in; one that replaced the peer's session (the
+// link made again without being lost) is not settled unless the one it
+// replaced ended with nothing missing; after a removal a new session starts
+// afresh.
+TEST(RTSHosting, SettledAnswersKeepWhatEndedSessionsLost) {
+    Fixture f(true);
+    Hosting& h = f.hosting;
+    auto setSettled = [&](u32 peer, int answer) {
+        for (FakeManager* m : f.made) m->settled[peer] = answer;
+    };
+    for (u32 peer : {7u, 8u, 9u, 10u, 11u}) ASSERT_EQ(h.AddRTSession(peer, f.Ip(peer), 5000, 2), 0);
+    ASSERT_EQ(f.made.size(), 1u);
+
+    // Removed: by what it had taken in.
+    setSettled(7, 1);
+    setSettled(8, 0);
+    ASSERT_TRUE(h.RemoveRTSession(f.Ip(7), 5000));
+    ASSERT_TRUE(h.RemoveRTSession(f.Ip(8), 5000));
+    EXPECT_EQ(h.InboundSettled(7, 1500), 1) << "nothing was missing";
+    EXPECT_EQ(h.InboundSettled(8, 1500), -1) << "a gap was open";
+    EXPECT_EQ(h.InboundSettled(12, 1500), -1) << "never had a session";
+
+    // Replaced at another address and at the same one, with a gap open.
+    setSettled(9, 0);
+    setSettled(10, 0);
+    ASSERT_EQ(h.AddRTSession(9, f.Ip(90), 5000, 2), 0);
+    ASSERT_EQ(h.AddRTSession(10, f.Ip(10), 5000, 2), 0);
+    setSettled(9, 1);
+    setSettled(10, 1);
+    EXPECT_EQ(h.InboundSettled(9, 1500), -1) << "its predecessor lost data";
+    EXPECT_EQ(h.InboundSettled(10, 1500), -1) << "its predecessor lost data";
+    ASSERT_EQ(h.AddRTSession(9, f.Ip(91), 5000, 2), 0);
+    EXPECT_EQ(h.InboundSettled(9, 1500), -1) << "nor does a later replacement get it back";
+
+    // Replaced with nothing missing: the new session answers for itself.
+    setSettled(11, 1);
+    ASSERT_EQ(h.AddRTSession(11, f.Ip(110), 5000, 2), 0);
+    EXPECT_EQ(h.InboundSettled(11, 1500), 1);
+    setSettled(11, 0);
+    EXPECT_EQ(h.InboundSettled(11, 1500), 0);
+
+    // After a removal the peer starts afresh.
+    ASSERT_TRUE(h.RemoveRTSession(f.Ip(91), 5000));
+    ASSERT_EQ(h.AddRTSession(9, f.Ip(92), 5000, 2), 0);
+    EXPECT_EQ(h.InboundSettled(9, 1500), 1);
+    setSettled(8, 1);
+    ASSERT_EQ(h.AddRTSession(8, f.Ip(8), 5000, 2), 0);
+    EXPECT_EQ(h.InboundSettled(8, 1500), 1);
 }

@@ -102,7 +102,9 @@ void LANReFlash(const char* text, u16 length) {
 
 std::atomic<int> g_settled{1};
 std::atomic<bool> g_gap{false};
+std::atomic<int> g_stream_queries{0};
 int LANStreamSettled(u16, u32 quietMs) {
+    ++g_stream_queries;
     if (quietMs == 0 && g_settled.load() == 0) return g_gap.load() ? 0 : 1;
     return g_settled.load();
 }
@@ -122,6 +124,7 @@ void Post(std::function<void()> report) {
 void Install() { fwnet_set(&kFake); }
 void SetStreamSettled(int settled) { g_settled.store(settled); }
 void SetStreamGap(bool open) { g_gap.store(open); }
+int StreamQueries() { return g_stream_queries.load(); }
 
 std::vector<Write> Writes() {
     std::lock_guard<std::mutex> lock(state().mutex);

@@ -46,6 +46,8 @@ void SetStreamSettled(int settled);
 // Whether a gap awaits a resend while the stream is not settled (asked with
 // no quiet time); none at start.
 void SetStreamGap(bool open);
+// LANStreamSettled calls so far.
+int StreamQueries();
 
 // Bytes of a server payload: [u16 code][text][NUL].
 std::string ServerPayload(u16 code, const std::string& text);
