@@ -60,7 +60,8 @@ std::atomic<u64 (*)(void)> g_clock{monotonic_ms};
 // awaits a resend and nothing came for three of the stream sender's 500-ms
 // state queries (it keeps asking while anything lacks an acknowledgement).
 // After 10 s it ends anyway, as a cut, not as the peer's end; so does a
-// hang-up whose peer has no stream left.
+// hang-up whose peer has no stream left or whose stream lost data for good
+// (-1).
 constexpr u32 kHangupQuietMs = 1500;
 constexpr u64 kHangupSettleMs = 10000;
 constexpr int kHangupPollMs = 20;
@@ -329,7 +330,7 @@ void hangup_settle(int due, void*, unsigned count, char** args) {
     const u64 start = strtoull(args[2], nullptr, 10);
     const RscSender from{peer, static_cast<u32>(RSC_FROM_LAN)};
     if (!settling_has(peer, args[1])) return;  // decided when the peer's link went
-    if (!rsc_peer_session(&from, args[1])) {    // ended otherwise meanwhile
+    if (due < 1 && !rsc_peer_session(&from, args[1])) {  // ended otherwise meanwhile
         if (settling_take(peer, args[1])) pipe_forget(peer, args[1]);
         return;
     }
