@@ -690,3 +690,62 @@ TEST_F(Rsc, PeerGoneWhileItsHangupSettles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stream session of the peer replaced with data missing is the loss of
+// the sessions alive then (from their dial on, when this node dialled), not
+// of those that started after it: their hang-ups settle by the stream alone.
+TEST_F(Rsc, StreamLossCountsForSessionsAliveThen) {
+    rsc_set_access_policy(&kCamera);
+    int created = 0;
+    auto dialled = [&](const char* sid, bool answered) {
+        ASSERT_EQ(ExecDial(337, sid, "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+        if (answered)
+            FromLan(7, 100,
+                    Bencode({{"MainCmd", "SessionCreate"}, {"sidN", sid}, {"AsCode", "337"}, {"ftN0", "net.0"},
+                             {"FD0", "1025"}, {"ftN1", "sink.Show"}}));
+    };
+    auto requested = [&](const char* sid) {
+        FromLan(7, 100, Request(sid));
+        ++created;
+        ASSERT_TRUE(fake_net::WaitWrites([&](const std::vector<Write>& writes) {
+            int n = 0;
+            for (const Write& w : writes) n += w.lan && Field(w.bytes, "MainCmd") == "SessionCreate";
+            return n == created;
+        }));
+    };
+    requested("DIAL2");
+    dialled("S1", true);
+    dialled("S3", false);
+    fake_net::StreamLoss();
+    FromLan(7, 100,
+            Bencode({{"MainCmd", "SessionCreate"}, {"sidN", "S3"}, {"AsCode", "337"}, {"ftN0", "net.0"},
+                     {"FD0", "1025"}, {"ftN1", "sink.Show"}}));
+    dialled("S2", true);
+    requested("DIAL1");
+    ASSERT_EQ(Sessions(), 5);
+
+    struct Case {
+        const char* sid;
+        bool peersEnd;
+    };
+    const Case cases[] = {
+        {"DIAL2", false}, {"S1", false}, {"S3", false}, {"S2", true}, {"DIAL1", true},
+    };
+    auto peersEnds = [] {
+        std::lock_guard<std::mutex> lock(fakes::state().mutex);
+        return fakes::state().hangup_closes;
+    };
+    int left = 5;
+    for (const Case& c : cases) {
+        const int before = peersEnds();
+        FromLan(7, 100, std::string("sidN=") + c.sid + ";MainCmd=SessionDelete;coz=;");
+        --left;
+        for (int i = 0; i < 2000 && Sessions() != left; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_EQ(Sessions(), left) << c.sid;
+        EXPECT_EQ(peersEnds() - before, c.peersEnd ? 1 : 0) << c.sid;
+    }
+}
+
+}  // namespace
