@@ -147,8 +147,8 @@ int MainRouter::GetLANMacIP(char* buffer, u16 size) {
     return static_cast<int>(tag.size());
 }
 
-int MainRouter::LANStreamSettled(u16 id, u32 quietMs) {
-    return m_pEPLANodeManger ? m_pEPLANodeManger->StreamSettled(id, quietMs) : -1;
+int MainRouter::LANStreamSettled(u16 id, u32 quietMs, u32 since, u32* gen) {
+    return m_pEPLANodeManger ? m_pEPLANodeManger->StreamSettled(id, quietMs, since, gen) : -1;
 }
 
 int MainRouter::LANHasUnsentData() { return m_pEPLANodeManger && m_pEPLANodeManger->HasUnsentData() ? 1 : 0; }

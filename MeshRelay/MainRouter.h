@@ -43,7 +43,7 @@ public:
     void LanReFlash(const char* text, u16 length);
     int GetLANMacIP(char* buffer, u16 size);
     int LANHasUnsentData();
-    int LANStreamSettled(u16 id, u32 quietMs);
+    int LANStreamSettled(u16 id, u32 quietMs, u32 since, u32* gen);
 
     void OnUpdatePipeStatus(u32 id, u16 status) override;
     void OnReceivePipeData(_RTSHead& head, char* packet, u16 len) override;

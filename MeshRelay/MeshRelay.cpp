@@ -131,9 +131,9 @@ int LANHasUnsentData(void) {
     return router ? router->LANHasUnsentData() : 0;
 }
 
-int LANStreamSettled(u16 id, u32 quietMs) {
+int LANStreamSettled(u16 id, u32 quietMs, u32 since, u32* gen) {
     MainRouter* router = g_MainRouter;  // polled: no warning without router
-    return router ? router->LANStreamSettled(id, quietMs) : -1;
+    return router ? router->LANStreamSettled(id, quietMs, since, gen) : -1;
 }
 
 int NetBindPipe(u32 value) {

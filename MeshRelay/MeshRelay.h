@@ -58,8 +58,13 @@ int GetLANMacIP(char* buffer, u16 size);
 int LANHasUnsentData(void);
 // Whether the stream from LAN peer `id` has taken in everything it was sent:
 // no gap awaits a resend and nothing came from the peer for quietMs. 1, 0
-// not yet, -1 without router, LAN or a stream to the peer.
-int LANStreamSettled(u16 id, u32 quietMs);
+// not yet, -1 without router, LAN or a stream to the peer, and once one of
+// the peer's stream sessions ended with data missing (was replaced or
+// removed with a gap open) after loss generation `since`. *gen (may be
+// null; left as it is without router or LAN): the current generation, for
+// a user of the stream to pass as `since` later, so that only losses after
+// it started count.
+int LANStreamSettled(u16 id, u32 quietMs, u32 since, u32* gen);
 
 int NetBindPipe(u32 value);
 int NetUnBindPipe(u32 value);

@@ -378,7 +378,7 @@ bool RTSManger::HasUnsentData() {
 int RTSManger::InboundSettled(u32 id, u32 quietMs) {
     VYAutoRWLock guard(&m_tables, kRead);
     VYRTSSession* session = FindRTSession(id);
-    return session ? (session->InboundSettled(quietMs) ? 1 : 0) : -1;
+    return session ? session->InboundSettled(quietMs) : -1;
 }
 
 u32 RTSManger::TurnSessions() {

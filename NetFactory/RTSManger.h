@@ -165,7 +165,8 @@ public:
     // not acknowledged.
     bool HasUnsentData();
     // Whether the stream from the peer has taken in all it was sent
-    // (VYRTSSession::InboundSettled): 1 yes, 0 not yet, -1 no session.
+    // (VYRTSSession::InboundSettled): 1 yes, 0 not yet, -1 never, or no
+    // session.
     int InboundSettled(u32 id, u32 quietMs);
     void CheckRTSSession() { StepSessions(); }
     void CheckRTSSessionEx() { StepSessionsEx(); }

@@ -14,6 +14,7 @@
 // for that very lock: they are handed to the transport's control thread.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -81,6 +82,7 @@ public:
         u32 slot = 0;
         if (Manager* manager = FindByAddress(ip, port, slot)) {
             const u32 oldId = manager->GetDstIDByIPAndPort(ip, port);
+            NoteEnd(*manager, oldId);
             EditIndexes([&] { m_ids.erase(oldId); });
             manager->DelRTSession(ip, port);
             manager->NewRTSession(ip, port, peerId, version);
@@ -94,6 +96,7 @@ public:
             std::string oldIp;
             u16 oldPort = 0;
             manager->GetIPAndPortByDstID(peerId, oldIp, oldPort);
+            NoteEnd(*manager, peerId);
             manager->DelRTSession(oldIp, oldPort);
             EditIndexes([&] {
                 m_ids.erase(peerId);
@@ -133,6 +136,7 @@ public:
             return false;
         }
         const u32 peerId = manager->GetDstIDByIPAndPort(ip, port);
+        NoteEnd(*manager, peerId);
         EditIndexes([&] {
             m_ids.erase(peerId);
             UnindexAddress(ip, port);
@@ -240,12 +244,23 @@ public:
         return found;
     }
 
-    // Whether the peer's stream has taken in all it was sent: 1 yes, 0 not
-    // yet, -1 when the peer has no session.
-    int InboundSettled(u32 peerId, u32 quietMs) {
+    // Whether the peer's stream has taken in all it was sent since loss
+    // generation `since`: 1 yes, 0 not yet, -1 never (data is missing and
+    // will not come). -1 once a session of the peer ended with data missing
+    // (replaced or removed) after `since`; otherwise the live session
+    // answers, and a peer without one answers how its last session ended
+    // (-1 when none is known). *gen: the current generation, which a user
+    // of the stream notes as its `since` when it starts, so that losses
+    // from before then never count for it.
+    int InboundSettled(u32 peerId, u32 quietMs, u32 since, u32* gen = nullptr) {
         int settled = -1;
-        WithPeer(peerId, [&](Manager& m) { settled = m.InboundSettled(peerId, quietMs); });
-        return settled;
+        const bool live = WithPeer(peerId, [&](Manager& m) { settled = m.InboundSettled(peerId, quietMs); });
+        std::lock_guard<std::mutex> lock(m_endsMutex);
+        if (gen) *gen = LossCounter();
+        auto it = m_ends.find(peerId);
+        if (it != m_ends.end() && it->second.lostAt > since) return -1;
+        if (live) return settled;
+        return it != m_ends.end() && it->second.clean ? 1 : -1;
     }
 
     // Whether some session still holds data it was given that its peer has
@@ -326,6 +341,13 @@ public:
 
 private:
     typedef std::pair<std::string, u16> Address;
+    // How a peer's sessions ended: the generation of its last loss (0 none),
+    // and whether its last one ended with nothing missing (the answer for a
+    // peer without a session).
+    struct End {
+        u32 lostAt;
+        bool clean;
+    };
 
     template <class Job>
     bool DeferIfInCallback(Job job) {
@@ -364,9 +386,45 @@ private:
         edit();
     }
 
+    // Sessions that ended with data missing, counted over every hosting of
+    // the program: a generation noted by a user stays comparable when the
+    // transport is made again. Raised under an m_endsMutex.
+    static std::atomic<u32>& LossCounter() {
+        static std::atomic<u32> count{0};
+        return count;
+    }
+
+    // With the change mutex held, before the peer's session goes: how it
+    // ended, and, with a gap open, a new loss generation for the peer.
+    void NoteEnd(Manager& manager, u32 peerId) {
+        if (!Indexed(peerId)) return;
+        const bool clean = manager.InboundSettled(peerId, 0) == 1;
+        std::lock_guard<std::mutex> lock(m_endsMutex);
+        auto it = m_ends.find(peerId);
+        if (it == m_ends.end()) {
+            if (m_ends.size() >= kEndsKept) m_ends.erase(Oldest());
+            it = m_ends.emplace(peerId, End{0, clean}).first;
+        }
+        it->second.clean = clean;
+        if (!clean) it->second.lostAt = ++LossCounter();
+    }
+    // The entry that gives way: one without a loss, else the oldest loss.
+    typename std::map<u32, End>::iterator Oldest() {
+        auto oldest = m_ends.begin();
+        for (auto it = m_ends.begin(); it != m_ends.end(); ++it) {
+            if (it->second.lostAt == 0) return it;
+            if (it->second.lostAt < oldest->second.lostAt) oldest = it;
+        }
+        return oldest;
+    }
+
     // Called with the change mutex held; deletes outside the index lock, as
     // a manager's threads may be reading the indexes until they stop.
     void Clear() {
+        {
+            std::lock_guard<std::mutex> lock(m_endsMutex);
+            m_ends.clear();
+        }
         std::map<u32, std::unique_ptr<Manager>> managers;
         EditIndexes([&] {
             managers.swap(m_managers);
@@ -407,6 +465,11 @@ private:
 
     std::mutex m_change;
     bool m_closed;  // guarded by m_change
+    // Per peer whose session ended (see End). Bounded: one entry gives way.
+    // Taken after any other lock.
+    enum { kEndsKept = 256 };
+    std::mutex m_endsMutex;
+    std::map<u32, End> m_ends;
 
     VYCritSectionEX m_lock;
     i16 m_loads[kSlots];

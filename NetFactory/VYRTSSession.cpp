@@ -247,11 +247,13 @@ void VYRTSSession::NoteArrival(u32 now) {
     m_heard.store(true, std::memory_order_release);
 }
 
-bool VYRTSSession::InboundSettled(u32 quietMs) {
-    if (!IsRunning()) return true;  // nothing more will be taken in
-    if (m_gapOpen.load(std::memory_order_relaxed)) return false;
-    if (!m_heard.load(std::memory_order_acquire)) return true;
-    return m_clock->NowMs() - m_lastHeard.load(std::memory_order_relaxed) >= quietMs;
+int VYRTSSession::InboundSettled(u32 quietMs) {
+    // A stream stops when its resends fail: a gap open then stays open.
+    const bool gap = m_gapOpen.load(std::memory_order_relaxed);
+    if (!IsRunning()) return gap ? -1 : 1;
+    if (gap) return 0;
+    if (!m_heard.load(std::memory_order_acquire)) return 1;
+    return m_clock->NowMs() - m_lastHeard.load(std::memory_order_relaxed) >= quietMs ? 1 : 0;
 }
 
 void VYRTSSession::DoEventMessage(char* text, u16 length) {

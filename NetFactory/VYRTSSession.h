@@ -80,11 +80,13 @@ public:
     // Whether data handed to the session still waits to be sent or to be
     // acknowledged by the peer; false once the stream has stopped.
     bool HasUnsentData();
-    // Whether what the peer sent has all been taken in: no gap awaits a
-    // resend, and nothing came from the peer (data or stream control) for
-    // quietMs, so its sender holds nothing unacknowledged either (it asks
-    // every kQueryIntervalMs while it does). Safe from any thread.
-    bool InboundSettled(u32 quietMs);
+    // Whether what the peer sent has all been taken in: 1 when no gap
+    // awaits a resend and nothing came from the peer (data or stream
+    // control) for quietMs, so its sender holds nothing unacknowledged
+    // either (it asks every kQueryIntervalMs while it does); 0 not yet; -1
+    // never: the stream stopped with a gap open. A stopped stream without a
+    // gap takes nothing more in: 1. Safe from any thread.
+    int InboundSettled(u32 quietMs);
     // The sender's periodic step, then the milliseconds until the next one
     // can do anything (VYNStreamOut::NextStepIn); kNoStepDue when stopped.
     u32 StepSender();

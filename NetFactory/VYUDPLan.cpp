@@ -154,7 +154,10 @@ int VYUDPLan::GetNetBaseOption(u16 code, VYCmdPacket& packet) {
     case VYNetOption::StreamSettled: {
         const u16 lanIndex = packet.GetParam("VYID");
         const u32 quiet = packet.GetParam("Quiet");
-        packet.SetParam("Settled", lanIndex == 0 ? -1 : m_hosting.InboundSettled(lanIndex, quiet));
+        const u32 since = static_cast<u32>(static_cast<int>(packet.GetParam("Since")));
+        u32 gen = 0;
+        packet.SetParam("Settled", lanIndex == 0 ? -1 : m_hosting.InboundSettled(lanIndex, quiet, since, &gen));
+        if (lanIndex != 0) packet.SetParam("Gen", gen);
         return 0;
     }
     default: return 0;

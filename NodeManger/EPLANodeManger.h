@@ -27,7 +27,9 @@ public:
     std::string GetMacIP();  // a fresh random number, as text
     const std::string& GetMacIPTag() const { return m_macIP; }
     bool HasUnsentData() { return m_lan && m_lan->HasUnsentData(); }
-    int StreamSettled(u16 peer, u32 quietMs) { return m_lan ? m_lan->StreamSettled(peer, quietMs) : -1; }
+    int StreamSettled(u16 peer, u32 quietMs, u32 since, u32* gen) {
+        return m_lan ? m_lan->StreamSettled(peer, quietMs, since, gen) : -1;
+    }
     u16 GetLANPort() const { return m_lanPort; }
 
     // Sends the presence announcement: `text` (either form, read up to its

@@ -50,13 +50,16 @@ bool EPNode::HasUnsentData() {
     return static_cast<int>(query.GetParam("Unsent")) == 1;
 }
 
-int EPNode::StreamSettled(u16 peer, u32 quietMs) {
+int EPNode::StreamSettled(u16 peer, u32 quietMs, u32 since, u32* gen) {
     if (!m_transport) return -1;
     VYCmdPacket query;
     query.SetParam("VYID", static_cast<int>(peer));
     query.SetParam("Quiet", static_cast<int>(quietMs));
+    query.SetParam("Since", since);
     query.SetParam("Settled", -1);
     m_transport->GetNetBaseOption(VYNetOption::StreamSettled, query);
+    if (gen && !static_cast<std::string>(query.GetParam("Gen")).empty())
+        *gen = static_cast<u32>(static_cast<int>(query.GetParam("Gen")));
     return static_cast<int>(query.GetParam("Settled"));
 }
 

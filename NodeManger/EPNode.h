@@ -50,8 +50,11 @@ public:
     // Whether the transport's streams hold data not yet acknowledged.
     bool HasUnsentData();
     // Whether the stream from LAN peer `peer` took in all it was sent and
-    // was quiet for quietMs: 1, 0 not yet, -1 without a stream to it.
-    int StreamSettled(u16 peer, u32 quietMs);
+    // was quiet for quietMs: 1, 0 not yet, -1 without a stream to it or
+    // once one of its sessions ended with data missing after loss
+    // generation `since`. *gen (when the transport tells): the current
+    // generation.
+    int StreamSettled(u16 peer, u32 quietMs, u32 since, u32* gen);
 
     int EPConnect(_VYHOSTInfo& host, u32 dst);
     void EPReConnect(u32 dst);

@@ -377,6 +377,20 @@ void Tree_active_branch(void*, char* data, u32 size) {
     __unref_tree(root);
 }
 
+int rsc_peer_session(const RscSender* from, const char* sid) {
+    if (!from || !sid) return 0;
+    MTreeRoot* root = forest_ref_tree_by_sid(sid);
+    if (!root) return 0;
+    int live = 0;
+    {
+        std::lock_guard<std::mutex> lock(root->mutex);
+        LeafIndexEntry* entry = root_find_leaf_by_sid(root, sid);
+        live = entry && sender_matches(entry, from) ? 1 : 0;
+    }
+    __unref_tree(root);
+    return live;
+}
+
 void Tree_destroy_branch(void* reason, char* sid, u32 size) {
     const char* checked = checked_sid(sid, size);
     if (checked) destroy_session(static_cast<const char*>(reason), checked, nullptr);

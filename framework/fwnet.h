@@ -22,7 +22,7 @@ typedef struct fw_net {
     int (*LANConRemoteHostInfo)(u16 id);
     void (*LANReFlash)(const char* text, u16 length);
     // Null in a table that has no streams: every peer counts as settled.
-    int (*LANStreamSettled)(u16 id, u32 quietMs);
+    int (*LANStreamSettled)(u16 id, u32 quietMs, u32 since, u32* gen);
 } fw_net;
 
 // Null restores the overlay's own functions. Set before SysInit.

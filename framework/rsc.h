@@ -92,6 +92,9 @@ void Tree_new_partial(void* name, char* request, u32 size);
 // Data: a RscSender, then the sid and its NUL.
 void Tree_active_branch(void* name, char* data, u32 size);
 void Tree_peer_destroy(void* reason, char* data, u32 size);
+// 1 when sid names a live session of that sender (a LAN peer: the session's
+// own peer).
+int rsc_peer_session(const RscSender* from, const char* sid);
 // A timed task (args[0] the sid): queues the check as a job; a run forced
 // early by a stopping queue checks nothing.
 void Tree_timed_check(int due, void* node, unsigned count, char** args);
@@ -106,8 +109,9 @@ int raise_link_fail(u32 uid, u32 as_code, const char* sid, const char* reason);
 
 // 1 inside the driver calls of a session that ends by its peer's hang-up
 // (for a LAN peer: once the peer's stream took in all it sent before the
-// hang-up); 0 for every other end (own hang-up, time-out, lost link, a
-// stream that did not settle in 10 s). Command-queue thread only.
+// hang-up, or, when the peer's link goes while that is awaited, if what
+// arrived holds no gap); 0 for every other end (own hang-up, time-out, lost
+// link, a stream that did not settle in 10 s). Command-queue thread only.
 int rsc_in_peer_hangup(void);
 
 // For tests: the two check delays (0 restores), and the clock of the

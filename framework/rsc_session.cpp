@@ -42,6 +42,7 @@ struct PendingDial {
     u32 peer;
     std::string sid;
     u32 as_code;
+    u32 since;  // the peer's stream loss generation at the dial
     u64 at;
 };
 std::mutex g_pending_mutex;
@@ -60,7 +61,8 @@ std::atomic<u64 (*)(void)> g_clock{monotonic_ms};
 // awaits a resend and nothing came for three of the stream sender's 500-ms
 // state queries (it keeps asking while anything lacks an acknowledgement).
 // After 10 s it ends anyway, as a cut, not as the peer's end; so does a
-// hang-up whose peer has no stream left.
+// hang-up whose peer has no stream left or whose stream lost data for good
+// (-1).
 constexpr u32 kHangupQuietMs = 1500;
 constexpr u64 kHangupSettleMs = 10000;
 constexpr int kHangupPollMs = 20;
@@ -79,12 +81,17 @@ thread_local bool t_lan_origin = false;
 // the peer sent it before the hang-up: anything missing would show as a gap
 // under the newer packets that keep arriving. A session's pipe is noted when
 // the session is made and watched only from its peer's hang-up on, so that
-// media packets pay one atomic load while no hang-up is settling. Bounded:
-// the oldest entry gives way and its session falls back to the stream's quiet.
+// media packets pay one atomic load while no hang-up is settling.
+// The entry also keeps the stream's loss generation from the session's
+// start (its dial when this node dialled): the stream's sessions that ended
+// with data missing before then are not this session's loss. Bounded: the
+// oldest entry gives way and its session falls back to the stream's quiet,
+// and to every loss the stream still knows of.
 struct SessionPipe {
     u32 peer;
-    u32 pipe;
+    u32 pipe;  // 0: the session names none
     std::string sid;
+    u32 since;
     bool watched;
     u64 last_data;  // while watched
 };
@@ -101,15 +108,35 @@ void pipe_erase(std::deque<SessionPipe>::iterator it) {
     g_pipes.erase(it);
 }
 
-void pipe_add(u32 peer, const char* sid, const TreeRequest& request) {
+// The pipe a dialled peer's answer names for the session's data; 0 none.
+u32 request_pipe(const TreeRequest& request) {
     for (u32 i = 0; i < request.length; ++i) {
         const MNodeInfo& e = request.elements[i];
-        if (!is_pipe_name(e.name) || e.fd < 1) continue;
-        std::lock_guard<std::mutex> lock(g_pipes_mutex);
-        if (g_pipes.size() >= kSessionPipesMax) pipe_erase(g_pipes.begin());
-        g_pipes.push_back(SessionPipe{peer, static_cast<u32>(e.fd), sid, false, 0});
-        return;
+        if (is_pipe_name(e.name) && e.fd >= 1) return static_cast<u32>(e.fd);
     }
+    return 0;
+}
+
+// A session that ended otherwise than by a hang-up leaves its entry: a new
+// session under its sid takes its place.
+void pipe_add(u32 peer, const char* sid, u32 pipe, u32 since) {
+    std::lock_guard<std::mutex> lock(g_pipes_mutex);
+    for (auto it = g_pipes.begin(); it != g_pipes.end(); ++it)
+        if (it->peer == peer && it->sid == sid) {
+            pipe_erase(it);
+            break;
+        }
+    if (g_pipes.size() >= kSessionPipesMax) pipe_erase(g_pipes.begin());
+    g_pipes.push_back(SessionPipe{peer, pipe, sid, since, false, 0});
+}
+
+// The loss generation the session started at; 0 (every loss counts) when
+// its entry gave way.
+u32 pipe_since(u32 peer, const char* sid) {
+    std::lock_guard<std::mutex> lock(g_pipes_mutex);
+    for (const SessionPipe& p : g_pipes)
+        if (p.peer == peer && p.sid == sid) return p.since;
+    return 0;
 }
 
 void pipe_forget(u32 peer, const char* sid) {
@@ -126,7 +153,7 @@ void pipe_forget(u32 peer, const char* sid) {
 void pipe_watch(u32 peer, const char* sid) {
     std::lock_guard<std::mutex> lock(g_pipes_mutex);
     for (SessionPipe& p : g_pipes)
-        if (p.peer == peer && p.sid == sid && !p.watched) {
+        if (p.peer == peer && p.sid == sid && p.pipe != 0 && !p.watched) {
             p.watched = true;
             p.last_data = g_clock.load()();
             g_pipes_watched.fetch_add(1, std::memory_order_relaxed);
@@ -151,20 +178,22 @@ int pipe_quiet(u32 peer, const char* sid, u32 quietMs) {
     return -1;
 }
 
-void pending_add(u32 peer, const char* sid, u32 as_code) {
+void pending_add(u32 peer, const char* sid, u32 as_code, u32 since) {
     std::lock_guard<std::mutex> lock(g_pending_mutex);
     if (g_pending.size() >= RSC_PENDING_DIALS) g_pending.pop_front();
-    g_pending.push_back(PendingDial{peer, sid, as_code, g_clock.load()()});
+    g_pending.push_back(PendingDial{peer, sid, as_code, since, g_clock.load()()});
 }
 
-// *as_code: the code the sid was dialled with.
-bool pending_take(u32 peer, const char* sid, u32* as_code) {
+// *as_code: the code the sid was dialled with; *since: the loss generation
+// at the dial.
+bool pending_take(u32 peer, const char* sid, u32* as_code, u32* since) {
     std::lock_guard<std::mutex> lock(g_pending_mutex);
     u64 now = g_clock.load()();
     while (!g_pending.empty() && now - g_pending.front().at >= RSC_PENDING_MS) g_pending.pop_front();
     for (auto it = g_pending.begin(); it != g_pending.end(); ++it) {
         if (it->peer != peer || it->sid != sid) continue;
         *as_code = it->as_code;
+        *since = it->since;
         g_pending.erase(it);
         return true;
     }
@@ -249,12 +278,88 @@ void queue_hangup(const RscSender& from, const char* sid, bool settled) {
                   sid);
 }
 
+// The same, run at once by a job on the command queue; data is the job's
+// (a RscSender, then the sid).
+void end_hangup(const RscSender& from, const char* sid, char* data, u32 size, bool settled) {
+    pipe_forget(from.peer, sid);
+    char* reason = const_cast<char*>("Peer_SessionDelete");
+    if (settled)
+        peer_hangup_job(reason, data, size);
+    else
+        Tree_peer_destroy(reason, data, size);
+}
+
+// Hang-ups whose stream is being waited for: only for a live session of the
+// peer that sent it, one per (peer, sid). Bounded: beyond it a hang-up ends
+// its session at once, as a cut.
+struct Settling {
+    u32 peer;
+    std::string sid;
+};
+constexpr size_t kSettlingMax = 64;
+std::mutex g_settling_mutex;
+std::vector<Settling> g_settling;
+
+enum class Added { kYes, kAlready, kFull };
+
+Added settling_add(u32 peer, const char* sid) {
+    std::lock_guard<std::mutex> lock(g_settling_mutex);
+    for (const Settling& s : g_settling)
+        if (s.peer == peer && s.sid == sid) return Added::kAlready;
+    if (g_settling.size() >= kSettlingMax) return Added::kFull;
+    g_settling.push_back(Settling{peer, sid});
+    return Added::kYes;
+}
+
+bool settling_has(u32 peer, const char* sid) {
+    std::lock_guard<std::mutex> lock(g_settling_mutex);
+    for (const Settling& s : g_settling)
+        if (s.peer == peer && s.sid == sid) return true;
+    return false;
+}
+
+// Whoever takes the entry decides how the session ends.
+bool settling_take(u32 peer, const char* sid) {
+    std::lock_guard<std::mutex> lock(g_settling_mutex);
+    for (auto it = g_settling.begin(); it != g_settling.end(); ++it)
+        if (it->peer == peer && it->sid == sid) {
+            g_settling.erase(it);
+            return true;
+        }
+    return false;
+}
+
+std::vector<std::string> settling_take_peer(u32 peer) {
+    std::vector<std::string> sids;
+    std::lock_guard<std::mutex> lock(g_settling_mutex);
+    for (auto it = g_settling.begin(); it != g_settling.end();) {
+        if (it->peer != peer) {
+            ++it;
+            continue;
+        }
+        sids.push_back(std::move(it->sid));
+        it = g_settling.erase(it);
+    }
+    return sids;
+}
+
+// The peer's stream loss generation now, for a session that starts; 0
+// (every loss counts) when the stream cannot tell.
+u32 stream_generation(u32 peer) {
+    auto query = fwnet()->LANStreamSettled;
+    u32 gen = 0;
+    if (query) query(static_cast<u16>(peer), 0, 0, &gen);
+    return gen;
+}
+
 int stream_settled(u32 peer, const char* sid) {
     auto query = fwnet()->LANStreamSettled;
     if (!query) return 1;
-    const int settled = query(static_cast<u16>(peer), kHangupQuietMs);
+    const u32 since = pipe_since(peer, sid);
+    const int settled = query(static_cast<u16>(peer), kHangupQuietMs, since, nullptr);
     if (settled != 0 || pipe_quiet(peer, sid, kHangupQuietMs) != 1) return settled;
-    return query(static_cast<u16>(peer), 0) == 1 ? 1 : 0;  // quiet pipe, but a gap still awaits its resend
+    // A quiet pipe, but a gap may still await its resend.
+    return query(static_cast<u16>(peer), 0, since, nullptr) == 1 ? 1 : 0;
 }
 
 // A timed task polling the peer's stream; args: peer, sid, start (ms).
@@ -263,25 +368,54 @@ void hangup_settle(int due, void*, unsigned count, char** args) {
     const u32 peer = static_cast<u32>(strtoul(args[0], nullptr, 10));
     const u64 start = strtoull(args[2], nullptr, 10);
     const RscSender from{peer, static_cast<u32>(RSC_FROM_LAN)};
+    if (!settling_has(peer, args[1])) return;  // decided when the peer's link went
+    if (due < 1 && !rsc_peer_session(&from, args[1])) {  // ended otherwise meanwhile
+        if (settling_take(peer, args[1])) pipe_forget(peer, args[1]);
+        return;
+    }
     // A stopping queue ends the session as it is, without asking a network
     // that may be going too.
-    if (due >= 1) {
-        queue_hangup(from, args[1], false);
-        return;
-    }
-    const int settled = stream_settled(peer, args[1]);
-    if (settled != 0) {
-        queue_hangup(from, args[1], settled == 1);
-        return;
-    }
-    if (g_clock.load()() - start >= kHangupSettleMs) {
+    int settled = due >= 1 ? -1 : stream_settled(peer, args[1]);
+    if (settled == 0 && g_clock.load()() - start >= kHangupSettleMs) {
         FW_LOG(LOG_LEVEL_WARNING, "SessionDelete(%s) from %u: stream not settled in %u ms", args[1], peer,
                static_cast<unsigned>(kHangupSettleMs));
-        queue_hangup(from, args[1], false);
+        settled = -1;
+    }
+    if (settled == 0) {
+        tq_t* q = tq_system();
+        if (q && tq_post(q, kHangupPollMs, hangup_settle, nullptr, count, args)) return;
+    }
+    if (settling_take(peer, args[1])) queue_hangup(from, args[1], settled == 1);
+}
+
+// A LAN peer's hang-up, on the command queue after every job its earlier
+// texts made: a sid that names no live session of that peer, or whose
+// hang-up already settles, costs nothing more.
+void hangup_begin_job(void*, char* data, u32 size) {
+    if (!data || size <= sizeof(RscSender) || !memchr(data + sizeof(RscSender), '\0', size - sizeof(RscSender)))
+        return;
+    RscSender from;
+    memcpy(&from, data, sizeof from);
+    const char* sid = data + sizeof from;
+    if (!rsc_peer_session(&from, sid)) return;
+    const Added added = settling_add(from.peer, sid);
+    if (added == Added::kAlready) return;
+    if (added == Added::kFull) {
+        FW_LOG(LOG_LEVEL_WARNING, "SessionDelete(%s) from %u: too many hang-ups settling, cut", sid, from.peer);
+        end_hangup(from, sid, data, size, false);
         return;
     }
-    tq_t* q = tq_system();
-    if (!q || !tq_post(q, kHangupPollMs, hangup_settle, nullptr, count, args)) queue_hangup(from, args[1], false);
+    pipe_watch(from.peer, sid);
+    // No stream to the peer any more (-1): what did not arrive never will.
+    const int settled = stream_settled(from.peer, sid);
+    if (settled == 0) {
+        const std::string peer = std::to_string(from.peer);
+        const std::string start = std::to_string(g_clock.load()());
+        const char* const args[] = {peer.c_str(), sid, start.c_str()};
+        tq_t* q = tq_system();
+        if (q && tq_post(q, kHangupPollMs, hangup_settle, nullptr, 3, args)) return;
+    }
+    if (settling_take(from.peer, sid)) end_hangup(from, sid, data, size, settled == 1);
 }
 
 // On the LAN command lane, which holds no lock of the transports.
@@ -290,18 +424,26 @@ void peer_hangup(const RscSender& from, const char* sid) {
         queue_hangup(from, sid, true);
         return;
     }
-    pipe_watch(from.peer, sid);
-    // No stream to the peer any more (-1): what did not arrive never will.
-    const int settled = stream_settled(from.peer, sid);
-    if (settled != 0) {
-        queue_hangup(from, sid, settled == 1);
-        return;
+    if (settling_has(from.peer, sid)) return;
+    queue_session("Peer_hangup", hangup_begin_job, nullptr, from, sid);
+}
+
+// The peer's link went, or it signed off: its sessions are cleaned up. One
+// whose hang-up still settles ends by what arrived before (no gap open: the
+// peer's end), not by the order in which the link's end overtook it.
+void peer_gone_job(void* reason, char*, u32 peer) {
+    const std::vector<std::string> sids = settling_take_peer(peer);
+    if (!sids.empty()) {
+        auto query = fwnet()->LANStreamSettled;
+        const RscSender from{peer, static_cast<u32>(RSC_FROM_LAN)};
+        char data[sizeof(RscSender) + SID_MAX + 1];
+        for (const std::string& sid : sids) {
+            const bool settled = !query || query(static_cast<u16>(peer), 0, pipe_since(peer, sid.c_str()), nullptr) == 1;
+            const int n = session_job(data, sizeof data, &from, sid.c_str());
+            if (n > 0) end_hangup(from, sid.c_str(), data, static_cast<u32>(n), settled);
+        }
     }
-    const std::string peer = std::to_string(from.peer);
-    const std::string start = std::to_string(g_clock.load()());
-    const char* const args[] = {peer.c_str(), sid, start.c_str()};
-    tq_t* q = tq_system();
-    if (!q || !tq_post(q, kHangupPollMs, hangup_settle, nullptr, 3, args)) queue_hangup(from, sid, false);
+    Tree_cleanup_byuid(reason, nullptr, peer);
 }
 
 void res_control_job(void*, char* text, u32 size) {
@@ -322,11 +464,15 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
         TreeRequest request;
         fill_request(&request, peer, static_cast<u32>(DictGetInt(message, "AsCode")), sid, message);
         request.length = static_cast<u32>(parse_node_info(request.elements, RSC_CHAIN_MAX + 1, message, 0, net));
-        if (request.length >= 1) exec_request(net, &request);
+        if (request.length < 1) return;
+        if (!wan && peer != 0) pipe_add(peer, sid, 0, stream_generation(peer));
+        exec_request(net, &request);
     } else if (strcmp(word, "SessionCreate") == 0) {
         if (!sid_fits(sid)) return;
         u32 dialled = 0;
-        bool admitted = wan || pending_take(peer, sid, &dialled);
+        u32 since = 0;
+        const bool was_dialled = !wan && pending_take(peer, sid, &dialled, &since);
+        bool admitted = wan || was_dialled;
         if (!admitted) {
             rsc_access_policy p = policy();
             admitted = p.session_create && p.session_create(peer, sid);
@@ -341,7 +487,8 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
         request.length = static_cast<u32>(
             parse_node_info(request.elements, RSC_CHAIN_MAX + 1, message, peer != 0 ? 1 : 0, net));
         if (request.length < 1) return;
-        if (!wan && peer != 0) pipe_add(peer, sid, request);
+        if (!wan && peer != 0)
+            pipe_add(peer, sid, request_pipe(request), was_dialled ? since : stream_generation(peer));
         queue_request("Tree_new_partial", Tree_new_partial, &request);
     } else if (strcmp(word, "SessionStart") == 0) {
         if (DictGetInt(message, "FD0") != 0 && DictGetStr(message, "ftN0"))
@@ -358,7 +505,7 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
         queue_session("Tree_destroy_branch", Tree_peer_destroy, "Peer_RUN_FAIL", from, sid);
     } else if (strcmp(word, "Sigoff") == 0) {
         if (!wan && peer != 0)
-            cmdq_push("Tree_cleanup_byuid", Tree_cleanup_byuid, const_cast<char*>("Sigoff"), nullptr, peer);
+            cmdq_push("Tree_cleanup_byuid", peer_gone_job, const_cast<char*>("Sigoff"), nullptr, peer);
     }
 }
 
@@ -515,7 +662,7 @@ int ExecDial(u32 as_code, const char* sid, const char* chain) {
             std::vector<char> text(DictEncodedSize(message));
             int n = text.empty() ? 0 : DictEncode(text.data(), text.size(), message);
             if (n > 0) {
-                pending_add(static_cast<u32>(id), sid, as_code);
+                pending_add(static_cast<u32>(id), sid, as_code, stream_generation(static_cast<u32>(id)));
                 result = sendasc(static_cast<u32>(id), as_code, text.data(), static_cast<u32>(n), 0);
                 if (result < 0) pending_remove(static_cast<u32>(id), sid);
             }
@@ -557,7 +704,7 @@ int cb_lan(u32 peer, u32 code, char* text, u32 length) {
             neigh_update(peer, DictGetInt(message, "VERSION"), DictGetStr(message, "Ip"));
             result = lan_link(peer);
         } else {
-            cmdq_push("Tree_cleanup_byuid", Tree_cleanup_byuid, const_cast<char*>("Present_0"), nullptr, peer);
+            cmdq_push("Tree_cleanup_byuid", peer_gone_job, const_cast<char*>("Present_0"), nullptr, peer);
             neigh_remove(peer);
         }
     }

@@ -84,9 +84,12 @@ struct VYNetOption {
         // Ours: get, writes "Unsent" 1 while a stream session holds data its
         // peer has not acknowledged, else 0 (transports without streams: 0).
         StreamsUnsent = 100,
-        // Ours: get with "VYID" (a LAN peer) and "Quiet" (ms), writes
-        // "Settled" 1 once the peer's stream has no gap awaiting a resend
-        // and was quiet that long, 0 before, -1 without a stream to it.
+        // Ours: get with "VYID" (a LAN peer), "Quiet" (ms) and "Since" (a
+        // loss generation, 0 unless given), writes "Settled" 1 once the
+        // peer's stream has no gap awaiting a resend and was quiet that
+        // long, 0 before, -1 without a stream to it or once one of its
+        // sessions ended with data missing after generation "Since"; and
+        // "Gen", the current loss generation.
         StreamSettled = 101,
     };
 };

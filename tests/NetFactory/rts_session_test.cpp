@@ -389,22 +389,22 @@ TEST_F(SessionPair, PacketsAndQueriesFromTwoThreads) {
 TEST_F(SessionPair, InboundSettledWaitsForTheTailAndForGaps) {
     const u32 kQuiet = 1500;
     Start();
-    EXPECT_TRUE(b->InboundSettled(kQuiet)) << "nothing heard yet";
+    EXPECT_EQ(b->InboundSettled(kQuiet), 1) << "nothing heard yet";
     for (int i = 0; i < 5; ++i) Send(*a, VYTP_RTP, 0, Payload(500, i));
     for (int t = 0; t < 100; ++t) Tick();
     ASSERT_EQ(tb.reached.size(), 5u);
-    EXPECT_FALSE(b->InboundSettled(kQuiet)) << "heard just now";
+    EXPECT_EQ(b->InboundSettled(kQuiet), 0) << "heard just now";
 
     // The last three are lost: b cannot know, only a's queries tell it.
     ta.dropData = 3;
     for (int i = 5; i < 8; ++i) Send(*a, VYTP_RTP, 0, Payload(500, i));
     for (int t = 0; t < 60000 && tb.reached.size() < 8; ++t) {
-        ASSERT_FALSE(b->InboundSettled(kQuiet)) << "settled with the tail missing at " << t;
+        ASSERT_EQ(b->InboundSettled(kQuiet), 0) << "settled with the tail missing at " << t;
         Tick();
     }
     ASSERT_EQ(tb.reached.size(), 8u);
     u32 settledAfter = 0;
-    while (!b->InboundSettled(kQuiet) && settledAfter < 10000) {
+    while (b->InboundSettled(kQuiet) != 1 && settledAfter < 10000) {
         Tick();
         ++settledAfter;
     }
@@ -421,11 +421,26 @@ TEST_F(SessionPair, InboundSettledWaitsForTheTailAndForGaps) {
     }
     for (int t = 0; t < 5000; ++t) Tick();
     EXPECT_EQ(tb.reached.size(), 8u) << "the ninth was lost";
-    EXPECT_FALSE(b->InboundSettled(kQuiet)) << "a gap waits for its resend";
+    EXPECT_EQ(b->InboundSettled(kQuiet), 0) << "a gap waits for its resend";
     ta.down = false;
-    for (int t = 0; t < 20000 && !b->InboundSettled(kQuiet); ++t) Tick();
+    for (int t = 0; t < 20000 && b->InboundSettled(kQuiet) != 1; ++t) Tick();
     EXPECT_EQ(tb.reached.size(), 10u);
-    EXPECT_TRUE(b->InboundSettled(kQuiet));
+    EXPECT_EQ(b->InboundSettled(kQuiet), 1);
+
+    // The stream stops with a gap open (as when resends fail): what is
+    // missing never comes.
+    ta.dropData = 1;
+    Send(*a, VYTP_RTP, 0, Payload(500, 10));
+    Send(*a, VYTP_RTP, 0, Payload(500, 11));
+    for (int t = 0; t < 100; ++t) {
+        Tick();
+        if (ta.dropData == 0 && !a->HasQueuedSends()) ta.down = true;
+    }
+    ASSERT_EQ(b->InboundSettled(kQuiet), 0);
+    b->OnOutStatusUpdate(VYNETS_DISCONNECT);
+    ASSERT_FALSE(b->IsRunning());
+    for (int t = 0; t < 5000; ++t) ++clock.now;
+    EXPECT_EQ(b->InboundSettled(kQuiet), -1) << "stopped with a gap open";
 }
 
 // A peer that stops answering: queries every 500 ms, and 20 s after the

@@ -70,6 +70,15 @@ public:
         return sessions.count(Address(from.Ip(), from.Port())) != 0;
     }
     void SetMySelfVYID(u32 id) { ownId = id; }
+    // What the peer's session has taken in, as set in `settled` (1 unless set).
+    int InboundSettled(u32 id, u32) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        bool live = false;
+        for (const auto& s : sessions) live |= s.second == id;
+        if (!live) return -1;
+        auto it = settled.find(id);
+        return it == settled.end() ? 1 : it->second;
+    }
     // Unacknowledged data for this many more looks; -1 for ever.
     bool HasUnsentData() {
         ++looks;
@@ -83,6 +92,7 @@ public:
     std::atomic<int> unsentLooks{0};
     std::atomic<int> looks{0};
     std::map<Address, u32> sessions;
+    std::map<u32, int> settled;
 
 private:
     std::mutex m_mutex;
@@ -312,4 +322,89 @@ TEST(RTSHosting, WaitSentEndsOnceAllIsAcknowledgedOrAtItsLimit) {
 
     f.hosting.Shutdown();
     EXPECT_TRUE(f.hosting.WaitSent(clock, 1000));
+}
+
+// A peer's settled answer after its sessions ended, for a user of the
+// stream that started at some loss generation: a session of the peer that
+// ended with a gap open (replaced, or removed) is the loss of the users that
+// started before, through any later replacement or removal, and of no user
+// that started after it, which the live session answers for alone. A peer
+// without a session answers how its last one ended.
+TEST(RTSHosting, SettledAnswersKeepLossesForTheUsersAliveThen) {
+    Fixture f(true);
+    Hosting& h = f.hosting;
+    auto setSettled = [&](u32 peer, int answer) {
+        for (FakeManager* m : f.made) m->settled[peer] = answer;
+    };
+    auto gen = [&] {
+        u32 g = 0;
+        h.InboundSettled(12, 0, 0, &g);
+        return g;
+    };
+    for (u32 peer : {7u, 8u, 9u, 10u, 11u}) ASSERT_EQ(h.AddRTSession(peer, f.Ip(peer), 5000, 2), 0);
+    ASSERT_EQ(f.made.size(), 1u);
+    const u32 g0 = gen();
+
+    // Removed: by what it had taken in.
+    setSettled(7, 1);
+    setSettled(8, 0);
+    ASSERT_TRUE(h.RemoveRTSession(f.Ip(7), 5000));
+    ASSERT_TRUE(h.RemoveRTSession(f.Ip(8), 5000));
+    EXPECT_EQ(h.InboundSettled(7, 1500, g0), 1) << "nothing was missing";
+    EXPECT_EQ(h.InboundSettled(8, 1500, g0), -1) << "a gap was open";
+    EXPECT_EQ(h.InboundSettled(12, 1500, g0), -1) << "never had a session";
+
+    // Replaced at another address and at the same one, with a gap open.
+    setSettled(9, 0);
+    setSettled(10, 0);
+    ASSERT_EQ(h.AddRTSession(9, f.Ip(90), 5000, 2), 0);
+    ASSERT_EQ(h.AddRTSession(10, f.Ip(10), 5000, 2), 0);
+    const u32 g1 = gen();
+    EXPECT_NE(g1, g0);
+    setSettled(9, 1);
+    setSettled(10, 1);
+    for (u32 peer : {9u, 10u}) {
+        EXPECT_EQ(h.InboundSettled(peer, 1500, g0), -1) << peer << ": started before the loss";
+        EXPECT_EQ(h.InboundSettled(peer, 1500, g1), 1) << peer << ": started after it";
+    }
+    setSettled(9, 0);
+    EXPECT_EQ(h.InboundSettled(9, 1500, g1), 0) << "its own stream still delivers";
+    setSettled(9, 1);
+    ASSERT_EQ(h.AddRTSession(9, f.Ip(91), 5000, 2), 0);
+    EXPECT_EQ(h.InboundSettled(9, 1500, g0), -1) << "a later clean replacement does not get it back";
+    EXPECT_EQ(h.InboundSettled(9, 1500, g1), 1);
+    EXPECT_EQ(gen(), g1);
+
+    // Replaced with nothing missing: the new session answers for everyone.
+    setSettled(11, 1);
+    ASSERT_EQ(h.AddRTSession(11, f.Ip(110), 5000, 2), 0);
+    EXPECT_EQ(h.InboundSettled(11, 1500, g0), 1);
+    setSettled(11, 0);
+    EXPECT_EQ(h.InboundSettled(11, 1500, g0), 0);
+
+    // Removals and new links: a loss stays the loss of those before it; a
+    // user after a lossy removal reads the peer's new session.
+    ASSERT_TRUE(h.RemoveRTSession(f.Ip(91), 5000));
+    ASSERT_EQ(h.AddRTSession(9, f.Ip(92), 5000, 2), 0);
+    EXPECT_EQ(h.InboundSettled(9, 1500, g0), -1);
+    EXPECT_EQ(h.InboundSettled(9, 1500, g1), 1);
+    setSettled(8, 1);
+    ASSERT_EQ(h.AddRTSession(8, f.Ip(8), 5000, 2), 0);
+    EXPECT_EQ(h.InboundSettled(8, 1500, g0), -1);
+    EXPECT_EQ(h.InboundSettled(8, 1500, g1), 1);
+
+    // Another loss of the peer's: now also the loss of those after the first.
+    setSettled(9, 0);
+    ASSERT_EQ(h.AddRTSession(9, f.Ip(93), 5000, 2), 0);
+    setSettled(9, 1);
+    const u32 g2 = gen();
+    EXPECT_EQ(h.InboundSettled(9, 1500, g1), -1);
+    EXPECT_EQ(h.InboundSettled(9, 1500, g2), 1);
+
+    // Many peers come and go cleanly: their records give way before a loss.
+    for (u32 peer = 1000; peer < 1400; ++peer) {
+        ASSERT_EQ(h.AddRTSession(peer, f.Ip(static_cast<int>(peer)), 5000, 2), 0);
+        ASSERT_TRUE(h.RemoveRTSession(f.Ip(static_cast<int>(peer)), 5000));
+    }
+    EXPECT_EQ(h.InboundSettled(9, 1500, g1), -1) << "the loss was kept";
 }

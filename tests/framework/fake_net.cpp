@@ -102,7 +102,13 @@ void LANReFlash(const char* text, u16 length) {
 
 std::atomic<int> g_settled{1};
 std::atomic<bool> g_gap{false};
-int LANStreamSettled(u16, u32 quietMs) {
+std::atomic<int> g_stream_queries{0};
+std::atomic<u32> g_loss_gen{0};
+int LANStreamSettled(u16, u32 quietMs, u32 since, u32* gen) {
+    ++g_stream_queries;
+    const u32 lost = g_loss_gen.load();
+    if (gen) *gen = lost;
+    if (lost > since) return -1;
     if (quietMs == 0 && g_settled.load() == 0) return g_gap.load() ? 0 : 1;
     return g_settled.load();
 }
@@ -122,6 +128,8 @@ void Post(std::function<void()> report) {
 void Install() { fwnet_set(&kFake); }
 void SetStreamSettled(int settled) { g_settled.store(settled); }
 void SetStreamGap(bool open) { g_gap.store(open); }
+void StreamLoss() { ++g_loss_gen; }
+int StreamQueries() { return g_stream_queries.load(); }
 
 std::vector<Write> Writes() {
     std::lock_guard<std::mutex> lock(state().mutex);

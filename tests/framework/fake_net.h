@@ -46,6 +46,12 @@ void SetStreamSettled(int settled);
 // Whether a gap awaits a resend while the stream is not settled (asked with
 // no quiet time); none at start.
 void SetStreamGap(bool open);
+// The stream's session is replaced with data missing: a new loss
+// generation, which makes LANStreamSettled answer -1 to a session that
+// started before it.
+void StreamLoss();
+// LANStreamSettled calls so far.
+int StreamQueries();
 
 // Bytes of a server payload: [u16 code][text][NUL].
 std::string ServerPayload(u16 code, const std::string& text);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <regex>
 #include <string>
 #include <thread>
@@ -592,6 +593,159 @@ TEST_F(Rsc, PeerHangupWaitsForItsStream) {
     EXPECT_EQ(closes(), std::make_pair(4, 2)) << "a settled pipe ends the session as the peer's end";
     rsc_set_clock(nullptr);
     fake_net::SetStreamSettled(1);
+}
+
+// Holds the timed-task thread until let go: no poll runs meanwhile.
+class TimedTasksHeld {
+public:
+    TimedTasksHeld() {
+        tq_post_v(tq_system(), 0, Hold, this, static_cast<const char*>(nullptr));
+        m_started.get_future().wait();
+    }
+    ~TimedTasksHeld() { Release(); }
+    void Release() {
+        if (m_released) return;
+        m_released = true;
+        m_release.set_value();
+    }
+
+private:
+    static void Hold(int, void* self, unsigned, char**) {
+        auto* held = static_cast<TimedTasksHeld*>(self);
+        held->m_started.set_value();
+        held->m_release.get_future().wait();
+    }
+    std::promise<void> m_started, m_release;
+    bool m_released = false;
+};
+
+// Hang-ups that name no live session of their sender cost nothing, and a
+// session whose hang-up already settles is waited for once: the flood asks
+// the stream once, for the one real hang-up, which still settles.
+TEST_F(Rsc, HangupFloodsCostNothing) {
+    rsc_set_access_policy(&kCamera);
+    rsc_set_clock(FakeNow);
+    fake_net::SetStreamSettled(0);
+    FromLan(7, 100, Request("S1"));
+    ASSERT_TRUE(WaitFor(7, "SessionCreate"));
+    const int before = fake_net::StreamQueries();
+    {
+        TimedTasksHeld held;
+        for (int i = 0; i < 1000; ++i) {
+            const std::string sid = i % 4 == 0 ? "S1" : "X" + std::to_string(i);
+            fake_net::InjectLan(i % 4 == 1 ? 8 : 7, 100, VYTP_OCMD, "sidN=" + sid + ";MainCmd=SessionDelete;coz=;",
+                                false);
+            fake_net::InjectLan(8, 100, VYTP_OCMD, "sidN=S1;MainCmd=SessionDelete;coz=;", false);  // not its peer
+        }
+        fake_net::Drain();
+        harness::Sync();
+        EXPECT_EQ(fake_net::StreamQueries() - before, 1) << "only S1's first hang-up from its peer asks";
+        EXPECT_EQ(Sessions(), 1);
+    }
+    fake_net::SetStreamSettled(1);
+    for (int i = 0; i < 2000 && Sessions() != 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(Sessions(), 0);
+    std::lock_guard<std::mutex> lock(fakes::state().mutex);
+    EXPECT_EQ(fakes::state().hangup_closes, 1) << "the real hang-up ends as the peer's end";
+    rsc_set_clock(nullptr);
+}
+
+// The peer's link goes (or it signs off) while its hang-up settles: the
+// session ends by what had arrived, not by which job came first: as the
+// peer's end with no gap open, as a cut with one.
+TEST_F(Rsc, PeerGoneWhileItsHangupSettles) {
+    rsc_set_access_policy(&kCamera);
+    rsc_set_clock(FakeNow);
+    fake_net::SetStreamSettled(0);
+    struct Case {
+        const char* sid;
+        bool gap;
+        const char* gone;
+        int hangupCloses;
+    };
+    const Case cases[] = {{"S1", false, "MainCmd=LocalData;status=10;", 1},
+                          {"S2", true, "MainCmd=LocalData;status=10;", 1},
+                          {"S3", false, "MainCmd=Sigoff;sidN=x;", 2}};
+    int made = 0;
+    for (const Case& c : cases) {
+        FromLan(7, 100, Request(c.sid));
+        ++made;
+        ASSERT_TRUE(fake_net::WaitWrites([&](const std::vector<Write>& writes) {
+            int n = 0;
+            for (const Write& w : writes) n += w.lan && Field(w.bytes, "MainCmd") == "SessionCreate";
+            return n == made;
+        }));
+        FromLan(7, 100, std::string("sidN=") + c.sid + ";MainCmd=SessionDelete;coz=;");
+        EXPECT_EQ(Sessions(), 1) << c.sid << ": the stream has not settled";
+        fake_net::SetStreamGap(c.gap);
+        FromLan(7, 100, c.gone);
+        EXPECT_EQ(Sessions(), 0) << c.sid;
+        std::lock_guard<std::mutex> lock(fakes::state().mutex);
+        EXPECT_EQ(fakes::state().closes, made) << c.sid;
+        EXPECT_EQ(fakes::state().hangup_closes, c.hangupCloses) << c.sid;
+    }
+    fake_net::SetStreamGap(false);
+    fake_net::SetStreamSettled(1);
+    rsc_set_clock(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A stream session of the peer replaced with data missing is the loss of
+// the sessions alive then (from their dial on, when this node dialled), not
+// of those that started after it: their hang-ups settle by the stream alone.
+TEST_F(Rsc, StreamLossCountsForSessionsAliveThen) {
+    rsc_set_access_policy(&kCamera);
+    int created = 0;
+    auto dialled = [&](const char* sid, bool answered) {
+        ASSERT_EQ(ExecDial(337, sid, "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+        if (answered)
+            FromLan(7, 100,
+                    Bencode({{"MainCmd", "SessionCreate"}, {"sidN", sid}, {"AsCode", "337"}, {"ftN0", "net.0"},
+                             {"FD0", "1025"}, {"ftN1", "sink.Show"}}));
+    };
+    auto requested = [&](const char* sid) {
+        FromLan(7, 100, Request(sid));
+        ++created;
+        ASSERT_TRUE(fake_net::WaitWrites([&](const std::vector<Write>& writes) {
+            int n = 0;
+            for (const Write& w : writes) n += w.lan && Field(w.bytes, "MainCmd") == "SessionCreate";
+            return n == created;
+        }));
+    };
+    requested("DIAL2");
+    dialled("S1", true);
+    dialled("S3", false);
+    fake_net::StreamLoss();
+    FromLan(7, 100,
+            Bencode({{"MainCmd", "SessionCreate"}, {"sidN", "S3"}, {"AsCode", "337"}, {"ftN0", "net.0"},
+                     {"FD0", "1025"}, {"ftN1", "sink.Show"}}));
+    dialled("S2", true);
+    requested("DIAL1");
+    ASSERT_EQ(Sessions(), 5);
+
+    struct Case {
+        const char* sid;
+        bool peersEnd;
+    };
+    const Case cases[] = {
+        {"DIAL2", false}, {"S1", false}, {"S3", false}, {"S2", true}, {"DIAL1", true},
+    };
+    auto peersEnds = [] {
+        std::lock_guard<std::mutex> lock(fakes::state().mutex);
+        return fakes::state().hangup_closes;
+    };
+    int left = 5;
+    for (const Case& c : cases) {
+        const int before = peersEnds();
+        FromLan(7, 100, std::string("sidN=") + c.sid + ";MainCmd=SessionDelete;coz=;");
+        --left;
+        for (int i = 0; i < 2000 && Sessions() != left; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_EQ(Sessions(), left) << c.sid;
+        EXPECT_EQ(peersEnds() - before, c.peersEnd ? 1 : 0) << c.sid;
+    }
 }
 
 }  // namespace
