@@ -266,6 +266,16 @@ class Journeys:
             os.makedirs(keep, exist_ok=True)
             shutil.copy(self.err, keep)
 
+    def picture_box(self, name):
+        """The box of the test picture's magenta square on a screenshot
+        (x, y, w, h as texts), None when the screen shows none."""
+        shot = os.path.join(self.workdir, name)
+        if not self.desktop.screenshot(shot):
+            return None
+        out = subprocess.run([sys.executable, os.path.join(HERE, "..", "gui", "magenta_box.py"), shot],
+                             capture_output=True, text=True)
+        return out.stdout.split() if out.returncode == 0 else None
+
     def shot(self, name):
         """Keeps a screenshot of a failed step."""
         self.shots += 1
@@ -323,14 +333,9 @@ class Journeys:
         check(item is not None, "the camera appears in the LAN tree")
         self.click(item, 2)
         shot = os.path.join(self.workdir, "shot.ppm")
-        box = None
 
         def picture():
-            if not self.desktop.screenshot(shot):
-                return None
-            out = subprocess.run([sys.executable, os.path.join(HERE, "..", "gui", "magenta_box.py"), shot],
-                                 capture_output=True, text=True)
-            return out.stdout.split() if out.returncode == 0 else None
+            return self.picture_box("shot.ppm")
         box = until(picture, WAIT * 2, 1)
         check(box is not None, "a double-click opens the camera's picture")
         # Under load a tile shows damage until the next key frame: the best of ten shots counts.
@@ -387,15 +392,7 @@ class Journeys:
             self.desktop.xdotool("mousemove", "--sync", x + w // 2, y + h // 2)
             self.desktop.xdotool("click", 1)
             return
-        shot = os.path.join(self.workdir, "select.ppm")
-
-        def box():
-            if not self.desktop.screenshot(shot):
-                return None
-            out = subprocess.run([sys.executable, os.path.join(HERE, "..", "gui", "magenta_box.py"), shot],
-                                 capture_output=True, text=True)
-            return out.stdout.split() if out.returncode == 0 else None
-        found = until(box, WAIT, 1)
+        found = until(lambda: self.picture_box("select.ppm"), WAIT, 1)
         check(found is not None, "the camera's tile shows its picture")
         x, y, w, h = (int(v) for v in found)
         self.desktop.xdotool("mousemove", "--sync", x + w // 2, y + h // 2)

@@ -227,14 +227,9 @@ class NoWait(Journeys):
 
     def reachable(self):
         cam = self.cameras[REACHABLE]
-        shot = os.path.join(self.workdir, "open.ppm")
 
         def picture():
-            if not self.desktop.screenshot(shot):
-                return None
-            out = subprocess.run([sys.executable, os.path.join(HERE, "..", "gui", "magenta_box.py"), shot],
-                                 capture_output=True, text=True)
-            return out.stdout.split() if out.returncode == 0 else None
+            return self.picture_box("open.ppm")
 
         def open_video():
             item = self.lan_item(REACHABLE)
