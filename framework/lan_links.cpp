@@ -63,12 +63,8 @@ bool LanLinkTable::up(u16 peer) {
 }
 
 void LanLinkTable::try_failed(u16 peer, u64 now, std::vector<HeldSend>* failed) {
-    auto it = m_peers.find(peer);
-    if (it == m_peers.end()) {
-        if (m_peers.size() >= 0xffff) return;
-        it = m_peers.emplace(peer, Peer{}).first;
-    }
-    Peer& p = it->second;
+    // Kept for a peer nobody sent to yet: its presence opened the try.
+    Peer& p = m_peers[peer];
     if (p.state == State::Up) return;
     fail_all(p, failed);
     p.state = State::Failed;

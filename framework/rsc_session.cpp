@@ -12,7 +12,9 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Utils/VYRandom.h"
@@ -292,52 +294,37 @@ void end_hangup(const RscSender& from, const char* sid, char* data, u32 size, bo
 // Hang-ups whose stream is being waited for: only for a live session of the
 // peer that sent it, one per (peer, sid). Bounded: beyond it a hang-up ends
 // its session at once, as a cut.
-struct Settling {
-    u32 peer;
-    std::string sid;
-};
 constexpr size_t kSettlingMax = 64;
 std::mutex g_settling_mutex;
-std::vector<Settling> g_settling;
+std::set<std::pair<u32, std::string>> g_settling;  // (peer, sid)
 
 enum class Added { kYes, kAlready, kFull };
 
 Added settling_add(u32 peer, const char* sid) {
     std::lock_guard<std::mutex> lock(g_settling_mutex);
-    for (const Settling& s : g_settling)
-        if (s.peer == peer && s.sid == sid) return Added::kAlready;
+    if (g_settling.count({peer, sid})) return Added::kAlready;
     if (g_settling.size() >= kSettlingMax) return Added::kFull;
-    g_settling.push_back(Settling{peer, sid});
+    g_settling.emplace(peer, sid);
     return Added::kYes;
 }
 
 bool settling_has(u32 peer, const char* sid) {
     std::lock_guard<std::mutex> lock(g_settling_mutex);
-    for (const Settling& s : g_settling)
-        if (s.peer == peer && s.sid == sid) return true;
-    return false;
+    return g_settling.count({peer, sid}) != 0;
 }
 
 // Whoever takes the entry decides how the session ends.
 bool settling_take(u32 peer, const char* sid) {
     std::lock_guard<std::mutex> lock(g_settling_mutex);
-    for (auto it = g_settling.begin(); it != g_settling.end(); ++it)
-        if (it->peer == peer && it->sid == sid) {
-            g_settling.erase(it);
-            return true;
-        }
-    return false;
+    return g_settling.erase({peer, sid}) != 0;
 }
 
 std::vector<std::string> settling_take_peer(u32 peer) {
     std::vector<std::string> sids;
     std::lock_guard<std::mutex> lock(g_settling_mutex);
-    for (auto it = g_settling.begin(); it != g_settling.end();) {
-        if (it->peer != peer) {
-            ++it;
-            continue;
-        }
-        sids.push_back(std::move(it->sid));
+    auto it = g_settling.lower_bound({peer, std::string()});
+    while (it != g_settling.end() && it->first == peer) {
+        sids.push_back(it->second);
         it = g_settling.erase(it);
     }
     return sids;

@@ -105,6 +105,16 @@ def namespace_main(script, inside, doc, argc, timeout, env=None):
                                   timeout, environment)
 
 
+def h264_clip(workdir, size="160x120", seconds="1"):
+    """An H.264 test clip (ffmpeg's test picture, no B-frames) for a camera
+    to serve; None when ffmpeg or libx264 cannot make it."""
+    clip = os.path.join(workdir, "clip.h264")
+    made = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                           "testsrc=size=%s:rate=25" % size, "-t", seconds, "-bf", "0", "-c:v", "libx264", "-f",
+                           "h264", clip])
+    return clip if made.returncode == 0 else None
+
+
 def bencode(pairs):
     text = "d"
     for key, value in pairs:

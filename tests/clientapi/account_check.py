@@ -23,13 +23,12 @@ Exit 77 (skipped) without a private network namespace or without ffmpeg.
 import hashlib
 import os
 import re
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
 from client_check import Client, until  # noqa: E402
-from overlay_harness import (LAN_ENV, SKIP, Process, bdecode, bencode, check, namespace_main,  # noqa: E402
+from overlay_harness import (LAN_ENV, SKIP, Process, bdecode, bencode, check, h264_clip, namespace_main,  # noqa: E402
                              start_router, stop_all)
 
 WAIT = 60
@@ -243,11 +242,8 @@ def account_cameras(client):
 
 
 def inside(server_bin, camsim, client_bin, workdir):
-    clip = os.path.join(workdir, "clip.h264")
-    made = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                           "testsrc=size=160x120:rate=25", "-t", "1", "-bf", "0", "-c:v", "libx264", "-f", "h264",
-                           clip])
-    if made.returncode != 0:
+    clip = h264_clip(workdir)
+    if clip is None:
         return SKIP
     accounts = os.path.join(workdir, "accounts")
     with open(accounts, "w") as f:

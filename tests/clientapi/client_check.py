@@ -21,7 +21,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import LAN_ENV, SKIP, Process, check, namespace_main, stop_all  # noqa: E402
+from overlay_harness import LAN_ENV, SKIP, Process, check, h264_clip, namespace_main, stop_all  # noqa: E402
 
 WAIT = 60
 PASSWORD = "S3cretPw-77"
@@ -52,11 +52,8 @@ def until(node, command, test, also=None):
 
 
 def inside(camsim, client_bin, workdir):
-    clip = os.path.join(workdir, "clip.h264")
-    made = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                           "testsrc=size=160x120:rate=25", "-t", "1", "-bf", "0", "-c:v", "libx264", "-f", "h264",
-                           clip])
-    if made.returncode != 0:
+    clip = h264_clip(workdir)
+    if clip is None:
         return SKIP
     processes = []
     try:

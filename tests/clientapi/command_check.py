@@ -19,13 +19,12 @@ Exit 77 (skipped) without a private network namespace or without ffmpeg.
 """
 import os
 import re
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "MeshRelay"))
 sys.path.insert(0, HERE)
-from overlay_harness import (LAN_ENV, SKIP, Process, bdecode, check, namespace_main,  # noqa: E402
+from overlay_harness import (LAN_ENV, SKIP, Process, bdecode, check, h264_clip, namespace_main,  # noqa: E402
                              start_router, stop_all, until)
 from command_golden import EXPECTED, EXACT, LOGIN, PARAMS  # noqa: E402
 
@@ -123,11 +122,8 @@ def call(client, line):
 
 
 def inside(server_bin, camsim, client_bin, workdir):
-    clip = os.path.join(workdir, "clip.h264")
-    made = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                           "testsrc=size=160x120:rate=25", "-t", "1", "-bf", "0", "-c:v", "libx264", "-f", "h264",
-                           clip])
-    if made.returncode != 0:
+    clip = h264_clip(workdir)
+    if clip is None:
         return SKIP
     processes = []
     try:

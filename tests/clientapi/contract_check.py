@@ -18,14 +18,13 @@ Exit 77 (skipped) without a private network namespace or without ffmpeg.
 """
 import os
 import queue
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
 from client_check import Client, until  # noqa: E402
-from overlay_harness import (LAN_ENV, SKIP, Process, bencode, check, namespace_main,  # noqa: E402
+from overlay_harness import (LAN_ENV, SKIP, Process, bencode, check, h264_clip, namespace_main,  # noqa: E402
                              start_router, stop_all)
 
 WAIT = 30
@@ -226,11 +225,8 @@ def table(r):
 
 
 def inside(server_bin, camsim, client_bin, fake_bin, workdir):
-    clip = os.path.join(workdir, "clip.h264")
-    made = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                           "testsrc=size=160x120:rate=25", "-t", "0.2", "-bf", "0", "-c:v", "libx264", "-f", "h264",
-                           clip])
-    if made.returncode != 0:
+    clip = h264_clip(workdir, seconds="0.2")
+    if clip is None:
         return SKIP
     files = {}
     for name, text in (("accounts", "alice %s alice@x.net\n" % LOGIN_PW),

@@ -19,7 +19,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import LAN_ENV, SKIP, Process, check, namespace_main, stop_all  # noqa: E402
+from overlay_harness import LAN_ENV, SKIP, Process, check, h264_clip, namespace_main, stop_all  # noqa: E402
 
 WAIT = 60
 RUNS = 5
@@ -30,11 +30,8 @@ REPORTS = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "pure virtual"
 
 
 def inside(camsim, exit_node, workdir):
-    clip = os.path.join(workdir, "clip.h264")
-    made = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                           "testsrc=size=160x120:rate=25", "-t", "2", "-bf", "0", "-c:v", "libx264", "-f", "h264",
-                           clip])
-    if made.returncode != 0:
+    clip = h264_clip(workdir, seconds="2")
+    if clip is None:
         return SKIP
     processes = []
     try:

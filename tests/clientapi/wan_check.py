@@ -24,7 +24,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import (LAN_ENV, SKIP, Process, bdecode, bencode, check, namespace_main,  # noqa: E402
+from overlay_harness import (LAN_ENV, SKIP, Process, bdecode, bencode, check, h264_clip, namespace_main,  # noqa: E402
                              start_router, stop_all, wan_camera)
 import saved_files  # noqa: E402
 
@@ -67,11 +67,8 @@ def wait_size(path, size, seconds=WAIT):
 
 
 def inside(server_bin, camsim, client_bin, devices, workdir):
-    clip = os.path.join(workdir, "clip.h264")
-    made = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                           "testsrc=size=160x120:rate=25", "-t", "1", "-bf", "0", "-c:v", "libx264", "-f", "h264",
-                           clip])
-    if made.returncode != 0:
+    clip = h264_clip(workdir)
+    if clip is None:
         return SKIP
     saved = os.path.join(workdir, "saved")
     os.makedirs(saved)

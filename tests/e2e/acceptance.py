@@ -47,6 +47,7 @@ import subprocess
 import sys
 import threading
 import time
+import types
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (CODECS, LAN_ENV, SERVER_IP, SUBNET, WAIT, Camera, Failed, check, ffmpeg,  # noqa: E402
@@ -140,17 +141,7 @@ class Acceptance(Journeys):
             names = chosen.split(",")
             steps = [s for s in STEPS if s.__name__ in names or s is Journeys.teardown]
             check(len(steps) == len(set(names) | {"teardown"}), "VY_E2E_STEPS names known steps: %s" % chosen)
-        for step in steps:
-            print("--", step.__name__, flush=True)
-            started = time.monotonic()
-            try:
-                step(self)
-            except Failed as failure:
-                print("FAIL:", failure, flush=True)
-                self.shot(step.__name__)
-                return 1
-            print("  (%s took %.0f s)" % (step.__name__, time.monotonic() - started), flush=True)
-        return 0
+        return self.run_steps([types.MethodType(step, self) for step in steps])
 
 
 # --- journeys --------------------------------------------------------------

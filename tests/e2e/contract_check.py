@@ -74,8 +74,9 @@ def uses(paths):
         inner = {id(n) for c in ast.walk(tree) if isinstance(c, ast.ClassDef) and c.name == "Process"
                  for n in ast.walk(c)}
         for node in ast.walk(tree):
-            if (isinstance(node, ast.Call) and id(node) not in inner and isinstance(node.func, ast.Attribute) and node.args and
-                    node.func.attr in ("send", "wait_for", "expect") and "server" not in ast.unparse(node.func.value)):
+            if (isinstance(node, ast.Call) and id(node) not in inner and isinstance(node.func, ast.Attribute)
+                    and node.args and node.func.attr in ("send", "wait_for", "expect")
+                    and "server" not in ast.unparse(node.func.value)):
                 found.append(("%s:%d" % (os.path.basename(path), node.lineno), node.func.attr, node.args[0]))
     return found
 

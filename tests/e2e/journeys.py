@@ -715,14 +715,21 @@ class Journeys:
             # journey that crosses threads (video, sound both ways, the
             # recording's writer, the card's download) and the teardown.
             steps = [self.live_video, self.listen, self.talk, self.recording, self.sd_download, self.teardown]
+        return self.run_steps(steps)
+
+    def run_steps(self, steps):
+        """Runs the steps (bound methods) in order; 1 at the first that fails,
+        with a screenshot kept."""
         for step in steps:
             print("--", step.__name__, flush=True)
+            started = time.monotonic()
             try:
                 step()
             except Failed as failure:
                 print("FAIL:", failure, flush=True)
                 self.shot(step.__name__)
                 return 1
+            print("  (%s took %.0f s)" % (step.__name__, time.monotonic() - started), flush=True)
         return 0
 
     def error_tail(self):

@@ -32,11 +32,11 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_harness import (APP_IP, CALL_TIMEOUT_MS, SERVER_IP, SUBNET, WAIT, Camera, Failed,  # noqa: E402
+from e2e_harness import (APP_IP, CALL_TIMEOUT_MS, SERVER_IP, SUBNET, WAIT, Camera,  # noqa: E402
                          check, make_still, until)
 from journey_settings import button, closed, dialog, menu_dialog, tree_menu  # noqa: E402
 from journey_silent import ALARM_SETTINGS, ANSWER_WAIT, status_line  # noqa: E402
-from journeys import HERE, STILL, TOOLS, USER_TYPE, Journeys, inside, outside  # noqa: E402
+from journeys import STILL, TOOLS, USER_TYPE, Journeys, inside, outside  # noqa: E402
 
 REACHABLE, UNREACHABLE = "cam1", "cam2"
 GAP_BOUND_MS = int(os.environ.get("VY_E2E_GAP_BOUND_MS", "1000"))
@@ -289,17 +289,7 @@ class NoWait(Journeys):
         check(not over, "no action kept the window from answering for more than %d ms %s" % (GAP_BOUND_MS, over))
 
     def run(self):
-        for step in (self.listed, self.reachable, self.unreachable, self.bound):
-            print("--", step.__name__, flush=True)
-            started = time.monotonic()
-            try:
-                step()
-            except Failed as failure:
-                print("FAIL:", failure, flush=True)
-                self.shot(step.__name__)
-                return 1
-            print("  (%s took %.0f s)" % (step.__name__, time.monotonic() - started), flush=True)
-        return 0
+        return self.run_steps([self.listed, self.reachable, self.unreachable, self.bound])
 
 
 def main():

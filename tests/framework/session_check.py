@@ -28,7 +28,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import LAN_ENV, SKIP, Process, bdecode, check, namespace_main, stop_all  # noqa: E402
+from overlay_harness import LAN_ENV, SKIP, Process, bdecode, check, h264_clip, namespace_main, stop_all  # noqa: E402
 
 WAIT = 60
 ANNOUNCE_MS = 300
@@ -81,11 +81,8 @@ def created(node, sid):
 
 
 def inside(camsim, node_bin, workdir):
-    clip = os.path.join(workdir, "clip.h264")
-    made = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                           "testsrc=size=320x240:rate=25", "-t", "2", "-bf", "0", "-c:v", "libx264", "-f", "h264",
-                           clip])
-    if made.returncode != 0:
+    clip = h264_clip(workdir, "320x240", "2")
+    if clip is None:
         return SKIP
     size, want = os.path.getsize(clip), md5(clip)
     out = os.path.join(workdir, "out")

@@ -20,7 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "MeshRelay"))
-from overlay_harness import LAN_ENV, SKIP, Process, bdecode, check, namespace_main, stop_all  # noqa: E402
+from overlay_harness import LAN_ENV, SKIP, Process, bdecode, check, h264_clip, namespace_main, stop_all  # noqa: E402
 
 WAIT = 60
 DEVID = "CAMSET41"
@@ -39,11 +39,8 @@ def commands(cam, code):
 
 
 def inside(camsim, program, workdir):
-    clip = os.path.join(workdir, "clip.h264")
-    made = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                           "testsrc=size=160x120:rate=25", "-t", "1", "-bf", "0", "-c:v", "libx264", "-f", "h264",
-                           clip])
-    if made.returncode != 0:
+    clip = h264_clip(workdir)
+    if clip is None:
         return SKIP
     processes = []
     try:

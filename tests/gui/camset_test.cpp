@@ -165,35 +165,27 @@ private slots:
             QCOMPARE(status.text(), QString());
             QCOMPARE(rejected.count(), 0);
         }
-        {
+        // No answer; and one read after the deadline, before the check has
+        // run: not shown, and the wait ends with the one message only.
+        for (const bool late : {false, true}) {
             clientapi_fake::Reset();
             VideoParameter d;
             QSignalSpy rejected(&d, &QDialog::rejected);
+            const int shown = runner.records.size();
             d.setVideoPareameter(4, kDev, 7, true, 0);
             runner.clickButton("Ok");
             g_now += 30001;
-            QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 1, 30000);
-            QCOMPARE(runner.records[0].informativeText, QString("The camera CAM1 did not answer."));
+            if (late) {
+                clientapi_fake::SetLanSysInfo(LanInfoKind::VideoParam, kDev, videoText().toStdString());
+                QVERIFY(QMetaObject::invokeMethod(&d, "pollDescription"));
+                QCOMPARE(child<QComboBox>(&d, "comboBox_sharp")->currentText(), QString());
+                QVERIFY(!child<QComboBox>(&d, "comboBox_sharp")->isEnabled());
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), shown + 1, 30000);
+            QCOMPARE(runner.records[shown].informativeText, QString("The camera CAM1 did not answer."));
             QCOMPARE(rejected.count(), 1);
             QVERIFY(!QApplication::overrideCursor());
             QCOMPARE(status.text(), QString());
-        }
-        {
-            // Read after the deadline, before the check has run: not shown,
-            // and the wait ends with the one message only.
-            clientapi_fake::Reset();
-            VideoParameter d;
-            QSignalSpy rejected(&d, &QDialog::rejected);
-            d.setVideoPareameter(4, kDev, 7, true, 0);
-            runner.clickButton("Ok");
-            g_now += 30001;
-            clientapi_fake::SetLanSysInfo(LanInfoKind::VideoParam, kDev, videoText().toStdString());
-            QVERIFY(QMetaObject::invokeMethod(&d, "pollDescription"));
-            QCOMPARE(child<QComboBox>(&d, "comboBox_sharp")->currentText(), QString());
-            QVERIFY(!child<QComboBox>(&d, "comboBox_sharp")->isEnabled());
-            QTRY_COMPARE_WITH_TIMEOUT(runner.records.size(), 2, 30000);
-            QCOMPARE(runner.records[1].informativeText, QString("The camera CAM1 did not answer."));
-            QCOMPARE(rejected.count(), 1);
             QCOMPARE(child<QComboBox>(&d, "comboBox_sharp")->currentText(), QString());
         }
         VYAnswerWait::setStatusLabel(nullptr);
