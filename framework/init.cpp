@@ -81,14 +81,12 @@ using Held = std::vector<fw_detail::HeldSend>;
 // (stopped) it is dropped.
 template <class Job>
 void on_worker(int delay_ms, Job job) {
-    tq_t* q = tq_system();
-    if (!q) return;
     auto* owned = new Job(std::move(job));
     tq_func run = [](int, void* user, unsigned, char**) {
         std::unique_ptr<Job> job(static_cast<Job*>(user));
         (*job)();
     };
-    if (!tq_post_v(q, delay_ms, run, owned, static_cast<const char*>(nullptr))) delete owned;
+    if (!tq_post_system(delay_ms, run, owned, 0, nullptr)) delete owned;
 }
 
 void report_failed(Held failed) {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <shared_mutex>
 #include <thread>
 #include <vector>
 
@@ -78,6 +79,9 @@ std::vector<const char*> CollectStrings(va_list ap) {
 }
 
 std::atomic<tq_t*> g_system{nullptr};
+// Held shared by a post to the system queue, exclusively to change it: a
+// queue taken out of service has no post still under way when it goes.
+std::shared_mutex g_system_change;
 
 }  // namespace
 
@@ -252,7 +256,15 @@ void tq_cancel_if(tq_t* q, tq_pred pred, void* data) {
 }
 
 tq_t* tq_system(void) { return g_system.load(); }
-void tq_set_system(tq_t* q) { g_system.store(q); }
+void tq_set_system(tq_t* q) {
+    std::unique_lock<std::shared_mutex> lock(g_system_change);
+    g_system.store(q);
+}
+
+void* tq_post_system(int delay, tq_func func, void* user, unsigned count, const char* const* strings) {
+    std::shared_lock<std::shared_mutex> lock(g_system_change);
+    return tq_post(g_system.load(), delay, func, user, count, strings);
+}
 
 int append_response(response_list* list, response_fn func, const response_rec* rec) {
     if (!list || !func) return 0;

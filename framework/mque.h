@@ -33,7 +33,12 @@ void tq_cancel_if(tq_t* q, tq_pred pred, void* data);
 
 // The framework's own queue, set by the framework start (null before).
 tq_t* tq_system(void);
+// Waits for posts under way through tq_post_system: once it has set null,
+// the old queue may be destroyed.
 void tq_set_system(tq_t* q);
+// tq_post to the framework's own queue, safe from threads that may run while
+// the framework stops; null when there is none.
+void* tq_post_system(int delay, tq_func func, void* user, unsigned count, const char* const* strings);
 
 typedef struct response_rec {
     void* ptr;

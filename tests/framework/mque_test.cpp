@@ -148,6 +148,33 @@ TEST(TimedQueue, PostsAfterDestroyBeganNeverRun) {
     for (const std::string& name : log.names) EXPECT_EQ(name, "probe");
 }
 
+// Threads that post to the framework's queue while it is taken out of
+// service and destroyed never reach the destroyed queue: once it is unset
+// every post is refused.
+TEST(TimedQueue, SystemPostsEndBeforeTheQueueGoes) {
+    for (int round = 0; round < 5; ++round) {
+        tq_t* q = tq_create();
+        tq_set_system(q);
+        std::atomic<bool> stop{false};
+        std::atomic<int> posted{0};
+        std::vector<std::thread> posters;
+        for (int i = 0; i < 3; ++i)
+            posters.emplace_back([&] {
+                while (!stop) {
+                    const char* none[] = {nullptr};
+                    if (tq_post_system(0, [](int, void*, unsigned, char**) {}, nullptr, 0, none)) ++posted;
+                }
+            });
+        ASSERT_TRUE(WaitFor([&] { return posted.load() > 0; }));
+        tq_set_system(nullptr);
+        tq_destroy(q);
+        const char* none[] = {nullptr};
+        EXPECT_EQ(tq_post_system(0, [](int, void*, unsigned, char**) {}, nullptr, 0, none), nullptr);
+        stop = true;
+        for (std::thread& t : posters) t.join();
+    }
+}
+
 TEST(TimedQueue, SendWaitsForItsTaskAndRefusesTheWorkerThread) {
     tq_t* q = tq_create();
     std::atomic<int> ran{0};
