@@ -94,14 +94,13 @@ int lan_dispatch(u32 peer, u32 code, char* data, u32 length) {
 
 int post_subscription(tq_func func, int code, const char* path, const char* event, int value,
                       const char* extra) {
-    tq_t* q = tq_system();
-    if (!q || !path || !event || code <= 0) return 0;
+    if (!path || !event || code <= 0) return 0;
     char code_text[16];
     char value_text[16];
     snprintf(code_text, sizeof code_text, "%d", code);
     snprintf(value_text, sizeof value_text, "%d", value);
-    return tq_post_v(q, 0, func, nullptr, "0", code_text, path, event, value_text, extra,
-                     static_cast<const char*>(nullptr))
+    return tq_post_system_v(0, func, nullptr, "0", code_text, path, event, value_text, extra,
+                            static_cast<const char*>(nullptr))
                ? 1
                : 0;
 }

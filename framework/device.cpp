@@ -642,7 +642,7 @@ int evt_doctrl(MTreeNode* node, const char* event, const char* format, ...) {
     va_end(ap);
     if (n < 0) return -1;
     if (node->device && node->device->DoEvent) node->device->DoEvent(node->name, node->xfd, text);
-    if (event && tq_system()) tq_post_v(tq_system(), 0, event_emit, nullptr, node->name, event, text, nullptr);
+    if (event) tq_post_system_v(0, event_emit, nullptr, node->name, event, text, static_cast<const char*>(nullptr));
     return 0;
 }
 

@@ -70,8 +70,7 @@ bool sender_matches(const LeafIndexEntry* entry, const RscSender* from) {
 }
 
 void post_check(int delay, MTreeNode* node, const char* sid) {
-    tq_t* q = tq_system();
-    if (!q || !tq_post_v(q, delay, Tree_timed_check, node, sid, static_cast<const char*>(nullptr)))
+    if (!tq_post_system_v(delay, Tree_timed_check, node, sid, static_cast<const char*>(nullptr)))
         FW_LOG(LOG_LEVEL_ERROR, "%s: no check posted for %s", __func__, sid);
 }
 

@@ -338,22 +338,21 @@ void on_wan_callback(u32 id, u16 type, u16 len, char* data) {
         wan_data(id, type, data, len);
         return;
     }
-    tq_t* q = tq_system();
     switch (type) {
         case VYNETS_SUCCESS:
             sys().wan = type;
-            if (q) tq_post_v(q, 0, sign_in, nullptr, static_cast<const char*>(nullptr));
+            tq_post_system_v(0, sign_in, nullptr, static_cast<const char*>(nullptr));
             report(6, nullptr, 0);
             return;
         case VYNETS_DISCONNECT:
             sys().wan = type;
-            if (q) tq_post_v(q, 0, wan_disconnect, reinterpret_cast<void*>(3), static_cast<const char*>(nullptr));
+            tq_post_system_v(0, wan_disconnect, reinterpret_cast<void*>(3), static_cast<const char*>(nullptr));
             return;
         case VYNETS_FAIL:
         case VYNETS_CONOUT: {
             sys().wan = type;
             FW_LOG(LOG_LEVEL_WARNING, "VYNETS: type=%d, connect FAIL..", type);
-            fw_detail::post_sign_failure(q);
+            fw_detail::post_sign_failure();
             wan_clean();
             return;
         }

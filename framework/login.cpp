@@ -111,10 +111,9 @@ void sys_user_sigoff() {
 
 namespace fw_detail {
 
-void post_sign_failure(tq_t* q) {
-    if (!q) return;
+void post_sign_failure() {
     std::string request = current_request();
-    tq_post_v(q, 0, sign_end, reinterpret_cast<void*>(3), request.c_str(), static_cast<const char*>(nullptr));
+    tq_post_system_v(0, sign_end, reinterpret_cast<void*>(3), request.c_str(), static_cast<const char*>(nullptr));
 }
 
 }  // namespace fw_detail
@@ -192,8 +191,7 @@ const void* on_login_resp(u32 code, u32 length, char* data) {
     Dict* answer = DictCreate(text.data(), text.size());
     recv_login_response(answer);
     DictDestroy(answer);
-    if (tq_t* q = tq_system())
-        tq_post_v(q, 0, sign_end, nullptr, text.c_str(), static_cast<const char*>(nullptr));
+    tq_post_system_v(0, sign_end, nullptr, text.c_str(), static_cast<const char*>(nullptr));
     cdef_resources_present(nullptr, nullptr);
     return &kHandled;
 }
@@ -221,9 +219,8 @@ int SysLogin(const char* user, const char* password, const char* extra, const ch
         if (protocol && strcmp(protocol, "TCP") == 0) record.protocol = VYNetProto::TCPDirect;
         DictDestroy(dict);
     }
-    if (tq_t* q = tq_system())
-        tq_post_v(q, 0, sign_new, nullptr, user ? user : "", password ? password : "", extra ? extra : "",
-                  static_cast<const char*>(nullptr));
+    tq_post_system_v(0, sign_new, nullptr, user ? user : "", password ? password : "", extra ? extra : "",
+                     static_cast<const char*>(nullptr));
     return fwnet()->ConRemoteHostInfo(&record);
 }
 

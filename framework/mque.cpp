@@ -266,6 +266,14 @@ void* tq_post_system(int delay, tq_func func, void* user, unsigned count, const 
     return tq_post(g_system.load(), delay, func, user, count, strings);
 }
 
+void* tq_post_system_v(int delay, tq_func func, void* user, ...) {
+    va_list ap;
+    va_start(ap, user);
+    std::vector<const char*> strings = CollectStrings(ap);
+    va_end(ap);
+    return tq_post_system(delay, func, user, static_cast<unsigned>(strings.size()), strings.data());
+}
+
 int append_response(response_list* list, response_fn func, const response_rec* rec) {
     if (!list || !func) return 0;
     if (list->count == list->capacity) {

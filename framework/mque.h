@@ -31,7 +31,10 @@ void* tq_send(tq_t* q, int delay, tq_func func, void* user, ...);
 // due order, on the worker thread.
 void tq_cancel_if(tq_t* q, tq_pred pred, void* data);
 
-// The framework's own queue, set by the framework start (null before).
+// The framework's own queue, set by the framework start (null before). Only
+// for the thread that starts and stops the framework: any other thread posts
+// through tq_post_system, since the queue may be freed under a pointer it
+// took.
 tq_t* tq_system(void);
 // Waits for posts under way through tq_post_system: once it has set null,
 // the old queue may be destroyed.
@@ -39,6 +42,8 @@ void tq_set_system(tq_t* q);
 // tq_post to the framework's own queue, safe from threads that may run while
 // the framework stops; null when there is none.
 void* tq_post_system(int delay, tq_func func, void* user, unsigned count, const char* const* strings);
+// The same, with the strings as in tq_post_v.
+void* tq_post_system_v(int delay, tq_func func, void* user, ...);
 
 typedef struct response_rec {
     void* ptr;

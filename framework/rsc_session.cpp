@@ -369,8 +369,7 @@ void hangup_settle(int due, void*, unsigned count, char** args) {
         settled = -1;
     }
     if (settled == 0) {
-        tq_t* q = tq_system();
-        if (q && tq_post(q, kHangupPollMs, hangup_settle, nullptr, count, args)) return;
+        if (tq_post_system(kHangupPollMs, hangup_settle, nullptr, count, args)) return;
     }
     if (settling_take(peer, args[1])) queue_hangup(from, args[1], settled == 1);
 }
@@ -399,8 +398,7 @@ void hangup_begin_job(void*, char* data, u32 size) {
         const std::string peer = std::to_string(from.peer);
         const std::string start = std::to_string(g_clock.load()());
         const char* const args[] = {peer.c_str(), sid, start.c_str()};
-        tq_t* q = tq_system();
-        if (q && tq_post(q, kHangupPollMs, hangup_settle, nullptr, 3, args)) return;
+        if (tq_post_system(kHangupPollMs, hangup_settle, nullptr, 3, args)) return;
     }
     if (settling_take(from.peer, sid)) end_hangup(from, sid, data, size, settled == 1);
 }

@@ -21,6 +21,6 @@ SysRecord& sys();
 fw_session session();
 void report(int code, char* text, int length);
 // Posts the connect-failure report carrying the current login request.
-void post_sign_failure(struct tq* q);
+void post_sign_failure();
 
 }  // namespace fw_detail

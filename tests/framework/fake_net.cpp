@@ -177,6 +177,12 @@ void Drain() {
     state().changed.wait(lock, [] { return state().reports.empty() && !state().delivering; });
 }
 
+bool DrainWithin(int seconds) {
+    std::unique_lock<std::mutex> lock(state().mutex);
+    return state().changed.wait_for(lock, std::chrono::seconds(seconds),
+                                    [] { return state().reports.empty() && !state().delivering; });
+}
+
 std::vector<std::string> Reflashes() {
     std::lock_guard<std::mutex> lock(state().mutex);
     return state().reflashes;

@@ -30,6 +30,8 @@ bool WaitWrites(const std::function<bool(const std::vector<Write>&)>& pred);
 void InjectWan(u32 id, u16 type, const std::string& data, bool status);
 void InjectLan(u16 who, u16 channel, u16 type, const std::string& data, bool status);
 void Drain();  // returns once everything injected so far was delivered
+// The same, giving up after `seconds`: false when something is still under way.
+bool DrainWithin(int seconds);
 
 std::vector<std::string> Reflashes();
 int InitWanCalls();

@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <future>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Utils/VYLog.h"
 #include "Utils/cpacket.h"
 #include "framework/asc.h"
 #include "framework/fake_net.h"
@@ -480,6 +483,52 @@ TEST(Services, CallIdsGuestNamesAndPresence) {
     ASSERT_EQ(fake_net::Reflashes().size(), 1u);
     EXPECT_EQ(fake_net::Reflashes()[0], "VYID=5;Name=cam;") << "no password digest is broadcast";
     EXPECT_EQ(SysAddLanEP("10.0.0.9", 2726), 42);
+}
+
+// Holds the thread that logs a line holding `text` until let go.
+struct LogGate {
+    static std::string& text() {
+        static std::string t;
+        return t;
+    }
+    static std::promise<void>& reached() {
+        static std::promise<void> p;
+        return p;
+    }
+    static std::promise<void>& release() {
+        static std::promise<void> p;
+        return p;
+    }
+    static void Hook(int, const char*, const char*, int, const char* line) {
+        if (text().empty() || !strstr(line, text().c_str())) return;
+        text().clear();
+        reached().set_value();
+        release().get_future().wait();
+    }
+};
+
+// Runs last: it stops the framework and starts it again. A link report
+// whose thread took its way to the task queue before the stop, and posts
+// after it, finds the queue gone, never freed under it.
+TEST(Stop, ALinkReportPostingWhileTheFrameworkStops) {
+    SysLogin("u", "p", "", "127.0.0.1", 5000, nullptr);
+    ASSERT_GE(sys_wan_state(), 0);
+    sys_reports::FlushTasks();
+    LogGate::text() = "connect FAIL";
+    LOG_SetHook(LogGate::Hook);
+    fake_net::InjectWan(0, VYNETS_FAIL, "", true);  // logs, then posts the login's end
+    ASSERT_EQ(LogGate::reached().get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    SysExit();
+    LogGate::release().set_value();
+    if (!fake_net::DrainWithin(60)) {
+        // That thread never ends, so neither could the process.
+        fprintf(stderr, "the link report's thread is stuck in the stopped task queue\n");
+        _exit(1);
+    }
+    LOG_SetHook(nullptr);
+    sys_reports::Take();
+    ASSERT_EQ(SysInit(sys_reports::Record), 0);
+    EXPECT_NE(tq_system(), nullptr);
 }
 
 }  // namespace
