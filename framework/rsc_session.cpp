@@ -349,6 +349,26 @@ int stream_settled(u32 peer, const char* sid) {
     return query(static_cast<u16>(peer), 0, since, nullptr) == 1 ? 1 : 0;
 }
 
+// A poll's verdict is carried out on the command queue, where the peer's
+// lost link is handled too: whichever job comes first takes the entry and
+// ends the session, each by what arrived.
+void decided_job(void* settled, char* data, u32 size) {
+    if (!data || size <= sizeof(RscSender) || !memchr(data + sizeof(RscSender), '\0', size - sizeof(RscSender)))
+        return;
+    RscSender from;
+    memcpy(&from, data, sizeof from);
+    const char* sid = data + sizeof from;
+    if (settling_take(from.peer, sid)) end_hangup(from, sid, data, size, settled != nullptr);
+}
+
+void queue_decided(const RscSender& from, const char* sid, bool settled) {
+    char data[sizeof(RscSender) + SID_MAX + 1];
+    const int n = session_job(data, sizeof data, &from, sid);
+    void* verdict = settled ? const_cast<char*>("settled") : nullptr;
+    if (n > 0 && cmdq_push("Tree_destroy_branch", decided_job, verdict, data, static_cast<u32>(n))) return;
+    if (settling_take(from.peer, sid)) pipe_forget(from.peer, sid);  // no queue: the session went with it
+}
+
 // A timed task polling the peer's stream; args: peer, sid, start (ms).
 void hangup_settle(int due, void*, unsigned count, char** args) {
     if (count < 3 || !args[0] || !args[1] || !args[2]) return;
@@ -371,7 +391,7 @@ void hangup_settle(int due, void*, unsigned count, char** args) {
     if (settled == 0) {
         if (tq_post_system(kHangupPollMs, hangup_settle, nullptr, count, args)) return;
     }
-    if (settling_take(peer, args[1])) queue_hangup(from, args[1], settled == 1);
+    queue_decided(from, args[1], settled == 1);
 }
 
 // A LAN peer's hang-up, on the command queue after every job its earlier

@@ -689,6 +689,78 @@ TEST_F(Rsc, PeerGoneWhileItsHangupSettles) {
     rsc_set_clock(nullptr);
 }
 
+// Holds the command-queue thread in a job until let go: jobs queued
+// meanwhile wait behind it, in order.
+class CommandQueueHeld {
+public:
+    CommandQueueHeld() {
+        CommandQueueHeld* self = this;
+        EXPECT_NE(cmdq_push("test", Hold, nullptr, &self, sizeof self), nullptr);
+        m_started.get_future().wait();
+    }
+    ~CommandQueueHeld() { m_release.set_value(); }
+
+private:
+    static void Hold(void*, char* data, u32) {
+        CommandQueueHeld* held;
+        memcpy(&held, data, sizeof held);
+        held->m_started.set_value();
+        held->m_release.get_future().wait();
+    }
+    std::promise<void> m_started, m_release;
+};
+
+// The poll finds the stream settled while the peer's lost link already
+// waits on the busy command queue: the session still ends by what arrived,
+// as the peer's end, whichever job runs first; with a gap open, as a cut.
+TEST_F(Rsc, PeerGoneBehindTheSettlingPoll) {
+    rsc_set_access_policy(&kCamera);
+    rsc_set_clock(FakeNow);
+    struct Case {
+        const char* sid;
+        bool gap;
+        int peersEnds;
+    };
+    const Case cases[] = {{"S1", false, 1}, {"S2", true, 0}};
+    int made = 0;
+    for (const Case& c : cases) {
+        fake_net::SetStreamSettled(0);
+        FromLan(7, 100, Request(c.sid));
+        ++made;
+        ASSERT_TRUE(fake_net::WaitWrites([&](const std::vector<Write>& writes) {
+            int n = 0;
+            for (const Write& w : writes) n += w.lan && Field(w.bytes, "MainCmd") == "SessionCreate";
+            return n == made;
+        }));
+        int peersEnds = 0;
+        {
+            std::lock_guard<std::mutex> lock(fakes::state().mutex);
+            peersEnds = fakes::state().hangup_closes;
+        }
+        FromLan(7, 100, std::string("sidN=") + c.sid + ";MainCmd=SessionDelete;coz=;");
+        ASSERT_EQ(Sessions(), 1) << c.sid << ": the stream has not settled";
+        {
+            CommandQueueHeld busy;
+            fake_net::InjectLan(7, 100, VYTP_OCMD, "MainCmd=LocalData;status=10;", false);
+            fake_net::Drain();  // the peer's clean-up waits behind the held job
+            fake_net::SetStreamGap(c.gap);
+            if (!c.gap) fake_net::SetStreamSettled(1);
+            const int asked = fake_net::StreamQueries();
+            for (int i = 0; i < 6000 && fake_net::StreamQueries() == asked; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_GT(fake_net::StreamQueries(), asked) << c.sid << ": the poll ran";
+            tq_send(tq_system(), 0, [](int, void*, unsigned, char**) {}, nullptr, nullptr);  // and ended
+        }
+        harness::Sync();
+        EXPECT_EQ(Sessions(), 0) << c.sid;
+        std::lock_guard<std::mutex> lock(fakes::state().mutex);
+        EXPECT_EQ(fakes::state().hangup_closes - peersEnds, c.peersEnds) << c.sid;
+    }
+    fake_net::SetStreamGap(false);
+    fake_net::SetStreamSettled(1);
+    rsc_set_clock(nullptr);
+}
+
 }  // namespace
 
 namespace {
