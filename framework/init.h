@@ -102,6 +102,7 @@ const void* on_login_resp(u32 code, u32 length, char* data);
 // LAN is off, the peer is unknown, a try to it failed a moment ago or too
 // much is held.
 int LanSendLinked(u32 peer, const std::string& key, std::function<int()> send, std::function<void()> failed);
-// Held sends with this key are dropped, unsent and unreported.
+// Held sends with this key are dropped, unsent and unreported. Sends held
+// with an empty key are never dropped, and an empty key drops nothing.
 void LanSendCancel(const std::string& key);
 #endif

@@ -103,6 +103,7 @@ void LanLinkTable::expire(u64 now, std::vector<HeldSend>* failed) {
 }
 
 void LanLinkTable::cancel(const std::string& key) {
+    if (key.empty()) return;  // sends without a key are never taken back
     for (auto& entry : m_peers) {
         auto& held = entry.second.held;
         held.erase(std::remove_if(held.begin(), held.end(), [&](const HeldSend& s) { return s.key == key; }),

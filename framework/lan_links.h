@@ -58,7 +58,8 @@ public:
     bool next_to_send(u16 peer, HeldSend* send);
     // Held sends whose deadline is not after `now`.
     void expire(u64 now, std::vector<HeldSend>* failed);
-    // Held sends with this key are dropped unsent and unreported.
+    // Held sends with this key are dropped unsent and unreported; an empty
+    // key names none.
     void cancel(const std::string& key);
     // Everything forgotten; every held send fails.
     void clear(std::vector<HeldSend>* failed);

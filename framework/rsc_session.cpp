@@ -2,6 +2,7 @@
 // dispatch of every session-control message, presence, the neighbours that
 // read only the compact form, and the hand-over of pipe data to the command
 // queue. Nothing here touches a tree: it parses, checks, copies and queues.
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -211,6 +212,35 @@ void pending_remove(u32 peer, const char* sid) {
         }
 }
 
+// Sids hung up here. The camera may still answer one (its dial had left, or
+// goes out as the hang-up runs): that answer builds nothing and the camera
+// is told to stop. Noted for every hang-up, since the answer's own way
+// through the threads may overtake the hang-up's; kept as long as a dial
+// waits for its answer, the oldest giving way beyond as many as may wait.
+struct HungUp {
+    std::string sid;
+    u64 at;
+};
+std::deque<HungUp> g_hung_up;  // under g_pending_mutex
+
+void hung_up_add(const char* sid) {
+    std::lock_guard<std::mutex> lock(g_pending_mutex);
+    g_pending.erase(std::remove_if(g_pending.begin(), g_pending.end(),
+                                   [sid](const PendingDial& d) { return d.sid == sid; }),
+                    g_pending.end());
+    if (g_hung_up.size() >= RSC_PENDING_DIALS) g_hung_up.pop_front();
+    g_hung_up.push_back(HungUp{sid, g_clock.load()()});
+}
+
+bool hung_up(const char* sid) {
+    std::lock_guard<std::mutex> lock(g_pending_mutex);
+    const u64 now = g_clock.load()();
+    while (!g_hung_up.empty() && now - g_hung_up.front().at >= RSC_PENDING_MS) g_hung_up.pop_front();
+    for (const HungUp& h : g_hung_up)
+        if (h.sid == sid) return true;
+    return false;
+}
+
 rsc_access_policy policy() {
     std::lock_guard<std::mutex> lock(g_policy_mutex);
     return g_policy;
@@ -259,6 +289,37 @@ int queue_request(const char* tag, cmdq_fn job, TreeRequest* request) {
     if (cmdq_push(tag, job, nullptr, request, sizeof *request)) return 0;
     rsc_free_request(request);
     return -1;
+}
+
+// The answer to a call hung up meanwhile: the camera is told, as the hang-up
+// would have told it had the session been built.
+void refuse_answer(u32 peer, u32 code, const char* sid) {
+    FW_LOG(LOG_LEVEL_INFO, "SessionCreate(%s) from %u: hung up, refused", sid, peer);
+    pipe_forget(peer, sid);
+    usync_closing(peer, code, sid, "");
+}
+
+// A LAN peer's answer on the command queue: a hang-up that overtook it on
+// its way there ends it here.
+void lan_answer_job(void* name, char* data, u32 size) {
+    if (data && size == sizeof(TreeRequest)) {
+        TreeRequest* request = reinterpret_cast<TreeRequest*>(data);
+        request->sid[SID_MAX] = '\0';
+        if (hung_up(request->sid)) {
+            refuse_answer(request->uid, request->as_code, request->sid);
+            rsc_free_request(request);
+            return;
+        }
+    }
+    Tree_new_partial(name, data, size);
+}
+
+void refused_answer_job(void* code, char* data, u32 size) {
+    if (!data || size <= sizeof(RscSender) || !memchr(data + sizeof(RscSender), '\0', size - sizeof(RscSender)))
+        return;
+    RscSender from;
+    memcpy(&from, data, sizeof from);
+    refuse_answer(from.peer, static_cast<u32>(reinterpret_cast<uintptr_t>(code)), data + sizeof from);
 }
 
 void queue_session(const char* tag, cmdq_fn job, const char* reason, const RscSender& from, const char* sid) {
@@ -474,6 +535,14 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
         exec_request(net, &request);
     } else if (strcmp(word, "SessionCreate") == 0) {
         if (!sid_fits(sid)) return;
+        if (!wan && hung_up(sid)) {
+            pending_remove(peer, sid);
+            char data[sizeof(RscSender) + SID_MAX + 1];
+            const int n = session_job(data, sizeof data, &from, sid);
+            void* answered_at = reinterpret_cast<void*>(static_cast<uintptr_t>(code));
+            if (n > 0) cmdq_push("Tree_destroy_branch", refused_answer_job, answered_at, data, static_cast<u32>(n));
+            return;
+        }
         u32 dialled = 0;
         u32 since = 0;
         const bool was_dialled = !wan && pending_take(peer, sid, &dialled, &since);
@@ -494,7 +563,7 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
         if (request.length < 1) return;
         if (!wan && peer != 0)
             pipe_add(peer, sid, request_pipe(request), was_dialled ? since : stream_generation(peer));
-        queue_request("Tree_new_partial", Tree_new_partial, &request);
+        queue_request("Tree_new_partial", wan ? Tree_new_partial : lan_answer_job, &request);
     } else if (strcmp(word, "SessionStart") == 0) {
         if (DictGetInt(message, "FD0") != 0 && DictGetStr(message, "ftN0"))
             queue_session("Tree_active_branch", Tree_active_branch, nullptr, from, sid);
@@ -684,10 +753,11 @@ int ExecDial(u32 as_code, const char* sid, const char* chain) {
 }
 
 int RSCHangup(int, const char* sid) {
-    if (!sid) return -1;
-    LanSendCancel(sid);  // a dial still waiting for its link never goes
+    if (!sid || !*sid) return -1;
     size_t length = strlen(sid) + 1;
     if (length > SID_MAX) return -1;
+    LanSendCancel(sid);  // a dial still waiting for its link never goes
+    hung_up_add(sid);    // nor is one that went answered
     return cmdq_push("Tree_destroy_branch", Tree_destroy_branch, nullptr, sid, static_cast<u32>(length)) ? 0 : -1;
 }
 

@@ -117,14 +117,17 @@ TEST(LanLinkTable, DeadlinesLossCancelClearAndBounds) {
     failed.clear();
     t.lost(1, &failed);
     EXPECT_EQ(Names(failed), std::vector<std::string>{"c"});
-    HeldSend d = Send(&log, "d", "d"), e = Send(&log, "e", "e");
+    // Cancelled by key; a send without one is never named, and an empty or
+    // unknown key takes nothing.
+    HeldSend d = Send(&log, "d", "d"), e = Send(&log, "e", "e"), f = Send(&log, "f");
     EXPECT_EQ(t.request(1, 0, d), Ask::Open);
     EXPECT_EQ(t.request(1, 0, e), Ask::Hold);
-    t.cancel("d");
-    EXPECT_EQ(t.held(1), 1u);
+    EXPECT_EQ(t.request(1, 0, f), Ask::Hold);
+    for (const char* key : {"d", "", "unknown"}) t.cancel(key);
+    EXPECT_EQ(t.held(1), 2u);
     failed.clear();
     t.clear(&failed);
-    EXPECT_EQ(Names(failed), std::vector<std::string>{"e"});
+    EXPECT_EQ(Names(failed), (std::vector<std::string>{"e", ""}));
 
     // At most so many held for one peer, and so many peers holding.
     for (size_t i = 0; i < LanLinkTable::kHeldPerPeer; ++i) {

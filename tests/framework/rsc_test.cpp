@@ -84,7 +84,7 @@ bool WaitFor(u16 peer, const char* word, Write* out = nullptr) {
 int Sessions() {
     int n = 0;
     OnQueue([&] {
-        for (const char* sid : {"S1", "S2", "S3", "DIAL1", "DIAL2", "T1"}) {
+        for (const char* sid : {"S1", "S2", "S3", "DIAL1", "DIAL2", "T1", "H1", "H2"}) {
             MTreeRoot* root = forest_ref_tree_by_sid(sid);
             if (root) ++n;
             __unref_tree(root);
@@ -764,6 +764,45 @@ TEST_F(Rsc, PeerGoneBehindTheSettlingPoll) {
 }  // namespace
 
 namespace {
+
+// A call hung up after its dial left and before the camera's answer ends
+// there: the answer builds nothing and the camera is told to stop, also when
+// the answer was already on its way to be built. (Sids of their own: a
+// hung-up sid is refused for a minute.)
+TEST_F(Rsc, HangupBeforeTheAnswer) {
+    auto create = [](const char* sid) {
+        return Bencode({{"MainCmd", "SessionCreate"}, {"sidN", sid}, {"AsCode", "337"}, {"ftN0", "net.0"},
+                        {"FD0", "1025"}, {"ftN1", "sink.Show"}});
+    };
+    auto told = [](const char* sid) {
+        return fake_net::WaitWrites([sid](const std::vector<Write>& writes) {
+            for (const Write& w : writes)
+                if (w.lan && w.destination == 7 && Field(w.bytes, "MainCmd") == "SessionDelete" &&
+                    Field(w.bytes, "sidN") == sid)
+                    return true;
+            return false;
+        });
+    };
+    EXPECT_EQ(RSCHangup(AS_RSC, ""), -1) << "an empty sid names no call";
+    ASSERT_EQ(ExecDial(337, "H1", "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    ASSERT_EQ(RSCHangup(AS_RSC, "H1"), 0);
+    FromLan(7, 100, create("H1"));
+    EXPECT_EQ(Sessions(), 0);
+    EXPECT_TRUE(told("H1"));
+
+    ASSERT_EQ(ExecDial(337, "H2", "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    {
+        CommandQueueHeld busy;
+        fake_net::InjectLan(7, 100, VYTP_OCMD, create("H2"), false);
+        fake_net::Drain();  // admitted, waiting to be built
+        ASSERT_EQ(RSCHangup(AS_RSC, "H2"), 0);
+    }
+    harness::Sync();
+    EXPECT_EQ(Sessions(), 0);
+    EXPECT_TRUE(told("H2"));
+    std::lock_guard<std::mutex> lock(fakes::state().mutex);
+    EXPECT_EQ(fakes::state().opens, fakes::state().closes);
+}
 
 // A stream session of the peer replaced with data missing is the loss of
 // the sessions alive then (from their dial on, when this node dialled), not
