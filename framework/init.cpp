@@ -97,28 +97,21 @@ void report_failed(Held failed) {
     });
 }
 
-// Sends what was held for a link now up, oldest first, one at a time so
-// that nothing sent meanwhile overtakes it. The result of the send `own`
-// (0 when it was not among them); the others report their own failures.
-int send_held(u16 peer, u64 own) {
-    LanLinks& links = lan_links();
-    int result = 0;
-    fw_detail::HeldSend next;
-    for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(links.mutex);
-            if (!links.table.next_to_send(peer, &next)) return result;
+// Sends what was held for a link now up, on the worker, oldest first, one
+// at a time so that nothing sent meanwhile overtakes it. A flush whose link
+// was lost meanwhile stops: the peer's new link has its own.
+void flush_held(u16 peer, u64 flush) {
+    on_worker(0, [peer, flush] {
+        LanLinks& links = lan_links();
+        fw_detail::HeldSend next;
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(links.mutex);
+                if (!links.table.next_to_send(peer, flush, &next)) return;
+            }
+            if (next.send() < 0 && next.failed) next.failed();
         }
-        const int sent = next.send();
-        if (next.id == own)
-            result = sent;
-        else if (sent < 0 && next.failed)
-            next.failed();
-    }
-}
-
-void flush_held(u16 peer) {
-    on_worker(0, [peer] { send_held(peer, 0); });
+    });
 }
 
 void expire_held() {
@@ -134,7 +127,7 @@ void expire_held() {
 void lan_link_report(u16 peer, u16 status) {
     LanLinks& links = lan_links();
     Held failed;
-    bool flush = false;
+    u64 flush = 0;
     {
         std::lock_guard<std::mutex> lock(links.mutex);
         if (status == VYNETS_SUCCESS || status == VYNETS_CONNECTED)
@@ -144,7 +137,7 @@ void lan_link_report(u16 peer, u16 status) {
         else
             links.table.lost(peer, &failed);
     }
-    if (flush) flush_held(peer);
+    if (flush) flush_held(peer, flush);
     report_failed(std::move(failed));
 }
 
@@ -304,17 +297,26 @@ int LanSendLinked(u32 peer, const std::string& key, std::function<int()> send, s
         int opened = fwnet()->LANConRemoteHostInfo(id);
         fw_detail::HeldSend own;
         Held others;
-        bool flush;
+        u64 flush;
         {
             std::lock_guard<std::mutex> lock(links.mutex);
             flush = links.table.opened(id, opened, held.id, &own, &others);
         }
         report_failed(std::move(others));
         if (own.send) return -1;  // refused while still ours to answer for
-        // Up already: what is held goes now, from here, as a send to a link
-        // known up would; the caller gets its own send's result.
-        if (flush) return send_held(id, held.id);
-        break;
+        if (!flush) break;
+        // Up already: the caller's own send, the oldest held, goes from here
+        // as a send to a link known up would, with its own result. What
+        // other callers held behind it goes on the worker, after it.
+        fw_detail::HeldSend first;
+        bool mine;
+        {
+            std::lock_guard<std::mutex> lock(links.mutex);
+            mine = links.table.take_first(id, flush, held.id, &first);
+        }
+        const int sent = mine ? first.send() : 0;
+        flush_held(id, flush);
+        return sent;
     }
     }
     on_worker(static_cast<int>(kLanHoldMs) + 1, [] { expire_held(); });

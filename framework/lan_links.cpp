@@ -15,7 +15,7 @@ LanLinkTable::Ask LanLinkTable::request(u16 peer, u64 now, HeldSend& send) {
     Ask ask = Ask::Hold;
     switch (p.state) {
     case State::Up:
-        if (!p.flushing && p.held.empty()) return Ask::Send;
+        if (p.flush == 0 && p.held.empty()) return Ask::Send;
         break;
     case State::Trying:
         // Nothing held: nobody asked for the link yet, or what was held
@@ -35,12 +35,12 @@ LanLinkTable::Ask LanLinkTable::request(u16 peer, u64 now, HeldSend& send) {
     return ask;
 }
 
-bool LanLinkTable::opened(u16 peer, int result, u64 own, HeldSend* own_send, std::vector<HeldSend>* failed) {
+u64 LanLinkTable::opened(u16 peer, int result, u64 own, HeldSend* own_send, std::vector<HeldSend>* failed) {
     auto it = m_peers.find(peer);
-    if (it == m_peers.end() || result == 0) return false;
+    if (it == m_peers.end() || result == 0) return 0;
     Peer& p = it->second;
     if (result > 0) return up(peer);
-    if (p.state != State::Trying) return false;
+    if (p.state != State::Trying) return 0;
     for (auto s = p.held.begin(); s != p.held.end(); ++s) {
         if (s->id != own) continue;
         if (own_send) *own_send = std::move(*s);
@@ -50,16 +50,16 @@ bool LanLinkTable::opened(u16 peer, int result, u64 own, HeldSend* own_send, std
     // Unknown to the transport: nothing to remember, the next send asks again.
     fail_all(p, failed);
     m_peers.erase(it);
-    return false;
+    return 0;
 }
 
-bool LanLinkTable::up(u16 peer) {
+u64 LanLinkTable::up(u16 peer) {
     Peer& p = m_peers[peer];
     p.state = State::Up;
     p.failed_until = 0;
-    if (p.held.empty() || p.flushing) return false;
-    p.flushing = true;
-    return true;
+    if (p.held.empty() || p.flush != 0) return 0;
+    p.flush = m_next_id++;
+    return p.flush;
 }
 
 void LanLinkTable::try_failed(u16 peer, u64 now, std::vector<HeldSend>* failed) {
@@ -78,14 +78,24 @@ void LanLinkTable::lost(u16 peer, std::vector<HeldSend>* failed) {
     m_peers.erase(it);
 }
 
-bool LanLinkTable::next_to_send(u16 peer, HeldSend* send) {
+bool LanLinkTable::next_to_send(u16 peer, u64 flush, HeldSend* send) {
     auto it = m_peers.find(peer);
-    if (it == m_peers.end()) return false;
+    if (it == m_peers.end() || flush == 0 || it->second.flush != flush) return false;
     Peer& p = it->second;
     if (p.state != State::Up || p.held.empty()) {
-        p.flushing = false;
+        p.flush = 0;
         return false;
     }
+    *send = std::move(p.held.front());
+    p.held.pop_front();
+    return true;
+}
+
+bool LanLinkTable::take_first(u16 peer, u64 flush, u64 id, HeldSend* send) {
+    auto it = m_peers.find(peer);
+    if (it == m_peers.end() || flush == 0 || it->second.flush != flush) return false;
+    Peer& p = it->second;
+    if (p.state != State::Up || p.held.empty() || p.held.front().id != id) return false;
     *send = std::move(p.held.front());
     p.held.pop_front();
     return true;
@@ -130,7 +140,7 @@ void LanLinkTable::fail_all(Peer& p, std::vector<HeldSend>* failed) {
     for (HeldSend& s : p.held)
         if (failed) failed->push_back(std::move(s));
     p.held.clear();
-    p.flushing = false;
+    p.flush = 0;
 }
 
 size_t LanLinkTable::peers_holding() const {

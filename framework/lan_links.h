@@ -44,18 +44,23 @@ public:
     Ask request(u16 peer, u64 now, HeldSend& send);
     // What opening the link gave: 1 up, 0 a try under way, -1 refused (the
     // send with id `own` comes back in `own_send` when it was still held,
-    // the others fail). Returns true when held sends may go now.
-    bool opened(u16 peer, int result, u64 own, HeldSend* own_send, std::vector<HeldSend>* failed);
-    // The link came up: true when held sends may go now.
-    bool up(u16 peer);
+    // the others fail). A flush, as up() gives it, when held sends may go now.
+    u64 opened(u16 peer, int result, u64 own, HeldSend* own_send, std::vector<HeldSend>* failed);
+    // The link came up: when held sends may go now, the flush that sends
+    // them (one at a time per link), else 0.
+    u64 up(u16 peer);
     // A try failed: the held sends fail, and sends are refused for a while.
     // A link reported up is left alone: a late try report does not end it.
     void try_failed(u16 peer, u64 now, std::vector<HeldSend>* failed);
     // The link was lost: the held sends fail; the next send opens it again.
     void lost(u16 peer, std::vector<HeldSend>* failed);
-    // The next held send of an up link, oldest first; false when none is
-    // left (the link then takes sends at once again).
-    bool next_to_send(u16 peer, HeldSend* send);
+    // The next held send of an up link for its flush, oldest first; false
+    // when none is left (the link then takes sends at once again), or when
+    // the flush is not the link's (a lost link's: the peer's new link has
+    // a flush of its own).
+    bool next_to_send(u16 peer, u64 flush, HeldSend* send);
+    // The held send `id` when it is the next to go of this flush.
+    bool take_first(u16 peer, u64 flush, u64 id, HeldSend* send);
     // Held sends whose deadline is not after `now`.
     void expire(u64 now, std::vector<HeldSend>* failed);
     // Held sends with this key are dropped unsent and unreported; an empty
@@ -72,7 +77,7 @@ private:
     struct Peer {
         State state = State::Trying;
         u64 failed_until = 0;
-        bool flushing = false;  // held sends of an up link still going out
+        u64 flush = 0;  // held sends of an up link still going out: their flush
         std::deque<HeldSend> held;
     };
     void fail_all(Peer& peer, std::vector<HeldSend>* failed);

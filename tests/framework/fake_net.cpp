@@ -22,6 +22,7 @@ struct State {
     int connectResult = 1;
     int lanConnectResult = 1;  // the link is up
     int lanConnects = 0;
+    std::function<void()> lanConnectGate;
     _VYHOSTInfo host;
     std::deque<std::function<void()>> reports;
     bool delivering = false;
@@ -90,6 +91,12 @@ int LANNetWrite(u16 dst, const _VYPacketInfo* info, char* data, u16 len) {
     return 0;
 }
 int LANConRemoteHostInfo(u16) {
+    std::function<void()> gate;
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        gate = state().lanConnectGate;
+    }
+    if (gate) gate();
     std::lock_guard<std::mutex> lock(state().mutex);
     ++state().lanConnects;
     state().changed.notify_all();
@@ -126,6 +133,11 @@ void Post(std::function<void()> report) {
 }  // namespace
 
 void Install() { fwnet_set(&kFake); }
+
+void SetLanConnectGate(std::function<void()> gate) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().lanConnectGate = std::move(gate);
+}
 void SetStreamSettled(int settled) { g_settled.store(settled); }
 void SetStreamGap(bool open) { g_gap.store(open); }
 void StreamLoss() { ++g_loss_gen; }

@@ -42,6 +42,9 @@ void SetConnectResult(int result);
 // went out (its link comes up when a status 9 or 10 is injected), -1 no such peer.
 void SetLanConnectResult(int result);
 int LanConnectCalls();
+// Runs inside LANConRemoteHostInfo, on the caller's thread, before it
+// answers (empty: none).
+void SetLanConnectGate(std::function<void()> gate);
 bool WaitLanConnectCalls(int count);  // generously
 // What LANStreamSettled answers for every peer (1, settled, at start).
 void SetStreamSettled(int settled);

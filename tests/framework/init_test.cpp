@@ -5,6 +5,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <functional>
@@ -458,6 +459,52 @@ TEST(Sending, LanSendLinkedHoldsUntilTheLink) {
     EXPECT_EQ(failures().back(), "46");
     EXPECT_TRUE(texts_to(46).empty());
     fake_net::SetLanConnectResult(1);
+}
+
+// A link the transport reports up at once takes only the opener's own send
+// on the opener's thread (a window's, which must not be re-entered); what
+// another caller held behind it meanwhile goes, and fails, on the worker.
+TEST(Sending, LinkUpAtOnceSendsOnlyTheOpenersOwn) {
+    ASSERT_EQ(LanNetworking(1), 1);
+    fake_net::SetLanConnectResult(1);
+    std::mutex mutex;
+    std::vector<std::pair<std::string, std::thread::id>> ran;
+    auto note = [&](const std::string& what) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ran.emplace_back(what, std::this_thread::get_id());
+    };
+    std::promise<void> asking, held;
+    std::shared_future<void> let_go = held.get_future().share();
+    std::atomic<bool> gated{false};
+    fake_net::SetLanConnectGate([&, let_go] {
+        if (gated.exchange(true)) return;
+        asking.set_value();
+        let_go.wait();
+    });
+    std::thread::id opener_thread;
+    std::future<int> opener = std::async(std::launch::async, [&] {
+        opener_thread = std::this_thread::get_id();
+        return LanSendLinked(47, "a", [&] { note("a sent"); return 7; }, [&] { note("a failed"); });
+    });
+    ASSERT_EQ(asking.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_EQ(LanSendLinked(47, "b", [&] { note("b sent"); return -1; }, [&] { note("b failed"); }), 0);
+    held.set_value();
+    EXPECT_EQ(opener.get(), 7) << "the opener's own result";
+    auto all = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return ran.size() == 3;
+    };
+    for (int i = 0; i < 6000 && !all(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    fake_net::SetLanConnectGate(nullptr);
+    std::lock_guard<std::mutex> lock(mutex);
+    ASSERT_EQ(ran.size(), 3u);
+    EXPECT_EQ(ran[0].first, "a sent");
+    EXPECT_EQ(ran[0].second, opener_thread);
+    EXPECT_EQ(ran[1].first, "b sent") << "in order, after the opener's";
+    EXPECT_EQ(ran[2].first, "b failed");
+    EXPECT_NE(ran[1].second, opener_thread);
+    EXPECT_NE(ran[2].second, opener_thread);
+    EXPECT_EQ(LanNetworking(0), -1);
 }
 
 TEST(Services, CallIdsGuestNamesAndPresence) {

@@ -29,10 +29,10 @@ std::vector<std::string> Names(const std::vector<HeldSend>& sends) {
     return out;
 }
 
-std::vector<std::string> Flush(LanLinkTable& t, u16 peer) {
+std::vector<std::string> Flush(LanLinkTable& t, u16 peer, u64 flush) {
     std::vector<std::string> out;
     HeldSend s;
-    while (t.next_to_send(peer, &s)) out.push_back(s.key);
+    while (t.next_to_send(peer, flush, &s)) out.push_back(s.key);
     return out;
 }
 
@@ -42,11 +42,12 @@ TEST(LanLinkTable, HeldUntilUpThenSentInOrder) {
     HeldSend a = Send(&log, "a", "a"), b = Send(&log, "b", "b"), c = Send(&log, "c", "c");
     EXPECT_EQ(t.request(7, 0, a), Ask::Open) << "the first send asks for the link";
     EXPECT_EQ(t.request(7, 10, b), Ask::Hold) << "one try for all";
-    EXPECT_FALSE(t.opened(7, 0, a.id, nullptr, nullptr));
-    EXPECT_TRUE(t.up(7));
+    EXPECT_EQ(t.opened(7, 0, a.id, nullptr, nullptr), 0u);
+    const u64 flush = t.up(7);
+    EXPECT_NE(flush, 0u);
     EXPECT_EQ(t.request(7, 20, c), Ask::Hold) << "behind what is still going out";
-    EXPECT_FALSE(t.up(7)) << "one sender at a time";
-    EXPECT_EQ(Flush(t, 7), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(t.up(7), 0u) << "one sender at a time";
+    EXPECT_EQ(Flush(t, 7, flush), (std::vector<std::string>{"a", "b", "c"}));
     HeldSend d = Send(&log, "d");
     EXPECT_EQ(t.request(7, 30, d), Ask::Send) << "up and nothing held: at once";
     EXPECT_TRUE(t.is_up(7));
@@ -57,8 +58,9 @@ TEST(LanLinkTable, OpenedAnswers) {
     std::vector<std::string> log;
     HeldSend a = Send(&log, "a", "a");
     ASSERT_EQ(t.request(1, 0, a), Ask::Open);
-    EXPECT_TRUE(t.opened(1, 1, a.id, nullptr, nullptr)) << "already up: the held send goes";
-    EXPECT_EQ(Flush(t, 1), std::vector<std::string>{"a"});
+    const u64 flush = t.opened(1, 1, a.id, nullptr, nullptr);
+    EXPECT_NE(flush, 0u) << "already up: the held send goes";
+    EXPECT_EQ(Flush(t, 1, flush), std::vector<std::string>{"a"});
 
     // Unknown to the transport: the caller's own send comes back, others fail.
     HeldSend b = Send(&log, "b", "b"), c = Send(&log, "c", "c");
@@ -66,7 +68,7 @@ TEST(LanLinkTable, OpenedAnswers) {
     ASSERT_EQ(t.request(2, 0, c), Ask::Hold);
     HeldSend own;
     std::vector<HeldSend> failed;
-    EXPECT_FALSE(t.opened(2, -1, b.id, &own, &failed));
+    EXPECT_EQ(t.opened(2, -1, b.id, &own, &failed), 0u);
     EXPECT_EQ(own.key, "b");
     EXPECT_EQ(Names(failed), std::vector<std::string>{"c"});
     HeldSend d = Send(&log, "d", "d");
@@ -88,13 +90,47 @@ TEST(LanLinkTable, FailedTryIsRememberedBriefly) {
     t.try_failed(4, 0, &failed);
     EXPECT_EQ(t.request(4, 10, c), Ask::Refuse);
     // A link reported up stays up whatever a late try report says.
-    EXPECT_FALSE(t.up(5));
+    EXPECT_EQ(t.up(5), 0u) << "nothing held: nothing to send";
     t.try_failed(5, 0, &failed);
     EXPECT_TRUE(t.is_up(5));
     // A link that comes up ends the failure at once.
     t.up(4);
     HeldSend d = Send(&log, "d");
     EXPECT_EQ(t.request(4, 20, d), Ask::Send);
+}
+
+// A link up at once: the caller that opened it takes its own send, the
+// oldest, and the rest goes by the flush. A flush of a link lost meanwhile
+// stops, and leaves the peer's new link to its own flush.
+TEST(LanLinkTable, AFlushBelongsToItsLink) {
+    LanLinkTable t(3000, 5000);
+    std::vector<std::string> log;
+    std::vector<HeldSend> failed;
+    HeldSend a = Send(&log, "a", "a"), b = Send(&log, "b", "b");
+    ASSERT_EQ(t.request(1, 0, a), Ask::Open);
+    ASSERT_EQ(t.request(1, 0, b), Ask::Hold);
+    const u64 old = t.up(1);
+    HeldSend s;
+    ASSERT_TRUE(t.next_to_send(1, old, &s));
+    EXPECT_EQ(s.key, "a");
+    t.lost(1, &failed);
+    EXPECT_EQ(Names(failed), std::vector<std::string>{"b"});
+
+    HeldSend c = Send(&log, "c", "c"), d = Send(&log, "d", "d");
+    ASSERT_EQ(t.request(1, 0, c), Ask::Open);
+    ASSERT_EQ(t.request(1, 0, d), Ask::Hold);
+    const u64 flush = t.opened(1, 1, c.id, nullptr, nullptr);
+    ASSERT_NE(flush, 0u);
+    EXPECT_FALSE(t.next_to_send(1, old, &s)) << "the lost link's flush stops";
+    EXPECT_FALSE(t.take_first(1, flush, d.id, &s)) << "d is not the oldest";
+    ASSERT_TRUE(t.take_first(1, flush, c.id, &s));
+    EXPECT_EQ(s.key, "c");
+    HeldSend f = Send(&log, "f", "f");
+    EXPECT_EQ(t.request(1, 0, f), Ask::Hold) << "still behind the flush";
+    EXPECT_EQ(Flush(t, 1, flush), (std::vector<std::string>{"d", "f"}));
+    HeldSend e = Send(&log, "e", "e");
+    EXPECT_EQ(t.request(1, 0, e), Ask::Send) << "flushed: at once again";
+    EXPECT_TRUE(log.empty());
 }
 
 TEST(LanLinkTable, DeadlinesLossCancelClearAndBounds) {
