@@ -315,7 +315,12 @@ int LanSendLinked(u32 peer, const std::string& key, std::function<int()> send, s
             mine = links.table.take_first(id, flush, held.id, &first);
         }
         const int sent = mine ? first.send() : 0;
-        flush_held(id, flush);
+        bool done;
+        {
+            std::lock_guard<std::mutex> lock(links.mutex);
+            done = mine && links.table.flush_done(id, flush);
+        }
+        if (!done) flush_held(id, flush);
         return sent;
     }
     }

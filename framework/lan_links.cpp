@@ -101,6 +101,14 @@ bool LanLinkTable::take_first(u16 peer, u64 flush, u64 id, HeldSend* send) {
     return true;
 }
 
+bool LanLinkTable::flush_done(u16 peer, u64 flush) {
+    auto it = m_peers.find(peer);
+    if (it == m_peers.end() || flush == 0 || it->second.flush != flush) return true;  // not this flush's any more
+    if (!it->second.held.empty()) return false;
+    it->second.flush = 0;
+    return true;
+}
+
 void LanLinkTable::expire(u64 now, std::vector<HeldSend>* failed) {
     for (auto& entry : m_peers) {
         Peer& p = entry.second;

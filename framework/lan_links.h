@@ -61,6 +61,8 @@ public:
     bool next_to_send(u16 peer, u64 flush, HeldSend* send);
     // The held send `id` when it is the next to go of this flush.
     bool take_first(u16 peer, u64 flush, u64 id, HeldSend* send);
+    // True, and the flush ended, when it has nothing left to send.
+    bool flush_done(u16 peer, u64 flush);
     // Held sends whose deadline is not after `now`.
     void expire(u64 now, std::vector<HeldSend>* failed);
     // Held sends with this key are dropped unsent and unreported; an empty

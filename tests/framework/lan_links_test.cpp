@@ -125,11 +125,21 @@ TEST(LanLinkTable, AFlushBelongsToItsLink) {
     EXPECT_FALSE(t.take_first(1, flush, d.id, &s)) << "d is not the oldest";
     ASSERT_TRUE(t.take_first(1, flush, c.id, &s));
     EXPECT_EQ(s.key, "c");
+    EXPECT_FALSE(t.flush_done(1, flush)) << "d is left";
     HeldSend f = Send(&log, "f", "f");
     EXPECT_EQ(t.request(1, 0, f), Ask::Hold) << "still behind the flush";
     EXPECT_EQ(Flush(t, 1, flush), (std::vector<std::string>{"d", "f"}));
+    EXPECT_TRUE(t.flush_done(1, flush));
     HeldSend e = Send(&log, "e", "e");
     EXPECT_EQ(t.request(1, 0, e), Ask::Send) << "flushed: at once again";
+    // The opener's own send alone: its flush ends with it.
+    HeldSend g = Send(&log, "g", "g");
+    ASSERT_EQ(t.request(2, 0, g), Ask::Open);
+    const u64 alone = t.opened(2, 1, g.id, nullptr, nullptr);
+    ASSERT_TRUE(t.take_first(2, alone, g.id, &s));
+    EXPECT_TRUE(t.flush_done(2, alone));
+    HeldSend h = Send(&log, "h", "h");
+    EXPECT_EQ(t.request(2, 0, h), Ask::Send);
     EXPECT_TRUE(log.empty());
 }
 
