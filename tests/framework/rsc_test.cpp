@@ -81,6 +81,15 @@ bool WaitFor(u16 peer, const char* word, Write* out = nullptr) {
     return found;
 }
 
+// Waits until this node has answered `n` chain requests in all.
+bool Answered(int n) {
+    return fake_net::WaitWrites([n](const std::vector<Write>& writes) {
+        int made = 0;
+        for (const Write& w : writes) made += w.lan && Field(w.bytes, "MainCmd") == "SessionCreate";
+        return made == n;
+    });
+}
+
 int Sessions() {
     int n = 0;
     OnQueue([&] {
@@ -535,11 +544,7 @@ TEST_F(Rsc, PeerHangupWaitsForItsStream) {
     rsc_set_clock(FakeNow);
     fake_net::SetStreamSettled(0);
     FromLan(7, 100, Request("S2"));
-    ASSERT_TRUE(fake_net::WaitWrites([](const std::vector<Write>& writes) {
-        int n = 0;
-        for (const Write& w : writes) n += w.lan && Field(w.bytes, "MainCmd") == "SessionCreate";
-        return n == 2;
-    }));
+    ASSERT_TRUE(Answered(2));
     FromLan(7, 100, "sidN=S2;MainCmd=SessionDelete;coz=;");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     harness::Sync();
@@ -552,11 +557,7 @@ TEST_F(Rsc, PeerHangupWaitsForItsStream) {
     // No stream left to the peer: at once, as a cut.
     fake_net::SetStreamSettled(-1);
     FromLan(7, 100, Request("S3"));
-    ASSERT_TRUE(fake_net::WaitWrites([](const std::vector<Write>& writes) {
-        int n = 0;
-        for (const Write& w : writes) n += w.lan && Field(w.bytes, "MainCmd") == "SessionCreate";
-        return n == 3;
-    }));
+    ASSERT_TRUE(Answered(3));
     FromLan(7, 100, "sidN=S3;MainCmd=SessionDelete;coz=;");
     EXPECT_EQ(Sessions(), 0);
     EXPECT_EQ(closes(), std::make_pair(3, 1));
@@ -670,11 +671,7 @@ TEST_F(Rsc, PeerGoneWhileItsHangupSettles) {
     for (const Case& c : cases) {
         FromLan(7, 100, Request(c.sid));
         ++made;
-        ASSERT_TRUE(fake_net::WaitWrites([&](const std::vector<Write>& writes) {
-            int n = 0;
-            for (const Write& w : writes) n += w.lan && Field(w.bytes, "MainCmd") == "SessionCreate";
-            return n == made;
-        }));
+        ASSERT_TRUE(Answered(made));
         FromLan(7, 100, std::string("sidN=") + c.sid + ";MainCmd=SessionDelete;coz=;");
         EXPECT_EQ(Sessions(), 1) << c.sid << ": the stream has not settled";
         fake_net::SetStreamGap(c.gap);
@@ -727,11 +724,7 @@ TEST_F(Rsc, PeerGoneBehindTheSettlingPoll) {
         fake_net::SetStreamSettled(0);
         FromLan(7, 100, Request(c.sid));
         ++made;
-        ASSERT_TRUE(fake_net::WaitWrites([&](const std::vector<Write>& writes) {
-            int n = 0;
-            for (const Write& w : writes) n += w.lan && Field(w.bytes, "MainCmd") == "SessionCreate";
-            return n == made;
-        }));
+        ASSERT_TRUE(Answered(made));
         int peersEnds = 0;
         {
             std::lock_guard<std::mutex> lock(fakes::state().mutex);
@@ -820,11 +813,7 @@ TEST_F(Rsc, StreamLossCountsForSessionsAliveThen) {
     auto requested = [&](const char* sid) {
         FromLan(7, 100, Request(sid));
         ++created;
-        ASSERT_TRUE(fake_net::WaitWrites([&](const std::vector<Write>& writes) {
-            int n = 0;
-            for (const Write& w : writes) n += w.lan && Field(w.bytes, "MainCmd") == "SessionCreate";
-            return n == created;
-        }));
+        ASSERT_TRUE(Answered(created));
     };
     requested("DIAL2");
     dialled("S1", true);
