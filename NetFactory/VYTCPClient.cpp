@@ -407,8 +407,7 @@ void VYTCPClient::Establish(const Target& target, u32 serverId, bool knowsServer
     VYTCPSession* session = nullptr;
     {
         VYAutoRWLock guard(&m_sessionLock, 0);
-        session = new VYTCPSession(this, fd, m_generation.load(), raw, true);
-        session->UpdateSession(target.ownId, serverId);
+        session = new VYTCPSession(this, fd, m_generation.load(), target.ownId, serverId, raw, true);
         m_session = session;
     }
     if (target.ownId != 0 && serverId != 0 && !raw) session->NewRTSSession(target.ownId, serverId, kServerPeerVersion);

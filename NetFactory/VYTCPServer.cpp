@@ -302,8 +302,8 @@ bool VYTCPServer::AddTCPSession(u32 claimedId, int fd) {
     const u32 number = m_counter;
     SERVER_LOG(LOG_LEVEL_INFO, "Add New Session ID = %u\n", number);
     Entry entry;
-    entry.session = new VYTCPSession(this, fd, number, m_raw.load(), false);
-    entry.session->UpdateSession(m_ownId.load(), 0);
+    entry.session = new VYTCPSession(this, fd, number, m_ownId.load(), 0, m_raw.load(), false);
+    if (m_sessionBuilt) m_sessionBuilt(*entry.session);
     entry.claimedId = claimedId;
     m_sessions[number] = entry;
     return true;

@@ -14,7 +14,9 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "NetFactory/VYTCPSession.h"
@@ -142,6 +144,10 @@ public:
     void SetValidationTimeout(u32 ms) { m_validationMs = ms; }
     // The bound port after Run, 0 before.
     u16 GetListenPort();
+    // For tests: runs on the building thread with each session just built,
+    // before it is filed and under the table lock, so it must not call into
+    // the server. Set before Run.
+    void SetSessionBuiltHook(std::function<void(VYTCPSession&)> hook) { m_sessionBuilt = std::move(hook); }
 
     // Files a new connection under a fresh number, its claim noted.
     bool AddTCPSession(u32 claimedId, int fd);
@@ -187,4 +193,5 @@ private:
     ClearRateor* m_clear;
     ValiateTCPConnect* m_validate;
     CheckTCPSession* m_check;
+    std::function<void(VYTCPSession&)> m_sessionBuilt;
 };

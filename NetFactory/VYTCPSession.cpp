@@ -34,12 +34,13 @@ void StopStreamSession(VYRTSSession& stream) { stream.OnOutStatusUpdate(VYNETS_W
 
 }  // namespace
 
-VYTCPSession::VYTCPSession(VYTCPSessionMessage* owner, int fd, u32 sessionId, bool raw, bool loginAnswers)
+VYTCPSession::VYTCPSession(VYTCPSessionMessage* owner, int fd, u32 sessionId, u32 ownId, u32 peerId, bool raw,
+                           bool loginAnswers)
     : m_socket(new VYTCPSocket(fd)),
       m_fd(fd),
       m_owner(owner),
-      m_ownId(0),
-      m_peerId(0),
+      m_ownId(ownId),
+      m_peerId(peerId),
       m_sessionId(sessionId),
       m_disconnected(false),
       m_raw(raw),
@@ -54,6 +55,8 @@ VYTCPSession::VYTCPSession(VYTCPSessionMessage* owner, int fd, u32 sessionId, bo
       m_translated(0) {
     VYTCPSocket::SetTCPOptions(fd);
     m_socket->SetNoneBlocking(true);
+    // Last: from here the poll thread may read, and a VYTP_OK it reads
+    // starts a stream only with the own id already in place.
     AddReactor();
     EnableRead(true);
 }

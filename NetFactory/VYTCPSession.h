@@ -50,9 +50,11 @@ public:
     };
 
     // Takes over a connected descriptor on which the id handshake is done,
-    // makes it non-blocking and starts reading. loginAnswers: act on the
-    // server's registration answers (only on a link to the server).
-    VYTCPSession(VYTCPSessionMessage* owner, int fd, u32 sessionId, bool raw, bool loginAnswers = false);
+    // makes it non-blocking and starts reading. The ids are set first: the
+    // peer may speak the moment the handshake is over. loginAnswers: act on
+    // the server's registration answers (only on a link to the server).
+    VYTCPSession(VYTCPSessionMessage* owner, int fd, u32 sessionId, u32 ownId, u32 peerId, bool raw,
+                 bool loginAnswers = false);
     // Never on the poll thread.
     ~VYTCPSession() override;
 
@@ -80,6 +82,7 @@ public:
     // the caller's head unchanged.
     int SendNetData(u32 peerId, u16 tag, _RTSHead& head, const char* data, u16 length, bool block);
     int SendNetData(u32 peerId, u16 tag, const char* data, u16 length, bool block);
+    // Re-keys a running session (a confirmed or released peer).
     void UpdateSession(u32 ownId, u32 peerId);
     // Sets both ids and starts a new stream session (none for own id 0),
     // then tells the peer with VYTP_OK.

@@ -39,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Owner owner;
     {
         // No net factory exists here: the session is driven by hand.
-        VYTCPSession session(&owner, fds[0], 1, (data[0] & 1) != 0, (data[0] & 2) != 0);
-        session.UpdateSession(5, 0);
+        VYTCPSession session(&owner, fds[0], 1, 5, 0, (data[0] & 1) != 0, (data[0] & 2) != 0);
         size_t at = 1;
         unsigned cut = data[0];
         while (at < size) {

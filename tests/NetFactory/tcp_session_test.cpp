@@ -166,7 +166,7 @@ TEST_F(TCPSessionTest, FramesSurviveArbitrarySplits) {
         if (i >= sizes.size() || length != sizes[i] || !IsFrameBody(static_cast<u32>(i), data, length))
             ++wrong;
     };
-    VYTCPSession session(&owner, fds.second, 1, true);
+    VYTCPSession session(&owner, fds.second, 1, 0, 0, true);
 
     // The writer cuts the byte stream at random points and pauses now and then,
     // so the session sees frames split across reads and several in one read.
@@ -194,7 +194,7 @@ TEST_F(TCPSessionTest, FramesSurviveArbitrarySplits) {
 TEST_F(TCPSessionTest, SlowReaderLosesNothing) {
     const auto fds = TCPPair();
     Recorder owner;
-    VYTCPSession session(&owner, fds.first, 1, true);
+    VYTCPSession session(&owner, fds.first, 1, 0, 0, true);
     const int small = 4096;
     ASSERT_EQ(setsockopt(fds.first, SOL_SOCKET, SO_SNDBUF, &small, sizeof(small)), 0);
 
@@ -259,8 +259,8 @@ TEST_F(TCPSessionTest, SixtyFourConnectionsShareThePollThread) {
     std::vector<std::unique_ptr<VYTCPSession>> sessions;
     for (int c = 0; c < kConnections; ++c) {
         const auto fds = TCPPair();
-        sessions.emplace_back(new VYTCPSession(&owner, fds.first, 2 * c + 1, true));
-        sessions.emplace_back(new VYTCPSession(&owner, fds.second, 2 * c + 2, true));
+        sessions.emplace_back(new VYTCPSession(&owner, fds.first, 2 * c + 1, 0, 0, true));
+        sessions.emplace_back(new VYTCPSession(&owner, fds.second, 2 * c + 2, 0, 0, true));
     }
     std::vector<std::thread> senders;
     for (int t = 0; t < 4; ++t) {
@@ -295,10 +295,10 @@ namespace {
 // A session on one end, the test speaking raw frames on the other.
 class SessionLink : public TCPSessionTest {
 protected:
-    void Open(bool loginAnswers) {
+    void Open(bool loginAnswers, u32 ownId = 0, u32 peerId = 0) {
         const auto fds = TCPPair();
         peer_ = fds.second;
-        session_.reset(new VYTCPSession(&owner_, fds.first, 3, false, loginAnswers));
+        session_.reset(new VYTCPSession(&owner_, fds.first, 3, ownId, peerId, false, loginAnswers));
         reader_.reset(new FrameReader(peer_));
     }
     void TearDown() override {
@@ -363,8 +363,7 @@ TEST_F(SessionLink, LoginAnswersStartAndEndTheStream) {
 }
 
 TEST_F(SessionLink, AcceptedSessionsIgnoreLoginAnswers) {
-    Open(false);
-    session_->UpdateSession(5, 0);
+    Open(false, 5);
     std::string id(4, '\0');
     VYPutU32(&id[0], 4242);
     Send(VYTP_OCMD, 7, SubCode(VY_SYS_REG_OK, id));
@@ -413,8 +412,7 @@ TEST_F(SessionLink, FramesTheSessionDropsOrKeeps) {
 }
 
 TEST_F(SessionLink, PacketsWrittenWithoutAStream) {
-    Open(true);
-    session_->UpdateSession(7, 9);
+    Open(true, 7, 9);
     // The caller's head leaves unchanged when there is no stream session.
     _RTSHead head;
     head.type = VYTP_INBAND;
@@ -452,8 +450,7 @@ TEST_F(SessionLink, PacketsWrittenWithoutAStream) {
 // the peer restarts its stream: the old stream is stopped and the sender
 // returns.
 TEST_F(SessionLink, StreamRestartReleasesAWaitingSender) {
-    Open(false);
-    session_->UpdateSession(5, 0);
+    Open(false, 5);
     Send(VYTP_OK, 7);
     Fence();
     ASSERT_TRUE(session_->HasStream());
@@ -489,8 +486,7 @@ TEST_F(SessionLink, StreamRestartReleasesAWaitingSender) {
 // Pipes opened before the peer's stream starts (or before it restarts) still
 // let media through once it runs; other pipes do not.
 TEST_F(SessionLink, OpenPipesOutliveTheStreamSession) {
-    Open(false);
-    session_->UpdateSession(5, 0);
+    Open(false, 5);
     session_->AddPipeToDstID(7, 44);
     Send(VYTP_OK, 7);
     Fence();

@@ -6,10 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <map>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "NetFactory/VYTCPExchange.h"
 #include "tcp_transport_util.h"
@@ -100,6 +102,58 @@ TEST_F(TCPTransportTest, DirectLinkCarriesStreamsBothWays) {
     EXPECT_EQ(client.GetState(), VYTCPClient::kDisconnected);
     EXPECT_EQ(listener.Events(), "success:55 ");
     EXPECT_TRUE(WaitFor([&] { return SendCommand(server.server, 100, 7, VY_SRV_ROUTER, "x") == -1; }));
+}
+
+// The client's VYTP_OK follows the handshake answer at once and may be read
+// before the server has filed the session: the session must know its own id
+// by then, or that VYTP_OK starts no stream and every media frame from the
+// client is dropped. The hook holds the building thread (validation or
+// accept) until the poll thread has read it.
+TEST_F(TCPTransportTest, AcceptedSessionKnowsItsIdBeforeItReads) {
+    struct Case {
+        const char* name;
+        u16 serverProtocol, clientProtocol;
+    };
+    const Case cases[] = {{"direct", VYNetProto::TCPServer, VYNetProto::TCPDirect},
+                          {"tunnel", VYNetProto::TCPServerTunnel, VYNetProto::TCPTunnel}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool tunnel = c.clientProtocol == VYNetProto::TCPTunnel;
+        std::atomic<int> streamBeforeFiling(-1);
+        RunningServer server(7, c.serverProtocol, [&](VYTCPSession& session) {
+            streamBeforeFiling = WaitFor([&] { return session.HasStream(); }, 20000) ? 1 : 0;
+        });
+        ASSERT_NE(server.port, 0);
+        ClientListener listener;
+        VYTCPClient client(&listener, 100, 2, 0);
+        _VYHOSTInfo target = Record("127.0.0.1", server.port, c.clientProtocol);
+        client.VYConnect(target, 55);
+        ASSERT_TRUE(listener.WaitEvents("success:55 "));
+        if (tunnel) {
+            // In tunnel mode this client starts its stream only at login; a peer may at once.
+            std::vector<char> ok;
+            ASSERT_TRUE(VYEncodeControlPacket(VYTP_OK, 0, 100, nullptr, 0, ok));
+            ASSERT_EQ(client.SendData(ok.data(), static_cast<u16>(ok.size())), 0);
+        }
+        ASSERT_TRUE(WaitFor([&] { return streamBeforeFiling.load() != -1; }));
+        EXPECT_EQ(streamBeforeFiling.load(), 1) << "the client's VYTP_OK was read without the server's id";
+        // Media needs a stream at both ends, which only the direct client starts.
+        if (tunnel) continue;
+        ASSERT_TRUE(server.Confirm(100, 1));
+
+        VYCmdPacket clientPipe = Keys({{"VYID", 7}, {"PIPEID", 77}});
+        VYCmdPacket serverPipe = Keys({{"VYID", 100}, {"PIPEID", 78}});
+        client.SetNetBaseOption(VYNetOption::DoAddPipe, clientPipe);
+        server.server.SetNetBaseOption(VYNetOption::DoAddPipe, serverPipe);
+        const size_t kUp = 256u << 10, kDown = 64u << 10;
+        const std::map<u16, std::string> up = SendMedia(client, 7, 77, kUp, 5);
+        ASSERT_TRUE(WaitFor([&] { return server.listener.log.MediaSize() == kUp; }))
+            << server.listener.log.MediaSize();
+        const std::map<u16, std::string> down = SendMedia(server.server, 100, 78, kDown, 6);
+        ASSERT_TRUE(WaitFor([&] { return listener.log.MediaSize() == kDown; })) << listener.log.MediaSize();
+        EXPECT_TRUE(server.listener.log.Media() == up);
+        EXPECT_TRUE(listener.log.Media() == down);
+    }
 }
 
 // A peer that connects again with its id keeps the new session, whatever

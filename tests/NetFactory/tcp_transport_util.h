@@ -3,9 +3,11 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NetFactory/VYTCPClient.h"
@@ -185,7 +187,10 @@ struct RunningServer {
     VYTCPServer server;
     u16 port = 0;
 
-    explicit RunningServer(u32 ownId, u16 protocol = VYNetProto::TCPServer) : server(&listener, ownId, 3) {
+    explicit RunningServer(u32 ownId, u16 protocol = VYNetProto::TCPServer,
+                           std::function<void(VYTCPSession&)> built = nullptr)
+        : server(&listener, ownId, 3) {
+        server.SetSessionBuiltHook(std::move(built));
         _VYHOSTInfo record = Record("127.0.0.1", 0, protocol);
         if (server.Run(record)) port = server.GetListenPort();
     }
