@@ -35,8 +35,8 @@ void BM_FramedSession(benchmark::State& state) {
     tcptest::FactoryScope scope;
     const auto fds = tcptest::TCPPair();
     Counter sink, none;
-    VYTCPSession sender(&none, fds.first, 1, true);
-    VYTCPSession receiver(&sink, fds.second, 2, true);
+    VYTCPSession sender(&none, fds.first, 1, 0, 0, true);
+    VYTCPSession receiver(&sink, fds.second, 2, 0, 0, true);
     const std::string body(size, 'b');
     for (auto _ : state) {
         const size_t target = sink.frames.load() + count;
