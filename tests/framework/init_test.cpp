@@ -467,44 +467,65 @@ TEST(Sending, LanSendLinkedHoldsUntilTheLink) {
 TEST(Sending, LinkUpAtOnceSendsOnlyTheOpenersOwn) {
     ASSERT_EQ(LanNetworking(1), 1);
     fake_net::SetLanConnectResult(1);
-    std::mutex mutex;
-    std::vector<std::pair<std::string, std::thread::id>> ran;
-    auto note = [&](const std::string& what) {
-        std::lock_guard<std::mutex> lock(mutex);
-        ran.emplace_back(what, std::this_thread::get_id());
+    // Shared with the callbacks and the gate, which may outlive a failed test.
+    struct Seen {
+        std::mutex mutex;
+        std::vector<std::pair<std::string, std::thread::id>> ran;
+        std::promise<void> asking, held;
+        std::atomic<bool> gated{false};
+        void note(const std::string& what) {
+            std::lock_guard<std::mutex> lock(mutex);
+            ran.emplace_back(what, std::this_thread::get_id());
+        }
+        size_t count() {
+            std::lock_guard<std::mutex> lock(mutex);
+            return ran.size();
+        }
     };
-    std::promise<void> asking, held;
-    std::shared_future<void> let_go = held.get_future().share();
-    std::atomic<bool> gated{false};
-    fake_net::SetLanConnectGate([&, let_go] {
-        if (gated.exchange(true)) return;
-        asking.set_value();
+    auto seen = std::make_shared<Seen>();
+    std::shared_future<void> let_go = seen->held.get_future().share();
+    fake_net::SetLanConnectGate([seen, let_go] {
+        if (seen->gated.exchange(true)) return;
+        seen->asking.set_value();
         let_go.wait();
     });
-    std::thread::id opener_thread;
-    std::future<int> opener = std::async(std::launch::async, [&] {
-        opener_thread = std::this_thread::get_id();
-        return LanSendLinked(47, "a", [&] { note("a sent"); return 7; }, [&] { note("a failed"); });
+    auto note = [seen](const char* what) { return [seen, what] { seen->note(what); }; };
+    std::promise<std::thread::id> opener_thread;
+    std::future<std::thread::id> opener_id = opener_thread.get_future();
+    std::future<int> opener = std::async(std::launch::async, [&opener_thread, note] {
+        opener_thread.set_value(std::this_thread::get_id());
+        auto sent = note("a sent");
+        return LanSendLinked(47, "a", [sent] { sent(); return 7; }, note("a failed"));
     });
-    ASSERT_EQ(asking.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
-    EXPECT_EQ(LanSendLinked(47, "b", [&] { note("b sent"); return -1; }, [&] { note("b failed"); }), 0);
-    held.set_value();
+    // Lets the opener go however the test ends, before its future is waited for.
+    struct LetGo {
+        std::shared_ptr<Seen> seen;
+        ~LetGo() {
+            fake_net::SetLanConnectGate(nullptr);
+            if (!seen->gated.exchange(true)) return;
+            try {
+                seen->held.set_value();
+            } catch (const std::future_error&) {  // let go already
+            }
+        }
+    } let_go_at_end{seen};
+    ASSERT_EQ(seen->asking.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    auto b_sent = note("b sent");
+    EXPECT_EQ(LanSendLinked(47, "b", [b_sent] { b_sent(); return -1; }, note("b failed")), 0);
+    seen->held.set_value();
     EXPECT_EQ(opener.get(), 7) << "the opener's own result";
-    auto all = [&] {
-        std::lock_guard<std::mutex> lock(mutex);
-        return ran.size() == 3;
-    };
-    for (int i = 0; i < 6000 && !all(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    fake_net::SetLanConnectGate(nullptr);
-    std::lock_guard<std::mutex> lock(mutex);
+    const std::thread::id opener_tid = opener_id.get();
+    for (int i = 0; i < 6000 && seen->count() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(LanNetworking(0), -1);
+    std::lock_guard<std::mutex> lock(seen->mutex);
+    const auto& ran = seen->ran;
     ASSERT_EQ(ran.size(), 3u);
     EXPECT_EQ(ran[0].first, "a sent");
-    EXPECT_EQ(ran[0].second, opener_thread);
+    EXPECT_EQ(ran[0].second, opener_tid);
     EXPECT_EQ(ran[1].first, "b sent") << "in order, after the opener's";
     EXPECT_EQ(ran[2].first, "b failed");
-    EXPECT_NE(ran[1].second, opener_thread);
-    EXPECT_NE(ran[2].second, opener_thread);
-    EXPECT_EQ(LanNetworking(0), -1);
+    EXPECT_NE(ran[1].second, opener_tid);
+    EXPECT_NE(ran[2].second, opener_tid);
 }
 
 TEST(Services, CallIdsGuestNamesAndPresence) {

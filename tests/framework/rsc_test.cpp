@@ -611,10 +611,13 @@ public:
     }
 
 private:
+    // The future is taken first: once started is set, the holder may let
+    // go and be gone.
     static void Hold(int, void* self, unsigned, char**) {
         auto* held = static_cast<TimedTasksHeld*>(self);
+        std::future<void> release = held->m_release.get_future();
         held->m_started.set_value();
-        held->m_release.get_future().wait();
+        release.wait();
     }
     std::promise<void> m_started, m_release;
     bool m_released = false;
@@ -701,8 +704,9 @@ private:
     static void Hold(void*, char* data, u32) {
         CommandQueueHeld* held;
         memcpy(&held, data, sizeof held);
+        std::future<void> release = held->m_release.get_future();  // as above
         held->m_started.set_value();
-        held->m_release.get_future().wait();
+        release.wait();
     }
     std::promise<void> m_started, m_release;
 };
