@@ -216,6 +216,12 @@ int session_job(char* out, u32 size, const RscSender* from, const char* sid) {
     return static_cast<int>(sizeof *from + length);
 }
 
+const char* session_job_sid(const char* data, u32 size, RscSender* from) {
+    if (!data || !from || size <= sizeof(RscSender)) return nullptr;
+    memcpy(from, data, sizeof *from);
+    return checked_sid(data + sizeof *from, size - static_cast<u32>(sizeof *from));
+}
+
 int pack_response(char* out, u32 size, const TreeRequest* request, u32 first) {
     if (!out || !request || first >= request->length) return 0;
     Dict* dict = DictCreate(nullptr, 0);
@@ -353,10 +359,8 @@ void Tree_new_partial(void*, char* data, u32 size) {
 }
 
 void Tree_active_branch(void*, char* data, u32 size) {
-    if (!data || size <= sizeof(RscSender)) return;
     RscSender from;
-    memcpy(&from, data, sizeof from);
-    const char* sid = checked_sid(data + sizeof from, size - static_cast<u32>(sizeof from));
+    const char* sid = session_job_sid(data, size, &from);
     if (!sid) return;
     MTreeRoot* root = forest_ref_tree_by_sid(sid);
     if (!root) {
@@ -396,10 +400,8 @@ void Tree_destroy_branch(void* reason, char* sid, u32 size) {
 }
 
 void Tree_peer_destroy(void* reason, char* data, u32 size) {
-    if (!data || size <= sizeof(RscSender)) return;
     RscSender from;
-    memcpy(&from, data, sizeof from);
-    const char* sid = checked_sid(data + sizeof from, size - static_cast<u32>(sizeof from));
+    const char* sid = session_job_sid(data, size, &from);
     if (sid) destroy_session(static_cast<const char*>(reason), sid, &from);
 }
 

@@ -78,34 +78,36 @@ void LanLinkTable::lost(u16 peer, std::vector<HeldSend>* failed) {
     m_peers.erase(it);
 }
 
-bool LanLinkTable::next_to_send(u16 peer, u64 flush, HeldSend* send) {
+LanLinkTable::Peer* LanLinkTable::flushing(u16 peer, u64 flush) {
     auto it = m_peers.find(peer);
-    if (it == m_peers.end() || flush == 0 || it->second.flush != flush) return false;
-    Peer& p = it->second;
-    if (p.state != State::Up || p.held.empty()) {
-        p.flush = 0;
+    return it == m_peers.end() || flush == 0 || it->second.flush != flush ? nullptr : &it->second;
+}
+
+bool LanLinkTable::next_to_send(u16 peer, u64 flush, HeldSend* send) {
+    Peer* p = flushing(peer, flush);
+    if (!p) return false;
+    if (p->state != State::Up || p->held.empty()) {
+        p->flush = 0;
         return false;
     }
-    *send = std::move(p.held.front());
-    p.held.pop_front();
+    *send = std::move(p->held.front());
+    p->held.pop_front();
     return true;
 }
 
 bool LanLinkTable::take_first(u16 peer, u64 flush, u64 id, HeldSend* send) {
-    auto it = m_peers.find(peer);
-    if (it == m_peers.end() || flush == 0 || it->second.flush != flush) return false;
-    Peer& p = it->second;
-    if (p.state != State::Up || p.held.empty() || p.held.front().id != id) return false;
-    *send = std::move(p.held.front());
-    p.held.pop_front();
+    Peer* p = flushing(peer, flush);
+    if (!p || p->state != State::Up || p->held.empty() || p->held.front().id != id) return false;
+    *send = std::move(p->held.front());
+    p->held.pop_front();
     return true;
 }
 
 bool LanLinkTable::flush_done(u16 peer, u64 flush) {
-    auto it = m_peers.find(peer);
-    if (it == m_peers.end() || flush == 0 || it->second.flush != flush) return true;  // not this flush's any more
-    if (!it->second.held.empty()) return false;
-    it->second.flush = 0;
+    Peer* p = flushing(peer, flush);
+    if (!p) return true;  // not this flush's any more
+    if (!p->held.empty()) return false;
+    p->flush = 0;
     return true;
 }
 

@@ -83,6 +83,8 @@ private:
         std::deque<HeldSend> held;
     };
     void fail_all(Peer& peer, std::vector<HeldSend>* failed);
+    // The peer whose held sends this flush is sending; null when it is not.
+    Peer* flushing(u16 peer, u64 flush);
     size_t peers_holding() const;
 
     const u32 m_hold_ms;

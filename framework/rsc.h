@@ -99,6 +99,9 @@ int rsc_peer_session(const RscSender* from, const char* sid);
 // early by a stopping queue checks nothing.
 void Tree_timed_check(int due, void* node, unsigned count, char** args);
 int session_job(char* out, u32 size, const RscSender* from, const char* sid);
+// Reads such a job back: its sid (*from filled), or null when the data is no
+// such job.
+const char* session_job_sid(const char* data, u32 size, RscSender* from);
 
 // "SessionCreate" for the elements from first on; 0 when it does not fit.
 int pack_response(char* out, u32 size, const TreeRequest* request, u32 first);

@@ -2,7 +2,6 @@
 // dispatch of every session-control message, presence, the neighbours that
 // read only the compact form, and the hand-over of pipe data to the command
 // queue. Nothing here touches a tree: it parses, checks, copies and queues.
-#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -299,8 +298,8 @@ void refuse_answer(u32 peer, u32 code, const char* sid) {
     usync_closing(peer, code, sid, "");
 }
 
-// A LAN peer's answer on the command queue: a hang-up that overtook it on
-// its way there ends it here.
+// A LAN peer's answer on the command queue, where an answer to a call hung
+// up here, also one that overtook the hang-up on its way, is refused.
 void lan_answer_job(void* name, char* data, u32 size) {
     if (data && size == sizeof(TreeRequest)) {
         TreeRequest* request = reinterpret_cast<TreeRequest*>(data);
@@ -314,18 +313,11 @@ void lan_answer_job(void* name, char* data, u32 size) {
     Tree_new_partial(name, data, size);
 }
 
-void refused_answer_job(void* code, char* data, u32 size) {
-    if (!data || size <= sizeof(RscSender) || !memchr(data + sizeof(RscSender), '\0', size - sizeof(RscSender)))
-        return;
-    RscSender from;
-    memcpy(&from, data, sizeof from);
-    refuse_answer(from.peer, static_cast<u32>(reinterpret_cast<uintptr_t>(code)), data + sizeof from);
-}
-
-void queue_session(const char* tag, cmdq_fn job, const char* reason, const RscSender& from, const char* sid) {
+// False when the job could not be queued.
+bool queue_session(const char* tag, cmdq_fn job, const char* reason, const RscSender& from, const char* sid) {
     char data[sizeof(RscSender) + SID_MAX + 1];
     int n = session_job(data, sizeof data, &from, sid);
-    if (n > 0) cmdq_push(tag, job, const_cast<char*>(reason), data, static_cast<u32>(n));
+    return n > 0 && cmdq_push(tag, job, const_cast<char*>(reason), data, static_cast<u32>(n));
 }
 
 void peer_hangup_job(void* reason, char* data, u32 size) {
@@ -414,19 +406,13 @@ int stream_settled(u32 peer, const char* sid) {
 // lost link is handled too: whichever job comes first takes the entry and
 // ends the session, each by what arrived.
 void decided_job(void* settled, char* data, u32 size) {
-    if (!data || size <= sizeof(RscSender) || !memchr(data + sizeof(RscSender), '\0', size - sizeof(RscSender)))
-        return;
     RscSender from;
-    memcpy(&from, data, sizeof from);
-    const char* sid = data + sizeof from;
-    if (settling_take(from.peer, sid)) end_hangup(from, sid, data, size, settled != nullptr);
+    const char* sid = session_job_sid(data, size, &from);
+    if (sid && settling_take(from.peer, sid)) end_hangup(from, sid, data, size, settled != nullptr);
 }
 
 void queue_decided(const RscSender& from, const char* sid, bool settled) {
-    char data[sizeof(RscSender) + SID_MAX + 1];
-    const int n = session_job(data, sizeof data, &from, sid);
-    void* verdict = settled ? const_cast<char*>("settled") : nullptr;
-    if (n > 0 && cmdq_push("Tree_destroy_branch", decided_job, verdict, data, static_cast<u32>(n))) return;
+    if (queue_session("Tree_destroy_branch", decided_job, settled ? "settled" : nullptr, from, sid)) return;
     if (settling_take(from.peer, sid)) pipe_forget(from.peer, sid);  // no queue: the session went with it
 }
 
@@ -459,12 +445,9 @@ void hangup_settle(int due, void*, unsigned count, char** args) {
 // texts made: a sid that names no live session of that peer, or whose
 // hang-up already settles, costs nothing more.
 void hangup_begin_job(void*, char* data, u32 size) {
-    if (!data || size <= sizeof(RscSender) || !memchr(data + sizeof(RscSender), '\0', size - sizeof(RscSender)))
-        return;
     RscSender from;
-    memcpy(&from, data, sizeof from);
-    const char* sid = data + sizeof from;
-    if (!rsc_peer_session(&from, sid)) return;
+    const char* sid = session_job_sid(data, size, &from);
+    if (!sid || !rsc_peer_session(&from, sid)) return;
     const Added added = settling_add(from.peer, sid);
     if (added == Added::kAlready) return;
     if (added == Added::kFull) {
@@ -535,18 +518,11 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
         exec_request(net, &request);
     } else if (strcmp(word, "SessionCreate") == 0) {
         if (!sid_fits(sid)) return;
-        if (!wan && hung_up(sid)) {
-            pending_remove(peer, sid);
-            char data[sizeof(RscSender) + SID_MAX + 1];
-            const int n = session_job(data, sizeof data, &from, sid);
-            void* answered_at = reinterpret_cast<void*>(static_cast<uintptr_t>(code));
-            if (n > 0) cmdq_push("Tree_destroy_branch", refused_answer_job, answered_at, data, static_cast<u32>(n));
-            return;
-        }
         u32 dialled = 0;
         u32 since = 0;
         const bool was_dialled = !wan && pending_take(peer, sid, &dialled, &since);
-        bool admitted = wan || was_dialled;
+        // An answer to a call hung up here goes on only to be refused.
+        bool admitted = wan || was_dialled || hung_up(sid);
         if (!admitted) {
             rsc_access_policy p = policy();
             admitted = p.session_create && p.session_create(peer, sid);

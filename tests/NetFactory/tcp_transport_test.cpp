@@ -38,6 +38,16 @@ std::map<u16, std::string> SendMedia(VYNetBase& transport, u32 peerId, u32 pipe,
     return sent;
 }
 
+// Opens pipe 77 from the client (100) to the server (7) and pipe 78 back;
+// the client's, to close it again.
+VYCmdPacket OpenPipes(VYTCPClient& client, VYTCPServer& server) {
+    VYCmdPacket clientPipe = Keys({{"VYID", 7}, {"PIPEID", 77}});
+    VYCmdPacket serverPipe = Keys({{"VYID", 100}, {"PIPEID", 78}});
+    client.SetNetBaseOption(VYNetOption::DoAddPipe, clientPipe);
+    server.SetNetBaseOption(VYNetOption::DoAddPipe, serverPipe);
+    return clientPipe;
+}
+
 class TCPTransportTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(scope_.started()); }
@@ -69,10 +79,7 @@ TEST_F(TCPTransportTest, DirectLinkCarriesStreamsBothWays) {
     EXPECT_EQ(SendCommand(server.server, 100, 7, VY_SRV_ROUTER, "x"), -1);
     ASSERT_TRUE(server.Confirm(100, 1));
 
-    VYCmdPacket clientPipe = Keys({{"VYID", 7}, {"PIPEID", 77}});
-    VYCmdPacket serverPipe = Keys({{"VYID", 100}, {"PIPEID", 78}});
-    client.SetNetBaseOption(VYNetOption::DoAddPipe, clientPipe);
-    server.server.SetNetBaseOption(VYNetOption::DoAddPipe, serverPipe);
+    VYCmdPacket clientPipe = OpenPipes(client, server.server);
 
     const size_t kUp = 10u << 20, kDown = 1u << 20;
     std::map<u16, std::string> down;
@@ -140,11 +147,7 @@ TEST_F(TCPTransportTest, AcceptedSessionKnowsItsIdBeforeItReads) {
         // Media needs a stream at both ends, which only the direct client starts.
         if (tunnel) continue;
         ASSERT_TRUE(server.Confirm(100, 1));
-
-        VYCmdPacket clientPipe = Keys({{"VYID", 7}, {"PIPEID", 77}});
-        VYCmdPacket serverPipe = Keys({{"VYID", 100}, {"PIPEID", 78}});
-        client.SetNetBaseOption(VYNetOption::DoAddPipe, clientPipe);
-        server.server.SetNetBaseOption(VYNetOption::DoAddPipe, serverPipe);
+        OpenPipes(client, server.server);
         const size_t kUp = 256u << 10, kDown = 64u << 10;
         const std::map<u16, std::string> up = SendMedia(client, 7, 77, kUp, 5);
         ASSERT_TRUE(WaitFor([&] { return server.listener.log.MediaSize() == kUp; }))
