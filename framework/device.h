@@ -156,6 +156,9 @@ void device_exit(void);
 // Gives func, or null when refused (after the end marker, or a full queue).
 // A null func is the end marker; pushing it waits for the consumer's end.
 cmdq_fn cmdq_push(const char* tag, cmdq_fn func, void* name, const void* data, u32 size);
+// 1 from the start until the end marker is queued: a push refused meanwhile
+// found the queue full.
+int cmdq_running(void);
 
 typedef struct cmdq_stats {
     u32 media_jobs;   // queued "Tree_inflate" jobs

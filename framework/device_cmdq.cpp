@@ -293,6 +293,11 @@ cmdq_fn cmdq_push(const char* tag, cmdq_fn func, void* name, const void* data, u
     return run;
 }
 
+int cmdq_running(void) {
+    std::lock_guard<std::mutex> lock(commandq_.mutex);
+    return commandq_.accepting ? 1 : 0;
+}
+
 cmdq_stats cmdq_get_stats(void) {
     std::lock_guard<std::mutex> lock(commandq_.mutex);
     return cmdq_stats{commandq_.media_jobs, commandq_.media_bytes, commandq_.control_jobs, commandq_.refused};

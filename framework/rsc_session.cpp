@@ -216,6 +216,7 @@ void pending_remove(u32 peer, const char* sid) {
 // is told to stop. Noted for every hang-up, since the answer's own way
 // through the threads may overtake the hang-up's; kept as long as a dial
 // waits for its answer, the oldest giving way beyond as many as may wait.
+// A sid closed again keeps one place, the newest.
 struct HungUp {
     std::string sid;
     u64 at;
@@ -227,6 +228,8 @@ void hung_up_add(const char* sid) {
     g_pending.erase(std::remove_if(g_pending.begin(), g_pending.end(),
                                    [sid](const PendingDial& d) { return d.sid == sid; }),
                     g_pending.end());
+    g_hung_up.erase(std::remove_if(g_hung_up.begin(), g_hung_up.end(), [sid](const HungUp& h) { return h.sid == sid; }),
+                    g_hung_up.end());
     if (g_hung_up.size() >= RSC_PENDING_DIALS) g_hung_up.pop_front();
     g_hung_up.push_back(HungUp{sid, g_clock.load()()});
 }
@@ -283,9 +286,9 @@ bool own_elements(TreeRequest* request) {
     return true;
 }
 
-int queue_request(const char* tag, cmdq_fn job, TreeRequest* request) {
+int queue_request(const char* tag, cmdq_fn job, TreeRequest* request, void* name = nullptr) {
     if (!own_elements(request)) return -1;
-    if (cmdq_push(tag, job, nullptr, request, sizeof *request)) return 0;
+    if (cmdq_push(tag, job, name, request, sizeof *request)) return 0;
     rsc_free_request(request);
     return -1;
 }
@@ -298,19 +301,25 @@ void refuse_answer(u32 peer, u32 code, const char* sid) {
     usync_closing(peer, code, sid, "");
 }
 
-// A LAN peer's answer on the command queue, where an answer to a call hung
-// up here, also one that overtook the hang-up on its way, is refused.
-void lan_answer_job(void* name, char* data, u32 size) {
+// Marks an answer whose call was found hung up as it arrived: refused
+// whatever the notes hold by the time its job runs (the note may have run
+// out or given way meanwhile).
+char kHungUpAnswer[] = "hung up";
+
+// An answer on the command queue. One to a call hung up here is refused:
+// so marked on arrival, or, let in by its dial, the policy or the server,
+// when the hang-up came while it waited.
+void answer_job(void* admitted, char* data, u32 size) {
     if (data && size == sizeof(TreeRequest)) {
         TreeRequest* request = reinterpret_cast<TreeRequest*>(data);
         request->sid[SID_MAX] = '\0';
-        if (hung_up(request->sid)) {
+        if (admitted == kHungUpAnswer || hung_up(request->sid)) {
             refuse_answer(request->uid, request->as_code, request->sid);
             rsc_free_request(request);
             return;
         }
     }
-    Tree_new_partial(name, data, size);
+    Tree_new_partial(nullptr, data, size);
 }
 
 // False when the job could not be queued.
@@ -411,11 +420,6 @@ void decided_job(void* settled, char* data, u32 size) {
     if (sid && settling_take(from.peer, sid)) end_hangup(from, sid, data, size, settled != nullptr);
 }
 
-void queue_decided(const RscSender& from, const char* sid, bool settled) {
-    if (queue_session("Tree_destroy_branch", decided_job, settled ? "settled" : nullptr, from, sid)) return;
-    if (settling_take(from.peer, sid)) pipe_forget(from.peer, sid);  // no queue: the session went with it
-}
-
 // A timed task polling the peer's stream; args: peer, sid, start (ms).
 void hangup_settle(int due, void*, unsigned count, char** args) {
     if (count < 3 || !args[0] || !args[1] || !args[2]) return;
@@ -435,10 +439,13 @@ void hangup_settle(int due, void*, unsigned count, char** args) {
                static_cast<unsigned>(kHangupSettleMs));
         settled = -1;
     }
-    if (settled == 0) {
-        if (tq_post_system(kHangupPollMs, hangup_settle, nullptr, count, args)) return;
-    }
-    queue_decided(from, args[1], settled == 1);
+    if (settled == 0 && tq_post_system(kHangupPollMs, hangup_settle, nullptr, count, args)) return;
+    if (queue_session("Tree_destroy_branch", decided_job, settled == 1 ? "settled" : nullptr, from, args[1])) return;
+    // A full queue: the entry stays and the next poll decides again. A
+    // stopped queue took the session with it; so does one about to stop
+    // behind this stopping task queue.
+    if (cmdq_running() && tq_post_system(kHangupPollMs, hangup_settle, nullptr, count, args)) return;
+    if (settling_take(peer, args[1])) pipe_forget(peer, args[1]);
 }
 
 // A LAN peer's hang-up, on the command queue after every job its earlier
@@ -521,8 +528,10 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
         u32 dialled = 0;
         u32 since = 0;
         const bool was_dialled = !wan && pending_take(peer, sid, &dialled, &since);
-        // An answer to a call hung up here goes on only to be refused.
-        bool admitted = wan || was_dialled || hung_up(sid);
+        // An answer to a call hung up here goes on only to be refused,
+        // decided now for good.
+        const bool noted = hung_up(sid);
+        bool admitted = wan || was_dialled || noted;
         if (!admitted) {
             rsc_access_policy p = policy();
             admitted = p.session_create && p.session_create(peer, sid);
@@ -539,7 +548,7 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
         if (request.length < 1) return;
         if (!wan && peer != 0)
             pipe_add(peer, sid, request_pipe(request), was_dialled ? since : stream_generation(peer));
-        queue_request("Tree_new_partial", wan ? Tree_new_partial : lan_answer_job, &request);
+        queue_request("Tree_new_partial", answer_job, &request, noted ? kHungUpAnswer : nullptr);
     } else if (strcmp(word, "SessionStart") == 0) {
         if (DictGetInt(message, "FD0") != 0 && DictGetStr(message, "ftN0"))
             queue_session("Tree_active_branch", Tree_active_branch, nullptr, from, sid);

@@ -14,6 +14,7 @@
 #include "framework/asc.h"
 #include "framework/rsc_harness.h"
 #include "framework/rsevents.h"
+#include "framework/timed_tasks.h"
 #include "framework/watchdog.h"
 #include "netfactory/VYNetCodes.h"
 
@@ -600,7 +601,7 @@ TEST_F(Rsc, PeerHangupWaitsForItsStream) {
 class TimedTasksHeld {
 public:
     TimedTasksHeld() {
-        tq_post_v(tq_system(), 0, Hold, this, static_cast<const char*>(nullptr));
+        tq_post_system_v(0, Hold, this, static_cast<const char*>(nullptr));
         m_started.get_future().wait();
     }
     ~TimedTasksHeld() { Release(); }
@@ -711,6 +712,30 @@ private:
     std::promise<void> m_started, m_release;
 };
 
+int PeersEnds() {
+    std::lock_guard<std::mutex> lock(fakes::state().mutex);
+    return fakes::state().hangup_closes;
+}
+
+// Peer 7's session sid, the n-th this node answered, hung up by the peer
+// while its stream has not settled.
+void HangupSettling(const char* sid, int n) {
+    fake_net::SetStreamSettled(0);
+    FromLan(7, 100, Request(sid));
+    ASSERT_TRUE(Answered(n));
+    FromLan(7, 100, std::string("sidN=") + sid + ";MainCmd=SessionDelete;coz=;");
+    ASSERT_EQ(Sessions(), 1) << sid << ": the stream has not settled";
+}
+
+// Returns once a poll has asked the stream after the call and has ended.
+void PollRan(const char* sid) {
+    const int asked = fake_net::StreamQueries();
+    for (int i = 0; i < 6000 && fake_net::StreamQueries() == asked; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GT(fake_net::StreamQueries(), asked) << sid << ": the poll ran";
+    timed_tasks::Flush();
+}
+
 // The poll finds the stream settled while the peer's lost link already
 // waits on the busy command queue: the session still ends by what arrived,
 // as the peer's end, whichever job runs first; with a gap open, as a cut.
@@ -725,35 +750,62 @@ TEST_F(Rsc, PeerGoneBehindTheSettlingPoll) {
     const Case cases[] = {{"S1", false, 1}, {"S2", true, 0}};
     int made = 0;
     for (const Case& c : cases) {
-        fake_net::SetStreamSettled(0);
-        FromLan(7, 100, Request(c.sid));
-        ++made;
-        ASSERT_TRUE(Answered(made));
-        int peersEnds = 0;
-        {
-            std::lock_guard<std::mutex> lock(fakes::state().mutex);
-            peersEnds = fakes::state().hangup_closes;
-        }
-        FromLan(7, 100, std::string("sidN=") + c.sid + ";MainCmd=SessionDelete;coz=;");
-        ASSERT_EQ(Sessions(), 1) << c.sid << ": the stream has not settled";
+        const int peersEnds = PeersEnds();
+        ASSERT_NO_FATAL_FAILURE(HangupSettling(c.sid, ++made));
         {
             CommandQueueHeld busy;
             fake_net::InjectLan(7, 100, VYTP_OCMD, "MainCmd=LocalData;status=10;", false);
             fake_net::Drain();  // the peer's clean-up waits behind the held job
             fake_net::SetStreamGap(c.gap);
             if (!c.gap) fake_net::SetStreamSettled(1);
-            const int asked = fake_net::StreamQueries();
-            for (int i = 0; i < 6000 && fake_net::StreamQueries() == asked; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            ASSERT_GT(fake_net::StreamQueries(), asked) << c.sid << ": the poll ran";
-            tq_send(tq_system(), 0, [](int, void*, unsigned, char**) {}, nullptr, nullptr);  // and ended
+            ASSERT_NO_FATAL_FAILURE(PollRan(c.sid));
         }
         harness::Sync();
         EXPECT_EQ(Sessions(), 0) << c.sid;
-        std::lock_guard<std::mutex> lock(fakes::state().mutex);
-        EXPECT_EQ(fakes::state().hangup_closes - peersEnds, c.peersEnds) << c.sid;
+        EXPECT_EQ(PeersEnds() - peersEnds, c.peersEnds) << c.sid;
     }
     fake_net::SetStreamGap(false);
+    fake_net::SetStreamSettled(1);
+    rsc_set_clock(nullptr);
+}
+
+// The poll finds the peer's stream settled while the command queue holds
+// all the control jobs it takes: the verdict is not lost, but carried out
+// once the queue has room, and the session ends as the peer's end, as it
+// does with room.
+TEST_F(Rsc, SettledVerdictWaitsForRoomOnTheQueue) {
+    rsc_set_access_policy(&kCamera);
+    rsc_set_clock(FakeNow);
+    struct Limits {
+        ~Limits() { cmdq_set_limits(0, 0, 0); }
+    } restore;
+    struct Case {
+        const char* sid;
+        bool full;
+    };
+    const Case cases[] = {{"S1", true}, {"S2", false}};
+    int made = 0;
+    for (const Case& c : cases) {
+        const int peersEnds = PeersEnds();
+        ASSERT_NO_FATAL_FAILURE(HangupSettling(c.sid, ++made));
+        const u64 refused = cmdq_get_stats().refused;
+        {
+            CommandQueueHeld busy;
+            if (c.full) {
+                cmdq_set_limits(0, 0, 1);
+                ASSERT_NE(cmdq_push("filler", [](void*, char*, u32) {}, nullptr, nullptr, 0), nullptr);
+            }
+            fake_net::SetStreamSettled(1);
+            ASSERT_NO_FATAL_FAILURE(PollRan(c.sid));
+            EXPECT_EQ(cmdq_get_stats().refused > refused, c.full) << c.sid << ": the verdict found no room";
+        }
+        // Still one control job at a time: no job of the test's own meanwhile.
+        for (int i = 0; i < 2000 && PeersEnds() == peersEnds; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        cmdq_set_limits(0, 0, 0);
+        EXPECT_EQ(PeersEnds() - peersEnds, 1) << c.sid << ": the peer's end";
+        EXPECT_EQ(Sessions(), 0) << c.sid;
+    }
     fake_net::SetStreamSettled(1);
     rsc_set_clock(nullptr);
 }
@@ -799,6 +851,95 @@ TEST_F(Rsc, HangupBeforeTheAnswer) {
     EXPECT_TRUE(told("H2"));
     std::lock_guard<std::mutex> lock(fakes::state().mutex);
     EXPECT_EQ(fakes::state().opens, fakes::state().closes);
+}
+
+// Whether this node sent `word` for sid: to LAN peer `peer`, or to the
+// server when peer is 0.
+bool SentFor(u16 peer, const char* word, const std::string& sid) {
+    for (const Write& w : fake_net::Writes()) {
+        if (w.lan != (peer != 0) || (peer != 0 && w.destination != peer)) continue;
+        const std::string compact = "sidN=" + sid + ";";
+        const std::string bencoded = "4:sidN" + std::to_string(sid.size()) + ":" + sid;
+        if (w.bytes.find(word) != std::string::npos &&
+            (w.bytes.find(compact) != std::string::npos || w.bytes.find(bencoded) != std::string::npos))
+            return true;
+    }
+    return false;
+}
+
+// An answer let in only because its call was hung up here is refused,
+// whatever the list of hung-up calls holds once its job runs: its note
+// pushed out by later hang-ups, or run out while the queue was busy. An
+// answer from the server for a call hung up here ends as a hang-up would
+// end it.
+TEST_F(Rsc, AnswerToAHungUpCallIsRefusedWhateverComesMeanwhile) {
+    rsc_set_clock(FakeNow);
+    auto create = [](const char* sid) {
+        return Bencode({{"MainCmd", "SessionCreate"}, {"sidN", sid}, {"AsCode", "337"}, {"ftN0", "net.0"},
+                        {"FD0", "1025"}, {"ftN1", "sink.Show"}});
+    };
+    auto settle = [] {
+        harness::Sync();
+        EXPECT_EQ(forest_count(), 0);
+        std::lock_guard<std::mutex> lock(fakes::state().mutex);
+        EXPECT_EQ(fakes::state().opens, 0) << "nothing was built";
+    };
+
+    // Hung up, then 64 other hang-ups while the answer waits on the held queue.
+    ASSERT_EQ(ExecDial(337, "N1", "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    ASSERT_EQ(RSCHangup(AS_RSC, "N1"), 0);
+    ASSERT_EQ(RSCHangup(AS_RSC, "N1"), 0) << "closed again: still one note";
+    {
+        CommandQueueHeld busy;
+        fake_net::InjectLan(7, 100, VYTP_OCMD, create("N1"), false);
+        fake_net::Drain();
+        for (int i = 0; i < RSC_PENDING_DIALS; ++i)
+            ASSERT_EQ(RSCHangup(AS_RSC, ("NX" + std::to_string(i)).c_str()), 0);
+    }
+    settle();
+    EXPECT_FALSE(SentFor(7, "SessionStart", "N1"));
+    EXPECT_TRUE(SentFor(7, "SessionDelete", "N1")) << "the camera is told";
+
+    // A peer never dialled answers a noted sid 1 ms before the note's end;
+    // the queue is held past it.
+    ASSERT_EQ(RSCHangup(AS_RSC, "N2"), 0);
+    g_now += RSC_PENDING_MS - 1;
+    {
+        CommandQueueHeld busy;
+        fake_net::InjectLan(9, 100, VYTP_OCMD, create("N2"), false);
+        fake_net::Drain();
+        g_now += 2;
+    }
+    settle();
+    EXPECT_FALSE(SentFor(9, "SessionStart", "N2"));
+
+    // Repeated closes of one call keep one place: as many closes of N3 as
+    // notes are kept leave N4's, so its camera is still told.
+    ASSERT_EQ(ExecDial(337, "N4", "id=7;ftN0=src.Cam;ftN1=net.0;ftN2=sink.Show;"), 0);
+    ASSERT_EQ(RSCHangup(AS_RSC, "N4"), 0);
+    for (int i = 0; i < RSC_PENDING_DIALS; ++i) ASSERT_EQ(RSCHangup(AS_RSC, "N3"), 0);
+    FromLan(7, 100, create("N4"));
+    settle();
+    EXPECT_FALSE(SentFor(7, "SessionStart", "N4"));
+    EXPECT_TRUE(SentFor(7, "SessionDelete", "N4"));
+
+    // From the server: hung up before its answer, and hung up while the
+    // answer waits on the held queue.
+    ASSERT_EQ(RSCHangup(AS_RSC, "W1"), 0);
+    FromServer(create("W1"));
+    settle();
+    EXPECT_FALSE(SentFor(0, "SessionStart", "W1"));
+    EXPECT_TRUE(SentFor(0, "SessionDelete", "W1")) << "the server is told";
+    {
+        CommandQueueHeld busy;
+        fake_net::InjectWan(0, VYTP_OCMD, fake_net::ServerPayload(AS_RSC, create("W2")), false);
+        fake_net::Drain();
+        ASSERT_EQ(RSCHangup(AS_RSC, "W2"), 0);
+    }
+    settle();
+    EXPECT_FALSE(SentFor(0, "SessionStart", "W2"));
+    EXPECT_TRUE(SentFor(0, "SessionDelete", "W2"));
+    rsc_set_clock(nullptr);
 }
 
 // A stream session of the peer replaced with data missing is the loss of
