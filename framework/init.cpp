@@ -235,7 +235,7 @@ int SysInit(sys_callback callback) {
     if (hooks.init) hooks.init();
     asc_init();
     fwnet()->NetOpen();
-    tq_set_system(tq_create());
+    tq_system_start();
     g_started = true;
     // Registered while main runs: it runs before the statics made earlier go.
     static std::once_flag at_exit;
@@ -245,9 +245,7 @@ int SysInit(sys_callback callback) {
 
 void SysExit(void) {
     g_started = false;
-    tq_t* q = tq_system();
-    tq_set_system(nullptr);
-    tq_destroy(q);
+    tq_system_stop();
     asc_uninit();
     fw_session hooks = session();
     if (hooks.uninit) hooks.uninit();

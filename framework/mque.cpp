@@ -4,12 +4,12 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <shared_mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Utils/VYLog.h"
@@ -78,10 +78,10 @@ std::vector<const char*> CollectStrings(va_list ap) {
     return strings;
 }
 
-std::atomic<tq_t*> g_system{nullptr};
 // Held shared by a post to the system queue, exclusively to change it: a
 // queue taken out of service has no post still under way when it goes.
 std::shared_mutex g_system_change;
+tq_t* g_system = nullptr;  // under g_system_change
 
 }  // namespace
 
@@ -219,8 +219,6 @@ void tq_destroy(tq_t* q) {
     if (!q) return;
     Post(q, 0, exit_f, nullptr, 0, nullptr, true);
     if (q->worker.joinable()) q->worker.join();
-    tq_t* expected = q;
-    g_system.compare_exchange_strong(expected, nullptr);
     delete q;
 }
 
@@ -255,15 +253,25 @@ void tq_cancel_if(tq_t* q, tq_pred pred, void* data) {
     SendAndWait(q, 0, CancelTask, &pass, {});
 }
 
-tq_t* tq_system(void) { return g_system.load(); }
-void tq_set_system(tq_t* q) {
+int tq_system_start(void) {
     std::unique_lock<std::shared_mutex> lock(g_system_change);
-    g_system.store(q);
+    if (g_system) return -1;
+    g_system = tq_create();
+    return g_system ? 0 : -1;
+}
+
+void tq_system_stop(void) {
+    tq_t* q = nullptr;
+    {
+        std::unique_lock<std::shared_mutex> lock(g_system_change);
+        std::swap(q, g_system);
+    }
+    tq_destroy(q);
 }
 
 void* tq_post_system(int delay, tq_func func, void* user, unsigned count, const char* const* strings) {
     std::shared_lock<std::shared_mutex> lock(g_system_change);
-    return tq_post(g_system.load(), delay, func, user, count, strings);
+    return tq_post(g_system, delay, func, user, count, strings);
 }
 
 void* tq_post_system_v(int delay, tq_func func, void* user, ...) {

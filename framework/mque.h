@@ -31,14 +31,14 @@ void* tq_send(tq_t* q, int delay, tq_func func, void* user, ...);
 // due order, on the worker thread.
 void tq_cancel_if(tq_t* q, tq_pred pred, void* data);
 
-// The framework's own queue, set by the framework start (null before). Only
-// for the thread that starts and stops the framework: any other thread posts
-// through tq_post_system, since the queue may be freed under a pointer it
-// took.
-tq_t* tq_system(void);
-// Waits for posts under way through tq_post_system: once it has set null,
-// the old queue may be destroyed.
-void tq_set_system(tq_t* q);
+// The framework's own queue, started and stopped by the thread that starts
+// and stops the framework. No pointer to it leaves the queue's code, since
+// the queue may be freed under a pointer a thread took: every post goes
+// through tq_post_system. Start: -1 when one runs already or none can be
+// made. Stop: refuses new posts, waits for those under way, then runs what
+// is left early and frees the queue.
+int tq_system_start(void);
+void tq_system_stop(void);
 // tq_post to the framework's own queue, safe from threads that may run while
 // the framework stops; null when there is none.
 void* tq_post_system(int delay, tq_func func, void* user, unsigned count, const char* const* strings);

@@ -14,6 +14,7 @@
 #include "framework/cdef.h"
 #include "framework/mque.h"
 #include "framework/rsevents.h"
+#include "framework/timed_tasks.h"
 
 namespace {
 
@@ -166,14 +167,13 @@ TEST_F(Dispatch, ClearingEndsWithBothKindsOnOneCode) {
 TEST(Subscribe, PostsOneTaskThatSubscribesTheLocalNode) {
     evt_init(nullptr, nullptr, Collect);
     EXPECT_EQ(SysSubscribe(4001, "sub.video", "motion", 3, nullptr), 0) << "no queue yet";
-    tq_t* q = tq_create();
-    tq_set_system(q);
+    ASSERT_EQ(tq_system_start(), 0);
     EXPECT_EQ(SysSubscribe(0, "sub.video", "motion", 3, nullptr), 0);
     EXPECT_EQ(SysSubscribe(4001, nullptr, "motion", 3, nullptr), 0);
     EXPECT_EQ(SysSubscribe(4001, "sub.video", "motion", 3, "extra"), 1);
     EXPECT_EQ(SysUnsubscribe(4001, "sub.video", "motion", 3, nullptr), 1);
-    tq_destroy(q);  // runs what was posted
-    EXPECT_EQ(tq_system(), nullptr);
+    tq_system_stop();  // runs what was posted
+    EXPECT_FALSE(timed_tasks::Flush()) << "no queue left";
     EXPECT_EQ(RsEmitEvent("sub.video", "motion", "m", nullptr, nullptr), 1) << "unsubscribe keeps it";
     EXPECT_EQ(g_events, (std::vector<std::tuple<int, int, std::string>>{{0, 4001, "m"}}));
     evt_init(nullptr, nullptr, nullptr);

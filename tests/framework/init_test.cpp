@@ -553,11 +553,13 @@ TEST(Services, CallIdsGuestNamesAndPresence) {
     EXPECT_EQ(SysAddLanEP("10.0.0.9", 2726), 42);
 }
 
-// Holds the thread that logs a line holding `text` until let go.
+// Holds the first thread that logs a line holding the armed text until let
+// go. Any thread may log meanwhile: the text is read and cleared under a
+// lock, so one thread alone passes the gate.
 struct LogGate {
-    static std::string& text() {
-        static std::string t;
-        return t;
+    static void Arm(const char* text) {
+        std::lock_guard<std::mutex> lock(mutex());
+        armed() = text;
     }
     static std::promise<void>& reached() {
         static std::promise<void> p;
@@ -568,10 +570,23 @@ struct LogGate {
         return p;
     }
     static void Hook(int, const char*, const char*, int, const char* line) {
-        if (text().empty() || !strstr(line, text().c_str())) return;
-        text().clear();
+        {
+            std::lock_guard<std::mutex> lock(mutex());
+            if (armed().empty() || !line || !strstr(line, armed().c_str())) return;
+            armed().clear();
+        }
         reached().set_value();
         release().get_future().wait();
+    }
+
+private:
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::string& armed() {
+        static std::string t;
+        return t;
     }
 };
 
@@ -582,7 +597,7 @@ TEST(Stop, ALinkReportPostingWhileTheFrameworkStops) {
     SysLogin("u", "p", "", "127.0.0.1", 5000, nullptr);
     ASSERT_GE(sys_wan_state(), 0);
     sys_reports::FlushTasks();
-    LogGate::text() = "connect FAIL";
+    LogGate::Arm("connect FAIL");
     LOG_SetHook(LogGate::Hook);
     fake_net::InjectWan(0, VYNETS_FAIL, "", true);  // logs, then posts the login's end
     ASSERT_EQ(LogGate::reached().get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
@@ -596,7 +611,7 @@ TEST(Stop, ALinkReportPostingWhileTheFrameworkStops) {
     LOG_SetHook(nullptr);
     sys_reports::Take();
     ASSERT_EQ(SysInit(sys_reports::Record), 0);
-    EXPECT_NE(tq_system(), nullptr);
+    EXPECT_TRUE(timed_tasks::Flush()) << "a queue again";
 }
 
 }  // namespace

@@ -153,8 +153,8 @@ TEST(TimedQueue, PostsAfterDestroyBeganNeverRun) {
 // every post is refused.
 TEST(TimedQueue, SystemPostsEndBeforeTheQueueGoes) {
     for (int round = 0; round < 5; ++round) {
-        tq_t* q = tq_create();
-        tq_set_system(q);
+        ASSERT_EQ(tq_system_start(), 0);
+        EXPECT_EQ(tq_system_start(), -1) << "one runs already";
         std::atomic<bool> stop{false};
         std::atomic<int> posted{0};
         std::vector<std::thread> posters;
@@ -166,8 +166,7 @@ TEST(TimedQueue, SystemPostsEndBeforeTheQueueGoes) {
                 }
             });
         ASSERT_TRUE(WaitFor([&] { return posted.load() > 0; }));
-        tq_set_system(nullptr);
-        tq_destroy(q);
+        tq_system_stop();
         const char* none[] = {nullptr};
         EXPECT_EQ(tq_post_system(0, [](int, void*, unsigned, char**) {}, nullptr, 0, none), nullptr);
         stop = true;

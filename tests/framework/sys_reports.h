@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/mque.h"
+#include "framework/timed_tasks.h"
 
 namespace sys_reports {
 
@@ -59,8 +59,6 @@ inline bool WaitCode(int code, int seconds = 120) {
 }
 
 // Returns once the framework's task queue has run everything posted before.
-inline void FlushTasks() {
-    if (tq_t* q = tq_system()) tq_send(q, 0, [](int, void*, unsigned, char**) {}, nullptr, nullptr);
-}
+inline void FlushTasks() { timed_tasks::Flush(); }
 
 }  // namespace sys_reports
