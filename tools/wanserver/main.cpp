@@ -12,7 +12,8 @@
 //                [--refuse-monitor MAINCMD]
 //
 // --transport chooses what listens: the WAN UDP transport (the default),
-// the TCP server, or both on the same port number. --service sets the
+// the TCP server, or both on the same port number; --port 0 (the default)
+// takes a free port that the kernel picks. --service sets the
 // service table of the login answer (default 1:201:RAZUVUdurod). With
 // --accounts (lines "user password [email]") logins are checked: the user
 // is the part of "id" after "$" and "Psw" must be the password's digest;
@@ -115,9 +116,10 @@ void Say(const std::string& line) {
     fflush(stdout);
 }
 
-// A TCP port nothing listens on at the moment; 0 when none can be had.
-u16 FreeTcpPort(const std::string& host) {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
+// A port of the kernel's choice (its ephemeral range) that nothing of the
+// type uses at the moment; 0 when none can be had.
+u16 FreePort(const std::string& host, int type) {
+    int fd = socket(AF_INET, type, 0);
     if (fd < 0) return 0;
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -193,12 +195,12 @@ public:
     bool Start() {
         u16 port = m_options.port;
         if (m_options.udp) {
-            if (!Listen(m_udp, VYNetProto::WANUDP, port)) return false;
+            if (!ListenUdp(port)) return false;
             port = m_udp.GetEPListenPort();
         }
         if (m_options.tcp) {
             // The TCP server does not tell the port it bound: pick a free one first.
-            if (port == 0) port = FreeTcpPort(m_options.host);
+            if (port == 0) port = FreePort(m_options.host, SOCK_STREAM);
             if (port == 0 || !Listen(m_tcp, VYNetProto::TCPServer, port)) return false;
         }
         m_port = port;
@@ -240,6 +242,20 @@ private:
         self.SetParam("VYID", m_options.id);
         node.SetSelVYID(self);
         return true;
+    }
+
+    // Port 0: one the kernel picks. The UDP transport's own draw
+    // (1024..16383) holds ports that the client's server-link plan tries
+    // over TCP only, so no login would reach this server there.
+    bool ListenUdp(u16 port) {
+        if (port != 0) return Listen(m_udp, VYNetProto::WANUDP, port);
+        for (int tries = 0; tries < 20; ++tries) {
+            const u16 free = FreePort(m_options.host, SOCK_DGRAM);
+            if (free == 0) return false;
+            if (free == 8000 || free == 2628 || free == 53) continue;
+            if (Listen(m_udp, VYNetProto::WANUDP, free)) return true;
+        }
+        return false;
     }
 
     void Work() {
