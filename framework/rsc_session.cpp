@@ -546,7 +546,8 @@ void rsc_main(DevClass* net, u32 peer, u32 code, const char* word, Dict* message
         request.length = static_cast<u32>(
             parse_node_info(request.elements, RSC_CHAIN_MAX + 1, message, peer != 0 ? 1 : 0, net));
         if (request.length < 1) return;
-        if (!wan && peer != 0)
+        // A refused answer takes no place in the bounded pipe table.
+        if (!wan && peer != 0 && !noted)
             pipe_add(peer, sid, request_pipe(request), was_dialled ? since : stream_generation(peer));
         queue_request("Tree_new_partial", answer_job, &request, noted ? kHungUpAnswer : nullptr);
     } else if (strcmp(word, "SessionStart") == 0) {
