@@ -4,6 +4,7 @@ router orders), client node processes spoken to by lines, and a flat
 bencode reader and writer for router messages."""
 import os
 import queue
+import shutil
 import signal
 import subprocess
 import sys
@@ -28,6 +29,13 @@ def skip(why):
         sys.exit(1)
     print("SKIP:", why, flush=True)
     sys.exit(SKIP)
+
+
+def system_tool(name):
+    """The path of an administration tool such as iptables, or None when it
+    is not installed: Debian keeps them in /usr/sbin, which a user's PATH
+    lacks, though a user may run them in a namespace of their own."""
+    return shutil.which(name) or shutil.which(name, path=os.pathsep.join(("/usr/sbin", "/sbin")))
 
 
 def unshare_command():

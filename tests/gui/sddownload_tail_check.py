@@ -25,11 +25,12 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "MeshRelay"))
-from overlay_harness import LAN_ENV, SKIP, Process, check, namespace_main, stop_all  # noqa: E402
+from overlay_harness import LAN_ENV, SKIP, Process, check, namespace_main, stop_all, system_tool  # noqa: E402
 
 WAIT = 60
 NODE_TIMEOUT = 300
 NAME = "20240301080000"
+IPTABLES = system_tool("iptables")
 
 
 def run(args, **kw):
@@ -48,10 +49,12 @@ def sql(db, statement):
 
 def lossy(percent):
     """Drops that share of the datagrams arriving on the loopback; False when iptables cannot."""
-    run(["iptables", "-F", "INPUT"])
+    if IPTABLES is None:
+        return False
+    run([IPTABLES, "-F", "INPUT"])
     if percent == 0:
         return True
-    return run(["iptables", "-A", "INPUT", "-i", "lo", "-p", "udp", "-m", "statistic", "--mode", "random",
+    return run([IPTABLES, "-A", "INPUT", "-i", "lo", "-p", "udp", "-m", "statistic", "--mode", "random",
                 "--probability", "%.4f" % (percent / 100.0), "-j", "DROP"]).returncode == 0
 
 
@@ -86,6 +89,9 @@ def inside(camsim, node, runs, *rest):
     if run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25",
             "-t", "2", "-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "10", "-f", "h264",
             source]).returncode != 0:
+        return SKIP
+    if IPTABLES is None:
+        print("SKIP: iptables is not installed")
         return SKIP
     if not lossy(1) or not lossy(0):
         print("SKIP: iptables cannot drop at random here")
