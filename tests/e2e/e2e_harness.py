@@ -377,6 +377,16 @@ def make_clip(workdir, name, still, codec, fps, qp=None):
     return path
 
 
+def gl_drivers(pid):
+    """The GL drivers and Qt's GL integrations mapped into a process."""
+    try:
+        with open("/proc/%d/maps" % pid) as f:
+            paths = {line.split()[-1] for line in f if "/" in line}
+    except OSError:
+        return []
+    return sorted(p for p in paths if p.endswith("_dri.so") or "/xcbglintegrations/" in p)
+
+
 def libx11():
     """libX11 with the prototypes every caller here needs (open and close a
     display); raises OSError where it is missing."""
@@ -410,7 +420,11 @@ class Desktop:
         env.update({"HOME": self.home, "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
                     "XDG_DATA_HOME": os.path.join(self.home, "data"), "XDG_RUNTIME_DIR": self.runtime,
                     "DISPLAY": self.display or "", "QT_QPA_PLATFORM": "xcb",
-                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "C.UTF-8"})
+                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "C.UTF-8",
+                    # No window draws with GL. Mesa's software driver, loaded
+                    # anyway, leaves on some processors a block that the leak
+                    # check reports once Qt has unloaded it.
+                    "QT_XCB_GL_INTEGRATION": "none"})
         if self.pulse:
             env["PULSE_SERVER"] = "unix:" + os.path.join(self.runtime, "pulse", "native")
         return env

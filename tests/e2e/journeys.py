@@ -51,8 +51,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from journey_sd import sd_download  # noqa: E402
 from e2e_harness import (APP_IP, LAN_ENV, RATE, SERVER_IP, SUBNET, WAIT, WIFI_NETWORKS, Accessible,  # noqa: E402
                          CODECS, Camera, Desktop, Failed, Network, Process, camera_command, check, decode_sound,
-                         ffmpeg, frame_hashes, make_clip, make_still, make_tone, psnr, skip, spectrum_peak, until,
-                         write_wifi)
+                         ffmpeg, frame_hashes, gl_drivers, make_clip, make_still, make_tone, psnr, skip,
+                         spectrum_peak, until, write_wifi)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEVID = "cam1"
@@ -243,6 +243,8 @@ class Journeys:
               self.app.proc.poll() is None, "the program shows its window")
         self.at.attach(os.path.basename(self.program), lambda: self.app.proc.poll() is None)
         check(self.app.proc.poll() is None, "the program runs (exit %s)" % self.app.proc.poll())
+        loaded = gl_drivers(self.app.proc.pid)
+        check(not loaded, "the program loads no GL driver %s" % loaded)
 
     def windows_of(self, process):
         # Under load xdotool's search was seen to hang for good: it is asked again.

@@ -31,7 +31,8 @@ lastPlayWidget_LAN\\CAMTSCREEN01=true
 CONF
 
 export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime"
-export VY_FAKE_API_SCRIPT="$WORK/script.txt" QT_QPA_PLATFORM=xcb
+# No window draws with GL: Qt is to load no GL driver.
+export VY_FAKE_API_SCRIPT="$WORK/script.txt" QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none
 "$PROGRAM" 2> program.err &
 PID=$!
 trap 'kill $PID 2>/dev/null || true' EXIT

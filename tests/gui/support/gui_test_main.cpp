@@ -6,6 +6,15 @@
 #include "gui/support/stack_watchdog.h"
 #include "gui/support/warning_guard.h"
 
+void vyPrepareGuiTestProcess()
+{
+    // No widget draws with GL, yet under X Qt loads a GL driver (Mesa's
+    // software one under Xvfb). On some processors its CPU probe leaves a
+    // block that only the driver points to; Qt unloads the driver before
+    // exit and the leak check then reports it, from an unknown module.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 void vyPrepareGuiTest(QApplication& app)
 {
     vyInitGuiResources();
