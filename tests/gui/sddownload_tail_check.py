@@ -49,8 +49,6 @@ def sql(db, statement):
 
 def lossy(percent):
     """Drops that share of the datagrams arriving on the loopback; False when iptables cannot."""
-    if IPTABLES is None:
-        return False
     run([IPTABLES, "-F", "INPUT"])
     if percent == 0:
         return True
