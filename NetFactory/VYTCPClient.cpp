@@ -404,34 +404,42 @@ void VYTCPClient::Establish(const Target& target, u32 serverId, bool knowsServer
         m_lossPending = false;
     }
     m_state = kConnected;
+    // Every later report names the peer as the session does: the server
+    // when it said who it is. Only the success report carries the id the
+    // connect was given.
+    const u32 peer = knowsServer ? serverId : m_peerId.load();
+    m_peerId = peer;
+    // The session reads only once the link is reported up: what the peer
+    // says at once reaches the listener after the success report and the
+    // VYTP_OK, as it would after a UDP handshake, not before them.
     VYTCPSession* session = nullptr;
     {
         VYAutoRWLock guard(&m_sessionLock, 0);
-        session = new VYTCPSession(this, fd, m_generation.load(), target.ownId, serverId, raw, true);
+        session = new VYTCPSession(this, fd, m_generation.load(), target.ownId, peer, raw, true, false);
         m_session = session;
     }
     if (target.ownId != 0 && serverId != 0 && !raw) session->NewRTSSession(target.ownId, serverId, kServerPeerVersion);
     if (m_listener) m_listener->OnTCPConnectSuccess(reportedId);
-    if (knowsServer) m_peerId = serverId;
-    OnConnectOK(target.host);
+    OnConnectOK(target.host, peer);
+    session->StartReading();
     bool lost = false;
     {
         std::lock_guard<std::mutex> guard(m_reportLock);
         m_reporting = false;
         lost = m_lossPending;
     }
-    if (lost && m_listener) m_listener->OnTCPDisconnect(m_peerId.load());
+    if (lost && m_listener) m_listener->OnTCPDisconnect(peer);
 }
 
 // Tells the listener the link is up the way a completed UDP handshake does.
-void VYTCPClient::OnConnectOK(const std::string& host) {
+void VYTCPClient::OnConnectOK(const std::string& host, u32 peer) {
     if (!m_listener) return;
     VYCmdPacket packet;
     packet.SetParam("Ip", host);
     const std::string text = packet.PacketToString();
     _RTSHead head;
     head.type = VYTP_OK;
-    head.id = m_peerId.load();
+    head.id = peer;
     std::vector<char> bytes(VY_RTS_HEAD_SIZE + text.size());
     head.Pack(bytes.data());
     memcpy(bytes.data() + VY_RTS_HEAD_SIZE, text.data(), text.size());
@@ -442,11 +450,12 @@ void VYTCPClient::OnTCPReceiveDataBuf(u32 sessionId, u16 tag, _RTSHead& head, ch
     if (sessionId == m_generation.load() && m_listener) m_listener->OnTCPReceiveDataBuf(tag, head, data, length);
 }
 
-void VYTCPClient::OnTCPReceiveDataBuf(u32 sessionId, u32, char* data, u16 length) {
-    if (sessionId == m_generation.load() && m_listener) m_listener->OnTCPReceiveDataBuf(m_peerId.load(), data, length);
+// The session names its peer as it was built for it.
+void VYTCPClient::OnTCPReceiveDataBuf(u32 sessionId, u32 peerId, char* data, u16 length) {
+    if (sessionId == m_generation.load() && m_listener) m_listener->OnTCPReceiveDataBuf(peerId, data, length);
 }
 
-void VYTCPClient::OnTCPDisconnected(u32 sessionId, u32) {
+void VYTCPClient::OnTCPDisconnected(u32 sessionId, u32 peerId) {
     if (sessionId != m_generation.load()) return;  // a session already let go: no report
     m_state = kDisconnected;
     {
@@ -456,5 +465,5 @@ void VYTCPClient::OnTCPDisconnected(u32 sessionId, u32) {
             return;
         }
     }
-    if (m_listener) m_listener->OnTCPDisconnect(m_peerId.load());
+    if (m_listener) m_listener->OnTCPDisconnect(peerId);
 }

@@ -101,7 +101,7 @@ private:
     // The id handshake on the connected socket, then the session.
     bool Handshake(const Target& target, VYTCPExchange& exchange, bool reportServerId);
     void Establish(const Target& target, u32 serverId, bool knowsServer, u32 reportedId);
-    void OnConnectOK(const std::string& host);
+    void OnConnectOK(const std::string& host, u32 peer);
     void RetireSession();
     void DeleteRetired();
     void CheckSession();

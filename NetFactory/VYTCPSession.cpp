@@ -35,7 +35,7 @@ void StopStreamSession(VYRTSSession& stream) { stream.OnOutStatusUpdate(VYNETS_W
 }  // namespace
 
 VYTCPSession::VYTCPSession(VYTCPSessionMessage* owner, int fd, u32 sessionId, u32 ownId, u32 peerId, bool raw,
-                           bool loginAnswers)
+                           bool loginAnswers, bool readNow)
     : m_socket(new VYTCPSocket(fd)),
       m_fd(fd),
       m_owner(owner),
@@ -58,8 +58,10 @@ VYTCPSession::VYTCPSession(VYTCPSessionMessage* owner, int fd, u32 sessionId, u3
     // Last: from here the poll thread may read, and a VYTP_OK it reads
     // starts a stream only with the own id already in place.
     AddReactor();
-    EnableRead(true);
+    if (readNow) StartReading();
 }
+
+void VYTCPSession::StartReading() { EnableRead(true); }
 
 VYTCPSession::~VYTCPSession() {
     RemoveReactor();

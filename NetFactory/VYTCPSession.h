@@ -53,10 +53,14 @@ public:
     // makes it non-blocking and starts reading. The ids are set first: the
     // peer may speak the moment the handshake is over. loginAnswers: act on
     // the server's registration answers (only on a link to the server).
+    // readNow false: nothing is read until StartReading, for an owner that
+    // must tell its listener the link is up before the peer is heard.
     VYTCPSession(VYTCPSessionMessage* owner, int fd, u32 sessionId, u32 ownId, u32 peerId, bool raw,
-                 bool loginAnswers = false);
+                 bool loginAnswers = false, bool readNow = true);
     // Never on the poll thread.
     ~VYTCPSession() override;
+
+    void StartReading();
 
     int GetSocketHandle() override;
     void OnRead() override;

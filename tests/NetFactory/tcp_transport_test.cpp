@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -337,6 +339,132 @@ TEST_F(TCPTransportTest, RawFramesBothWays) {
     ASSERT_TRUE(WaitFor([&] { return listener.RawCount() == 1; }));
     EXPECT_EQ(listener.raw[0], "back");
     EXPECT_EQ(listener.rawPeer, 7u);
+}
+
+namespace {
+
+// One line of everything the client reports, in order. Its success handler
+// holds the connect thread until a frame arrives or 2 s pass, so a frame
+// read before the link is reported up lands ahead of the success every time.
+class OrderListener : public VYTCPClientMessage {
+public:
+    void OnTCPConnectSuccess(u32 peerId) override {
+        std::unique_lock<std::mutex> guard(lock_);
+        line_ += "success:" + std::to_string(peerId) + " ";
+        heard_.wait_for(guard, std::chrono::seconds(2), [&] { return frames_ > 0; });
+    }
+    void OnTCPReceiveDataBuf(u16, _RTSHead& head, char* data, u16 length) override {
+        std::string what = "ok:";
+        if (head.type != VYTP_OK) what = "packet:" + std::string(data + VY_RTS_HEAD_SIZE + 2, length - VY_RTS_HEAD_SIZE - 2) + ":";
+        Add(what + std::to_string(head.id));
+    }
+    void OnTCPReceiveDataBuf(u32 peerId, char* data, u16 length) override {
+        Add("raw:" + std::string(data, length) + ":" + std::to_string(peerId));
+    }
+    void OnTCPConnectFail(u32 peerId) override { Add("fail:" + std::to_string(peerId)); }
+    void OnTCPDisconnect(u32 peerId) override { Add("lost:" + std::to_string(peerId)); }
+
+    std::string Line() {
+        std::lock_guard<std::mutex> guard(lock_);
+        return line_;
+    }
+
+private:
+    void Add(const std::string& what) {
+        std::lock_guard<std::mutex> guard(lock_);
+        line_ += what + " ";
+        ++frames_;
+        heard_.notify_all();
+    }
+    std::mutex lock_;
+    std::condition_variable heard_;
+    std::string line_;
+    int frames_ = 0;
+};
+
+// Plays a proxy's part, if any, then a server (id 7) that sends `first`
+// in the same write as its handshake answer, and stays until the test ends.
+struct EagerServer {
+    u16 port = 0;
+    int listener = -1;
+    std::thread thread;
+    std::atomic<bool> done{false};
+
+    EagerServer(u16 protocol, const std::string& first) {
+        listener = ListenLoopback(port);
+        thread = std::thread([=] {
+            const int fd = accept(listener, nullptr, nullptr);
+            VYTCPExchange exchange;
+            exchange.Deadline(60000);
+            std::string answer;
+            char bytes[300];
+            if (protocol == VYNetProto::TCPHttpProxy) {
+                if (!exchange.RecvHTTPHeader(fd, answer)) return close(fd), void();
+                const char ok[] = "HTTP/1.1 200 Connection established\r\n\r\n";
+                exchange.SendAll(fd, ok, strlen(ok));
+            } else if (protocol == VYNetProto::TCPSocks5) {
+                char length = 0;
+                if (!exchange.RecvExact(fd, bytes, 4)) return close(fd), void();
+                exchange.SendAll(fd, "\x05\x00", 2);
+                if (!exchange.RecvExact(fd, bytes, 4) || !exchange.RecvExact(fd, &length, 1) ||
+                    !exchange.RecvExact(fd, bytes, static_cast<u8>(length) + 2u))
+                    return close(fd), void();
+                exchange.SendAll(fd, "\x05\x00\x00\x01\x7f\x00\x00\x01\x1f\x90", 10);
+            }
+            if (exchange.RecvExact(fd, bytes, 4)) {
+                std::string said = std::string(kVYTCPHandshakeMarker, 4) + std::string("\x07\0\0\0", 4);
+                said += std::string(2, '\0') + first;
+                VYPutU16(&said[8], static_cast<u16>(first.size()));
+                exchange.SendAll(fd, said.data(), said.size());
+            }
+            while (!done.load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            close(fd);
+        });
+    }
+    ~EagerServer() {
+        done = true;
+        thread.join();
+        close(listener);
+    }
+};
+
+}  // namespace
+
+// A server that speaks the moment its handshake answer is out is heard
+// after the success report and the link's VYTP_OK, and its raw frames name
+// the server, whichever way the connection was made.
+TEST_F(TCPTransportTest, WhatTheServerSaysAtOnceComesAfterTheLinkIsReportedUp) {
+    std::vector<char> packet;
+    const std::string command = Command(VY_SRV_ROUTER, "first");
+    ASSERT_TRUE(VYEncodeControlPacket(VYTP_OCMD, 0, 7, command.data(), command.size(), packet));
+    const std::string framed(packet.begin(), packet.end());
+    const struct {
+        u16 protocol;
+        bool raw;
+        const char* expected;
+    } cases[] = {
+        {VYNetProto::TCPDirect, false, "success:55 ok:7 packet:first:7 "},
+        {VYNetProto::TCPDirect, true, "success:55 ok:7 raw:first:7 "},
+        {VYNetProto::TCPHttpProxy, false, "success:7 ok:7 packet:first:7 "},
+        {VYNetProto::TCPHttpProxy, true, "success:7 ok:7 raw:first:7 "},
+        {VYNetProto::TCPSocks5, false, "success:55 ok:7 packet:first:7 "},
+        {VYNetProto::TCPSocks5, true, "success:55 ok:7 raw:first:7 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.protocol) + (c.raw ? " raw" : ""));
+        EagerServer server(c.protocol, c.raw ? std::string("first") : framed);
+        OrderListener listener;
+        VYTCPClient client(&listener, 100, 2, 0);
+        if (c.raw) client.EnableSegAB();
+        VYTCPProxyInfo proxy;
+        proxy.host = "127.0.0.1";
+        proxy.port = server.port;
+        proxy.httpTargetPort = server.port;
+        ASSERT_TRUE(client.SetProxyInfo(proxy));
+        _VYHOSTInfo target = Record("127.0.0.1", server.port, c.protocol);
+        client.VYConnect(target, 55);
+        EXPECT_TRUE(WaitFor([&] { return listener.Line() == c.expected; })) << listener.Line();
+    }
 }
 
 // The server reads a client's id even when it comes in pieces, and closes
