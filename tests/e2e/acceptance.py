@@ -516,8 +516,12 @@ class Capture:
     What the capture holds of the setting's addresses, or of the program's
     ports outside the host's loopback (where other tests of this machine
     talk), left the namespaces: every packet the program sends must go to a
-    namespace address. A marker datagram on the host's loopback proves that
-    the capture listened."""
+    namespace address. A port that a socket of the host's own namespace
+    holds too (listed at the same times) is left out of the port check: the
+    program's sockets are all in its namespace, so what uses that port on
+    the host is another program (a camtrove the user keeps open holds the
+    LAN port); the address check still covers it. A marker datagram on the
+    host's loopback proves that the capture listened."""
 
     # By address: on a shared host other programs use the LAN ports too.
     LEAK = "net %s.0/24" % SUBNET
@@ -532,6 +536,7 @@ class Capture:
         self.app_ns = app_ns
         self.program = os.path.basename(sys.argv[1])[:15]  # as ss names a process
         self.ports = set()  # (protocol, port) of the program's sockets
+        self.host_ports = set()  # (protocol, port) of sockets in the host's own namespace
         self.done = threading.Event()
         # Only what the checks below read, packet heads only: the whole host's
         # traffic of a run once filled the disk.
@@ -552,9 +557,11 @@ class Capture:
         self.sampler.start()
 
     def sample(self):
-        """Adds the ports of the program's sockets in its namespace to `ports`
+        """Adds the ports of the program's sockets in its namespace to `ports`,
+        and those of every socket in the host's namespace to `host_ports`,
         until finish()."""
         pattern = re.compile(r"^(udp|tcp)\s+\S+\s+\d+\s+\d+\s+\S*:(\d+)\s.*\(\(\"%s\"" % re.escape(self.program))
+        local = re.compile(r"^(udp|tcp)\s+\S+\s+\d+\s+\d+\s+\S*:(\d+)\s")
         while not self.done.wait(self.SAMPLE):
             out = subprocess.run(["ip", "netns", "exec", self.app_ns, "ss", "-H", "-tuanp"], capture_output=True,
                                  text=True).stdout
@@ -562,6 +569,11 @@ class Capture:
                 found = pattern.match(line)
                 if found:
                     self.ports.add((found.group(1), int(found.group(2))))
+            out = subprocess.run(["ss", "-H", "-tuan"], capture_output=True, text=True).stdout
+            for line in out.splitlines():
+                found = local.match(line)
+                if found:
+                    self.host_ports.add((found.group(1), int(found.group(2))))
 
     def read(self, expression):
         out = subprocess.run(["tcpdump", "-n", "-r", self.path, expression], capture_output=True, text=True)
@@ -591,8 +603,11 @@ class Capture:
         ports = sorted(self.ports)
         check(("udp", int(LAN_ENV["VY_LAN_BCAST_RECV_PORT"])) in self.ports,
               "the program's sockets are listed, its LAN port among them (%s)" % ports)
-        mine = " or ".join("(%s port %d)" % p for p in ports)
-        sent = self.read("(%s) and (%s)" % (self.OUTWARD, mine))
+        shared = sorted(self.ports & self.host_ports)
+        if shared:
+            print("  note: left out of the port check, held in the host's own namespace too: %s" % shared, flush=True)
+        mine = " or ".join("(%s port %d)" % p for p in ports if p not in shared)
+        sent = self.read("(%s) and (%s)" % (self.OUTWARD, mine)) if mine else []
         check(not sent, "nothing of the program's ports on the host's interfaces but loopback: %s" % sent[:5])
 
 
