@@ -558,10 +558,11 @@ class Capture:
 
     def sample(self):
         """Adds the ports of the program's sockets in its namespace to `ports`,
-        and those of every socket in the host's namespace to `host_ports`,
-        until finish()."""
+        and those of the host namespace's sockets not bound to loopback to
+        `host_ports`, until finish()."""
         pattern = re.compile(r"^(udp|tcp)\s+\S+\s+\d+\s+\d+\s+\S*:(\d+)\s.*\(\(\"%s\"" % re.escape(self.program))
-        local = re.compile(r"^(udp|tcp)\s+\S+\s+\d+\s+\d+\s+\S*:(\d+)\s")
+        # Sockets bound to loopback send nothing the capture's checks read.
+        local = re.compile(r"^(udp|tcp)\s+\S+\s+\d+\s+\d+\s+(?!127\.|\[::1\])\S*:(\d+)\s")
         while not self.done.wait(self.SAMPLE):
             out = subprocess.run(["ip", "netns", "exec", self.app_ns, "ss", "-H", "-tuanp"], capture_output=True,
                                  text=True).stdout
