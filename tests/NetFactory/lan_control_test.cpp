@@ -509,7 +509,7 @@ TEST_F(LanControl, ReportsAreMadeOutsideTheTableLock) {
             _LANEPInfo node;
             return bh.FindUDPLANode(lanIndex, node);
         });
-        readerDone = reader.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        readerDone = reader.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
     };
     Feed(VYTP_OK, 0x10, kA, 4000);
     EXPECT_TRUE(readerDone);

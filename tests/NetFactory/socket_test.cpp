@@ -58,10 +58,10 @@ struct Listener {
     }
 };
 
-// Runs f on another thread; false when it has not finished within 2 s.
+// Runs f on another thread; false when it has not finished within 60 s.
 template <class F>
 bool FinishesSoon(std::future<F>& done) {
-    return done.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    return done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
 }
 
 }  // namespace

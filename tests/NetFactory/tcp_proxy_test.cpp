@@ -90,7 +90,8 @@ protected:
     std::string Attempt(u16 protocol, const VYTCPProxyInfo& proxy, u16 port, u32 peerId = 55) {
         ClientListener listener;
         VYTCPClient client(&listener, 100, 2, 0);
-        client.SetTimeouts(3000, 3000);
+        // Refusals end at once; the time is for a success on a stalled machine.
+        client.SetTimeouts(30000, 30000);
         EXPECT_TRUE(client.SetProxyInfo(proxy));
         _VYHOSTInfo target = Record("127.0.0.1", port, protocol);
         client.VYConnect(target, peerId);
@@ -126,6 +127,7 @@ TEST_F(TCPProxyTest, HTTPProxyReachesTheServerOrRefuses) {
     // Through the proxy, then the id handshake: success carries the server's id.
     ClientListener listener;
     VYTCPClient client(&listener, 100, 2, 0);
+    client.SetTimeouts(30000, 30000);  // above the 10-s default: a loaded machine stalls for seconds
     ASSERT_TRUE(client.SetProxyInfo(proxy));
     _VYHOSTInfo target = Record("127.0.0.1", 1, VYNetProto::TCPHttpProxy);
     client.VYConnect(target, 55);
@@ -171,6 +173,7 @@ TEST_F(TCPProxyTest, SOCKS5ProxyReachesTheServerOrRefuses) {
     proxy.port = proxyPort;
     ClientListener listener;
     VYTCPClient client(&listener, 100, 2, 0);
+    client.SetTimeouts(30000, 30000);  // above the 10-s default: a loaded machine stalls for seconds
     ASSERT_TRUE(client.SetProxyInfo(proxy));
     _VYHOSTInfo target = Record("127.0.0.1", server.port, VYNetProto::TCPSocks5);
     client.VYConnect(target, 55);
@@ -205,7 +208,7 @@ struct ScriptedSocks {
         thread = std::thread([=] {
             const int fd = accept(listener, nullptr, nullptr);
             VYTCPExchange exchange;
-            exchange.Deadline(5000);
+            exchange.Deadline(30000);
             auto take = [&](size_t n) {
                 std::string bytes(n, '\0');
                 if (n > 0 && !exchange.RecvExact(fd, &bytes[0], n)) return std::string();

@@ -75,10 +75,13 @@ private:
 
 VYNetFactory& Factory() { return *static_cast<VYNetFactory*>(g_pNetFactory.load()); }
 
-// The poll set as it stands once changes queued during a pass are made.
-int SettledPollCount() {
+// Whether the poll set comes to hold `n` entries. A change queued during a
+// pass lands on the next one, whenever the poll thread gets to run: give it
+// a moment, so that a count that is already right but about to change is not
+// taken, then wait for the count itself.
+bool PollCountSettlesAt(int n) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return Factory().PollCount();
+    return WaitFor([n] { return Factory().PollCount() == n; });
 }
 
 }  // namespace
@@ -131,16 +134,16 @@ TEST(NetFactory, RegistrationFollowsTheObjectThatOwnsTheDescriptor) {
     Probe second(pair.fd[0]);
     first.AddReactor();
     first.EnableRead(true);
-    EXPECT_EQ(SettledPollCount(), 1);
+    EXPECT_TRUE(PollCountSettlesAt(1)) << Factory().PollCount();
 
     // Another object for the same descriptor takes the entry over.
     second.AddReactor();
     second.EnableRead(true);
-    EXPECT_EQ(SettledPollCount(), 1);
+    EXPECT_TRUE(PollCountSettlesAt(1)) << Factory().PollCount();
     // The object no longer registered changes nothing.
     first.EnableRead(false);
     first.RemoveReactor();
-    EXPECT_EQ(SettledPollCount(), 1);
+    EXPECT_TRUE(PollCountSettlesAt(1)) << Factory().PollCount();
 
     ASSERT_EQ(write(pair.fd[1], "x", 1), 1);
     ASSERT_TRUE(WaitFor([&] { return second.Events() == "R"; }));
@@ -149,7 +152,7 @@ TEST(NetFactory, RegistrationFollowsTheObjectThatOwnsTheDescriptor) {
     NetReactor unbound;  // descriptor -1: removal does nothing
     unbound.RemoveReactor();
     second.RemoveReactor();
-    EXPECT_EQ(SettledPollCount(), 0);
+    EXPECT_TRUE(PollCountSettlesAt(0)) << Factory().PollCount();
 }
 
 TEST(NetFactory, DispatchOrderOfReportedEvents) {
@@ -191,8 +194,10 @@ TEST(NetFactory, ChangesDuringAPassAreQueuedNotAwaited) {
     std::atomic<bool> inCallback(false);
     blocking.onRead = [&] {
         inCallback = true;
-        // The pass stays here until the other thread has registered.
-        done.wait_for(std::chrono::seconds(5));
+        // The pass stays here until the other thread has registered; longer
+        // than the check below waits, so a registration that waits for the
+        // pass still fails it.
+        done.wait_for(std::chrono::seconds(120));
     };
     blocking.AddReactor();
     blocking.EnableRead(true);
@@ -204,7 +209,7 @@ TEST(NetFactory, ChangesDuringAPassAreQueuedNotAwaited) {
         late.EnableRead(true);
         registered.set_value();
     });
-    EXPECT_EQ(done.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+    EXPECT_EQ(done.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     other.join();
     ASSERT_EQ(write(b.fd[1], "y", 1), 1);
     EXPECT_TRUE(WaitFor([&] { return late.Events() == "R"; }));

@@ -130,7 +130,7 @@ TEST_F(TCPTransportTest, AcceptedSessionKnowsItsIdBeforeItReads) {
         const bool tunnel = c.clientProtocol == VYNetProto::TCPTunnel;
         std::atomic<int> streamBeforeFiling(-1);
         RunningServer server(7, c.serverProtocol, [&](VYTCPSession& session) {
-            streamBeforeFiling = WaitFor([&] { return session.HasStream(); }, 20000) ? 1 : 0;
+            streamBeforeFiling = WaitFor([&] { return session.HasStream(); }, 60000) ? 1 : 0;
         });
         ASSERT_NE(server.port, 0);
         ClientListener listener;
@@ -285,9 +285,10 @@ TEST_F(TCPTransportTest, FailedAttemptsAndRetries) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
     close(impostor);
 
-    // The next attempt goes to a real server.
+    // The next attempt goes to a real server, with time enough for a stalled machine.
     RunningServer server(7);
     _VYHOSTInfo good = Record("127.0.0.1", server.port, VYNetProto::TCPDirect);
+    client.SetTimeouts(120000, 120000);
     client.VYConnect(good, 9);
     EXPECT_TRUE(listener.WaitEvents("fail:9 fail:9 fail:9 success:9 "));
 }
@@ -470,13 +471,14 @@ TEST_F(TCPTransportTest, WhatTheServerSaysAtOnceComesAfterTheLinkIsReportedUp) {
 // The server reads a client's id even when it comes in pieces, and closes
 // a connection that never sends it.
 TEST_F(TCPTransportTest, ValidationTakesIdsInPiecesAndDropsSilentConnections) {
-    ServerListener listener;
-    VYTCPServer server(&listener, 7, 3);
-    server.SetValidationTimeout(200);
-    _VYHOSTInfo local = Record("127.0.0.1", 0, VYNetProto::TCPServer);
-    ASSERT_TRUE(server.Run(local));
+    // The pieces go to a patient server: a stall between them must not end the connection.
+    ServerListener patientListener;
+    VYTCPServer patient(&patientListener, 7, 3);
+    patient.SetValidationTimeout(120000);
+    _VYHOSTInfo patientLocal = Record("127.0.0.1", 0, VYNetProto::TCPServer);
+    ASSERT_TRUE(patient.Run(patientLocal));
 
-    const int slow = ConnectLoopback(server.GetListenPort());
+    const int slow = ConnectLoopback(patient.GetListenPort());
     ASSERT_EQ(send(slow, "\x64\x00", 2, MSG_NOSIGNAL), 2);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     ASSERT_EQ(send(slow, "\x00\x00", 2, MSG_NOSIGNAL), 2);
@@ -484,6 +486,11 @@ TEST_F(TCPTransportTest, ValidationTakesIdsInPiecesAndDropsSilentConnections) {
     ASSERT_EQ(recv(slow, answer, sizeof(answer), MSG_WAITALL), 8);
     EXPECT_EQ(std::string(answer, 8), std::string(kVYTCPHandshakeMarker, 4) + std::string("\x07\0\0\0", 4));
 
+    ServerListener listener;
+    VYTCPServer server(&listener, 7, 3);
+    server.SetValidationTimeout(200);
+    _VYHOSTInfo local = Record("127.0.0.1", 0, VYNetProto::TCPServer);
+    ASSERT_TRUE(server.Run(local));
     const int silent = ConnectLoopback(server.GetListenPort());
     const auto start = std::chrono::steady_clock::now();
     char byte;

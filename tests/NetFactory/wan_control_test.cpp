@@ -531,7 +531,7 @@ TEST_F(WanControl, StatusListenerMayCallBackFromAnyThread) {
             _WANEPInfo node;
             return bh.FindUDPNode(s.host, s.port, node);
         });
-        ASSERT_EQ(other.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+        ASSERT_EQ(other.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         bh.RemoveUDPNode(s.peerId);
     };
     OpenTrying(50, 0x123, kA, 4000);

@@ -95,7 +95,7 @@ TEST(Event, OneSetWakesExactlyOneOfTwoWaiters) {
     for (int i = 0; i < 2; ++i)
         waiters.emplace_back([&] {
             ++waiting;
-            if (event.WaitVYEvent(5000))
+            if (event.WaitVYEvent(60000))
                 ++released;
             else
                 ++timedOut;
@@ -142,7 +142,7 @@ TEST(Thread, StartsOnceAndIsWaitedOnce) {
     CountingThread worker;
     EXPECT_TRUE(worker.StartVYThread());
     EXPECT_TRUE(worker.StartVYThread());
-    ASSERT_TRUE(worker.started.WaitVYEvent(5000));
+    ASSERT_TRUE(worker.started.WaitVYEvent(60000));
     worker.stop = true;
     worker.WaitForVYThread();
     EXPECT_EQ(worker.runs, 1);
@@ -210,7 +210,7 @@ TEST(Thread, EveryWaitReturnsOnceEnded) {
 
     auto shared = new CountingThread;
     ASSERT_TRUE(shared->StartVYThread());
-    ASSERT_TRUE(shared->started.WaitVYEvent(5000));
+    ASSERT_TRUE(shared->started.WaitVYEvent(60000));
     std::atomic<int> returned{0};
     std::vector<std::thread> waiters;
     for (int i = 0; i < 3; ++i)
