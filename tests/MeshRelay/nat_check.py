@@ -113,7 +113,7 @@ def main():
 
         # Who is who: bob logs in from his own address; alice and carol both
         # come through the NAT and are told apart by their address reports (16).
-        deadline = time.monotonic() + 15
+        deadline = time.monotonic() + 60
         ids = {}
         while time.monotonic() < deadline and len(ids) < 3:
             router.pump(1)
@@ -130,7 +130,7 @@ def main():
 
         # Public addresses of the endpoints not linked to the server, from STUN.
         for name in ("alice", "bob"):
-            check(router.wait_report(ids[name], 15, 15) is not None, name + " reports a public address (STUN)")
+            check(router.wait_report(ids[name], 15, 60) is not None, name + " reports a public address (STUN)")
         router.pump(1)  # the other endpoints' answers
         alice_public = public_addresses(router, ids["alice"])
         bob_public = public_addresses(router, ids["bob"])

@@ -74,7 +74,7 @@ def inside(server_bin, node_bin, workdir):
               "the source is told the pipe runs")
         started = time.monotonic()
         nodes["src"].send("send %d %s" % (PIPE, sent_file))
-        check(nodes["src"].wait_for(lambda line: line == "SENT %d" % SIZE, 600) is not None, "the source wrote it all")
+        check(nodes["src"].wait_for(lambda line: line == "SENT %d" % SIZE, 1400) is not None, "the source wrote it all")
         # As long as bytes keep coming: on two starved cores 5 MB took over 300 s.
         have, moved = 0, time.monotonic()
         while os.path.getsize(got_file) < SIZE and time.monotonic() - moved < 120:

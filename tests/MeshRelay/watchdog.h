@@ -9,13 +9,16 @@
 #include <mutex>
 #include <thread>
 
+#include "support/watchdog_deadline.h"
+
 class Watchdog {
 public:
     explicit Watchdog(int seconds)
-        : m_thread([this, seconds] {
+        : m_thread([this, start = std::chrono::steady_clock::now(), end = vytest::WatchdogDeadline(seconds)] {
               std::unique_lock<std::mutex> lock(m_mutex);
-              if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; })) {
-                  fprintf(stderr, "watchdog: no progress after %d s, deadlock?\n", seconds);
+              if (!m_done.wait_until(lock, end, [this] { return m_finished; })) {
+                  fprintf(stderr, "watchdog: no progress after %lld s, deadlock?\n",
+                          static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(end - start).count()));
                   abort();
               }
           }) {}

@@ -33,7 +33,7 @@ public:
         if (!open) {
             ++m_held;
             m_changed.notify_all();
-            m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return open; });
+            m_changed.wait_for(lock, std::chrono::seconds(60), [&] { return open; });
         }
         m_events.push_back(std::move(event));
         m_changed.notify_all();
@@ -41,7 +41,7 @@ public:
     // Waits until `n` callbacks in all have been held at a closed gate.
     bool WaitHeld(size_t n) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_held >= n; });
+        return m_changed.wait_for(lock, std::chrono::seconds(60), [&] { return m_held >= n; });
     }
     bool Wait(const std::function<bool(const std::vector<LanEvent>&)>& done, int ms = 120000) {
         std::unique_lock<std::mutex> lock(m_mutex);

@@ -530,6 +530,9 @@ TEST_F(Rsc, PeerHangupWaitsForItsStream) {
         for (int i = 0; i < 2000 && Sessions() != 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return Sessions() == 0;
     };
+    // The 10 s run on this clock: a stalled machine must not make the first
+    // session's end a cut.
+    rsc_set_clock(FakeNow);
 
     FromLan(7, 100, Request("S1"));
     ASSERT_TRUE(WaitFor(7, "SessionCreate"));
@@ -542,7 +545,6 @@ TEST_F(Rsc, PeerHangupWaitsForItsStream) {
     ASSERT_TRUE(waitGone());
     EXPECT_EQ(closes(), std::make_pair(1, 1)) << "the sink closed as the peer's end";
 
-    rsc_set_clock(FakeNow);
     fake_net::SetStreamSettled(0);
     FromLan(7, 100, Request("S2"));
     ASSERT_TRUE(Answered(2));

@@ -9,10 +9,11 @@
 #include <chrono>
 #include <thread>
 
+#include "support/watchdog_deadline.h"
+
 class Watchdog {
 public:
-    Watchdog(int seconds, const char* what) : m_thread([this, seconds, what] {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    Watchdog(int seconds, const char* what) : m_thread([this, end = vytest::WatchdogDeadline(seconds), what] {
         while (!m_done) {
             if (std::chrono::steady_clock::now() > end) {
                 fprintf(stderr, "%s: deadlock\n", what);

@@ -1,0 +1,27 @@
+// When an abort-on-timeout watchdog gives up: not before the time its test
+// names, and under ctest (VY_TEST_TIMEOUT, seconds, set where the test is
+// registered) not before a minute short of ctest's time-out, counted from
+// the program's start. A starved machine can make a test take many times its
+// usual time; a deadlock still ends in the watchdog's message, before ctest
+// kills the program without one.
+#pragma once
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace vytest {
+
+inline const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+inline std::chrono::steady_clock::time_point WatchdogDeadline(int seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    if (const char* timeout = getenv("VY_TEST_TIMEOUT")) {
+        const long limit = strtol(timeout, nullptr, 10);
+        if (limit > 60) deadline = std::max(deadline, kProgramStart + std::chrono::seconds(limit - 60));
+    }
+    return deadline;
+}
+
+}  // namespace vytest
