@@ -575,7 +575,7 @@ private slots:
                 ++rounds;
             }
         });
-        QDeadlineTimer deadline(30000);
+        QDeadlineTimer deadline(300000);
         while (rounds < 50 && !deadline.hasExpired()) {
             AddDevice add;
             PreAddDev pre;

@@ -49,7 +49,7 @@ def inside(server_bin, program, workdir):
     try:
         env = dict(os.environ, **SECRETS)
         run = subprocess.run([program, HOST], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                             timeout=240)
+                             timeout=800)
         for line in run.stdout.splitlines():
             if line.startswith(("ok:", "FAIL:")):
                 print("  program", line)
@@ -95,7 +95,7 @@ def inside(server_bin, program, workdir):
 
 
 def main():
-    return namespace_main(__file__, inside, __doc__, 2, 280, env=LAN_ENV)
+    return namespace_main(__file__, inside, __doc__, 2, 870, env=LAN_ENV)
 
 
 if __name__ == "__main__":

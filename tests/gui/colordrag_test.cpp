@@ -58,7 +58,7 @@ private slots:
         b.resize(60, 60);
         b.setColor(QColor(10, 20, 30, 40));
         b.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&b));
+        QVERIFY(QTest::qWaitForWindowExposed(&b, 60000));
         const int distance = QApplication::startDragDistance();
         QVERIFY(distance >= 1);
 

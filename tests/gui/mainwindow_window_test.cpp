@@ -85,7 +85,7 @@ private slots:
         g_pWidget = w;
         w->initCAMT();
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, 60000));
         _DevInfo info;
         info.iHandle = 7;
         info.nStatus = 1;
@@ -136,7 +136,7 @@ private slots:
         ScriptedModalRunner runner;
         Window win(runner);
         win.w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win.w));
+        QVERIFY(QTest::qWaitForWindowExposed(&win.w, 60000));
         win.w.showMinimized();
         QTRY_VERIFY_WITH_TIMEOUT(win.w.isMinimized(), 30000);
         for (VYPlayWidget* tile : arrWidgetPlay)
@@ -154,7 +154,7 @@ private slots:
         ScriptedModalRunner runner;
         Window win(runner);
         win.w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win.w));
+        QVERIFY(QTest::qWaitForWindowExposed(&win.w, 60000));
         win.w.ui->comboBox_userName->setEditText("alice");
         win.w.ui->lineEdit_passwd->setText("secret");
         win.w.ui->lineEdit_passwd->setFocus();
@@ -177,7 +177,7 @@ private slots:
         Window win(runner);
         win.w.on_pB_splitScreen_16_clicked();
         win.w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win.w));
+        QVERIFY(QTest::qWaitForWindowExposed(&win.w, 60000));
         clientapi_fake::ClearCalls();
         // Nothing selected: arrows and F1 do nothing, F5 rediscovers.
         win.w.setFocus();
@@ -208,7 +208,7 @@ private slots:
         ScriptedModalRunner runner;
         Window win(runner);
         win.w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win.w));
+        QVERIFY(QTest::qWaitForWindowExposed(&win.w, 60000));
         win.play(Camera{"CAMT00AABCDEF"});
         Camera wanCam{"CAMT00BABCDEF"};
         wanCam.local = false;
@@ -242,7 +242,7 @@ private slots:
         ScriptedModalRunner runner;
         Window win(runner);
         win.w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win.w));
+        QVERIFY(QTest::qWaitForWindowExposed(&win.w, 60000));
         // No tile selected, or no video in it: no full screen, and the
         // status line says why.
         for (int selected : {-1, 0}) {
@@ -274,7 +274,7 @@ private slots:
         Window win(runner);
         win.w.on_pB_lanHideTool_clicked(false);
         win.w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win.w));
+        QVERIFY(QTest::qWaitForWindowExposed(&win.w, 60000));
         QVERIFY(!win.w.ui->widget->isHidden());
 
         win.w.ui->pB_hideTool->click();

@@ -23,6 +23,7 @@
 
 #include "clientapi/clientapi.h"
 #include "gui/MyIPLineEdit.h"
+#include "gui/VYSettingsAnswer.h"
 #include "gui/dialogs/configurenetwork.h"
 #include "gui/dialogs/motiondetection.h"
 #include "gui/dialogs/screenshot.h"
@@ -177,6 +178,10 @@ int main(int argc, char** argv)
         return 2;
     GuiTestFolders folders;
     QApplication app(argc, argv);
+    // The answer deadlines stand still: a stall of the machine must not turn
+    // the camera's scan into "did not answer". The round trip is what counts
+    // here; the deadlines are tested on a driven clock.
+    setMonotonicClock([] { return int64_t(0); });
     g_devid = argv[1];
     const QString mac = QString::fromLatin1(argv[2]);
     const QString password = QString::fromLatin1(QByteArray::fromHex(argv[3]));

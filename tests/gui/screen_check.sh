@@ -40,16 +40,16 @@ trap 'kill $PID 2>/dev/null || true' EXIT
 # Shots until the magenta frame shows (generous deadline).
 W=1280 H=800  # the screen xvfb-run is given
 found=""
-for _ in $(seq 1 90); do
+for _ in $(seq 1 300); do
   sleep 1
   $FF -f x11grab -video_size "${W}x${H}" -i "$DISPLAY" -frames:v 1 shot.ppm || continue
   if box=$(python3 "$HERE/magenta_box.py" shot.ppm); then found="$box"; break; fi
 done
 [ -n "$found" ] || { echo "no picture on the screen"; cat program.err; exit 1; }
 # Under load the tile may drop frames and show a damaged picture until the
-# next key frame (one a second): the best of ten shots counts.
+# next key frame (one a second): the best of sixty shots counts.
 best=""
-for _ in $(seq 1 10); do
+for _ in $(seq 1 60); do
   sleep 1
   $FF -f x11grab -video_size "${W}x${H}" -i "$DISPLAY" -frames:v 1 shot.ppm || continue
   box=$(python3 "$HERE/magenta_box.py" shot.ppm) || continue

@@ -23,11 +23,13 @@ endif()
 
 # The download's end over a lossy link with a camera that hangs up at once,
 # and a camera killed midway. One run per loss rate keeps it within the
-# suite's time; run it by hand with 20 for a count worth reporting.
+# suite's time; run it by hand with 20 for a count worth reporting. It runs
+# alone: the race at the download's end meets the client's and the dialog's
+# 10-s limits on the real clock.
 if(TARGET clientapi AND NOT VY_SANITIZE STREQUAL "thread")
   add_test(NAME gui_sddownload_tail
     COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/sddownload_tail_check.py
       $<TARGET_FILE:vy_camsim> $<TARGET_FILE:gui_sddownload_node> 1)
-  set_tests_properties(gui_sddownload_tail PROPERTIES TIMEOUT 1200 SKIP_RETURN_CODE 77 LABELS gui
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+  set_tests_properties(gui_sddownload_tail PROPERTIES TIMEOUT 1200 SKIP_RETURN_CODE 77 LABELS gui RUN_SERIAL TRUE
+    ENVIRONMENT "VY_TEST_TIMEOUT=1200;QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 endif()

@@ -168,13 +168,14 @@ def inside(camsim, node, runs, *rest):
 
 
 def main():
-    if len(sys.argv) > 1 and sys.argv[1] == "--inside":
-        subprocess.run(["ip", "link", "set", "lo", "up"], check=False)
-        return inside(*sys.argv[2:])
-    if len(sys.argv) < 4:
+    # The rates are optional, so the run inside counts its own arguments.
+    argc = len(sys.argv) - (3 if len(sys.argv) > 1 and sys.argv[1] == "--inside" else 1)
+    if argc < 3:
         print(__doc__)
         return 2
-    return namespace_main(__file__, inside, __doc__, len(sys.argv) - 1, 3600, env=LAN_ENV)
+    # Under ctest it ends before ctest's time-out, so that it still says what it saw.
+    seconds = int(os.environ.get("VY_TEST_TIMEOUT", "3630")) - 30
+    return namespace_main(__file__, inside, __doc__, argc, seconds, env=LAN_ENV)
 
 
 if __name__ == "__main__":

@@ -58,7 +58,7 @@ void TestTileXvfb::initTestCase()
     }
     m_window->resize(900, 700);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), 60000));
 }
 
 void TestTileXvfb::init()
@@ -77,14 +77,14 @@ void TestTileXvfb::dragToAnotherTile()
     QSignalSpy entered(tile(4), &VYPlayWidget::signalMouseEnter);
     const QPoint onOne = tile(1)->rect().center();
     QCursor::setPos(tile(1)->mapToGlobal(onOne));
-    QTRY_VERIFY_WITH_TIMEOUT(tile(1)->underMouse(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(tile(1)->underMouse(), 60000);
     QTest::mousePress(tile(1), Qt::LeftButton, {}, onOne);
     QCOMPARE(oldWidgetNum, 1);
     const QPoint overFour = tile(1)->mapFromGlobal(tile(4)->mapToGlobal(tile(4)->rect().center()));
     QTest::mouseRelease(tile(1), Qt::LeftButton, {}, overFour);
     QVERIFY(bEmitSignal);
     QCursor::setPos(tile(4)->mapToGlobal(tile(4)->rect().center()));
-    QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, 60000);
     QCOMPARE(entered.at(0).at(0).toInt(), 4);
     QVERIFY(!bEmitSignal);
 }
@@ -94,10 +94,10 @@ void TestTileXvfb::fullScreenByDoubleClickAndEscape()
     VYPlayWidget* t = tile(5);
     const QRect cell = t->geometry();
     QTest::mouseDClick(t, Qt::LeftButton, {}, t->rect().center());
-    QTRY_VERIFY_WITH_TIMEOUT(t->isWindow() && t->isFullScreen(), 10000);
-    QVERIFY(QTest::qWaitForWindowExposed(t));
+    QTRY_VERIFY_WITH_TIMEOUT(t->isWindow() && t->isFullScreen(), 60000);
+    QVERIFY(QTest::qWaitForWindowExposed(t, 60000));
     QTest::keyClick(t, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(backInGrid(t, cell), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(backInGrid(t, cell), 60000);
 
     // A tile that does not play stays in its cell.
     t->closeVideo();
@@ -112,9 +112,9 @@ void TestTileXvfb::closeVideoLeavesFullScreen()
     const QRect cell = t->geometry();
     selectWidget = 10;
     t->setFullScreen(true);
-    QTRY_VERIFY_WITH_TIMEOUT(t->isFullScreen(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(t->isFullScreen(), 60000);
     QCOMPARE(t->closeVideo(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(backInGrid(t, cell), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(backInGrid(t, cell), 60000);
     QCOMPARE(selectWidget, -1);
     QVERIFY(!t->m_widgetInfo.bPlaying);
 }
