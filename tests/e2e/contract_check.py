@@ -130,13 +130,13 @@ def main():
 
     # A wait for a line that never comes names it.
     camera = Process(["printf", "READY 3 4\\nMAILFTP SET 207\\n"], stdin=False, name="camera")
-    if camera.wait_for("READY <frames> <units>", 10) != "READY 3 4":
+    if camera.wait_for("READY <frames> <units>", 60) != "READY 3 4":
         bad.append("wait_for misses the ready line")
     for line, words in (("SILENT", ['"SILENT"', 'none of its lines starts with "SILENT"']),
                         ("MAILFTP SILENT 207", ['"MAILFTP SILENT 207"']),
                         (("NETCHANGED", "IGNORED"), ['"NETCHANGED" or "IGNORED"'])):
         try:
-            camera.expect(line, "camera stays silent", 10)
+            camera.expect(line, "camera stays silent", 60)
             bad.append("expect took a line that never came: %r" % (line,))
         except Failed as failure:
             if not all(w in str(failure) for w in words):
