@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <map>
@@ -355,8 +356,10 @@ public:
         heard_.wait_for(guard, std::chrono::seconds(2), [&] { return frames_ > 0; });
     }
     void OnTCPReceiveDataBuf(u16, _RTSHead& head, char* data, u16 length) override {
+        // A command's text follows its head and u16 sub-code.
+        const size_t text = VY_RTS_HEAD_SIZE + 2;
         std::string what = "ok:";
-        if (head.type != VYTP_OK) what = "packet:" + std::string(data + VY_RTS_HEAD_SIZE + 2, length - VY_RTS_HEAD_SIZE - 2) + ":";
+        if (head.type != VYTP_OK) what = "packet:" + (length > text ? std::string(data + text, length - text) : "") + ":";
         Add(what + std::to_string(head.id));
     }
     void OnTCPReceiveDataBuf(u32 peerId, char* data, u16 length) override {
@@ -457,6 +460,7 @@ TEST_F(TCPTransportTest, WhatTheServerSaysAtOnceComesAfterTheLinkIsReportedUp) {
         OrderListener listener;
         VYTCPClient client(&listener, 100, 2, 0);
         if (c.raw) client.EnableSegAB();
+        client.SetTimeouts(60000, 60000);
         VYTCPProxyInfo proxy;
         proxy.host = "127.0.0.1";
         proxy.port = server.port;
@@ -464,7 +468,12 @@ TEST_F(TCPTransportTest, WhatTheServerSaysAtOnceComesAfterTheLinkIsReportedUp) {
         ASSERT_TRUE(client.SetProxyInfo(proxy));
         _VYHOSTInfo target = Record("127.0.0.1", server.port, c.protocol);
         client.VYConnect(target, 55);
-        EXPECT_TRUE(WaitFor([&] { return listener.Line() == c.expected; })) << listener.Line();
+        // Three reports, whatever their order.
+        EXPECT_TRUE(WaitFor([&] {
+            const std::string line = listener.Line();
+            return std::count(line.begin(), line.end(), ' ') >= 3;
+        }));
+        EXPECT_EQ(listener.Line(), c.expected);
     }
 }
 
