@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
@@ -480,14 +481,20 @@ TEST_F(TCPTransportTest, WhatTheServerSaysAtOnceComesAfterTheLinkIsReportedUp) {
 // The server reads a client's id even when it comes in pieces, and closes
 // a connection that never sends it.
 TEST_F(TCPTransportTest, ValidationTakesIdsInPiecesAndDropsSilentConnections) {
+    // A started server that gives a connection `ms` to send its id.
+    auto serve = [](ServerListener& listener, u32 ms) {
+        std::unique_ptr<VYTCPServer> server(new VYTCPServer(&listener, 7, 3));
+        server->SetValidationTimeout(ms);
+        _VYHOSTInfo local = Record("127.0.0.1", 0, VYNetProto::TCPServer);
+        if (!server->Run(local)) server.reset();
+        return server;
+    };
     // The pieces go to a patient server: a stall between them must not end the connection.
     ServerListener patientListener;
-    VYTCPServer patient(&patientListener, 7, 3);
-    patient.SetValidationTimeout(120000);
-    _VYHOSTInfo patientLocal = Record("127.0.0.1", 0, VYNetProto::TCPServer);
-    ASSERT_TRUE(patient.Run(patientLocal));
+    const std::unique_ptr<VYTCPServer> patient = serve(patientListener, 120000);
+    ASSERT_TRUE(patient);
 
-    const int slow = ConnectLoopback(patient.GetListenPort());
+    const int slow = ConnectLoopback(patient->GetListenPort());
     ASSERT_EQ(send(slow, "\x64\x00", 2, MSG_NOSIGNAL), 2);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     ASSERT_EQ(send(slow, "\x00\x00", 2, MSG_NOSIGNAL), 2);
@@ -496,11 +503,9 @@ TEST_F(TCPTransportTest, ValidationTakesIdsInPiecesAndDropsSilentConnections) {
     EXPECT_EQ(std::string(answer, 8), std::string(kVYTCPHandshakeMarker, 4) + std::string("\x07\0\0\0", 4));
 
     ServerListener listener;
-    VYTCPServer server(&listener, 7, 3);
-    server.SetValidationTimeout(200);
-    _VYHOSTInfo local = Record("127.0.0.1", 0, VYNetProto::TCPServer);
-    ASSERT_TRUE(server.Run(local));
-    const int silent = ConnectLoopback(server.GetListenPort());
+    const std::unique_ptr<VYTCPServer> server = serve(listener, 200);
+    ASSERT_TRUE(server);
+    const int silent = ConnectLoopback(server->GetListenPort());
     const auto start = std::chrono::steady_clock::now();
     char byte;
     EXPECT_LE(recv(silent, &byte, 1, 0), 0);  // closed by the server

@@ -30,6 +30,7 @@ if(TARGET clientapi AND NOT VY_SANITIZE STREQUAL "thread")
   add_test(NAME gui_sddownload_tail
     COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/sddownload_tail_check.py
       $<TARGET_FILE:vy_camsim> $<TARGET_FILE:gui_sddownload_node> 1)
-  set_tests_properties(gui_sddownload_tail PROPERTIES TIMEOUT 1200 SKIP_RETURN_CODE 77 LABELS gui RUN_SERIAL TRUE
-    ENVIRONMENT "VY_TEST_TIMEOUT=1200;QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+  set(tail_timeout 1200)
+  set_tests_properties(gui_sddownload_tail PROPERTIES TIMEOUT ${tail_timeout} SKIP_RETURN_CODE 77 LABELS gui
+    RUN_SERIAL TRUE ENVIRONMENT "VY_TEST_TIMEOUT=${tail_timeout};QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 endif()

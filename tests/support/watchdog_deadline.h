@@ -15,12 +15,16 @@ namespace vytest {
 
 inline const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
 
+// ctest's time-out of this test in seconds; 0 outside ctest.
+inline long TestTimeoutSeconds() {
+    const char* timeout = getenv("VY_TEST_TIMEOUT");
+    return timeout ? strtol(timeout, nullptr, 10) : 0;
+}
+
 inline std::chrono::steady_clock::time_point WatchdogDeadline(int seconds) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    if (const char* timeout = getenv("VY_TEST_TIMEOUT")) {
-        const long limit = strtol(timeout, nullptr, 10);
-        if (limit > 60) deadline = std::max(deadline, kProgramStart + std::chrono::seconds(limit - 60));
-    }
+    const long limit = TestTimeoutSeconds();
+    if (limit > 60) deadline = std::max(deadline, kProgramStart + std::chrono::seconds(limit - 60));
     return deadline;
 }
 

@@ -1,5 +1,7 @@
 #include "gui/support/stack_watchdog.h"
 
+#include "support/watchdog_deadline.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,10 +41,7 @@ StackWatchdog::~StackWatchdog()
 
 std::chrono::seconds StackWatchdog::fromEnvironment()
 {
-    const char* v = std::getenv("VY_TEST_TIMEOUT");
-    if (!v)
-        return std::chrono::seconds(0);
-    const long limit = std::strtol(v, nullptr, 10);
+    const long limit = vytest::TestTimeoutSeconds();
     const long margin = 30;
     return std::chrono::seconds(limit > 2 * margin ? limit - margin : 0);
 }
