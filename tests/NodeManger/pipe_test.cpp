@@ -357,7 +357,7 @@ TEST_F(PipeRouteTest, ConcurrentWritersAndRunRouteSwitches) {
     Order(D, SetUpRoute({D.id, R.id, S.id}, 2));
     ASSERT_TRUE(WaitUntil([&] { return Reports(S, 20).size() == 2; }));
     std::atomic<bool> switched{false};
-    std::atomic<int> turn{0};
+    std::atomic<int> outOfBurst{0}, turn{0};
     // Fewer frames in all than sequence numbers before they wrap (4000).
     const int burst = 1990, tail = 5;
     auto writer = [&](u16 channel) {
@@ -365,10 +365,16 @@ TEST_F(PipeRouteTest, ConcurrentWritersAndRunRouteSwitches) {
             std::string payload = std::to_string(channel) + "/" + std::to_string(i);
             Write(S, i % 10 == 0 ? 1 : 3, VYTP_RTP, channel, payload);
         }
+        // `switched` stops no write already under way: such a frame may take
+        // its number among the other writer's next frames and leave after
+        // them, as concurrent writers' frames may. So the tail waits until
+        // both writers are out of their bursts.
+        ++outOfBurst;
         // After the switches the writers take turns, so the destination sees
         // their frames in the order they were numbered: channel 0 leads with
         // a key frame (the destination may have seen a gap), channel 1 goes on.
-        while (!switched || turn != channel) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!switched || outOfBurst != 2 || turn != channel)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const std::string after = std::to_string(channel) + "/after ";
         if (channel == 0) Write(S, 2, VYTP_RTP, channel, after + "key");
         for (int i = 0; i < tail; ++i) Write(S, 3, VYTP_RTP, channel, after + std::to_string(i));
