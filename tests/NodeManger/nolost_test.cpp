@@ -276,6 +276,8 @@ TEST_F(NoLostTest, TheFourthWriteWaitsForAnAcknowledgement) {
         EXPECT_EQ(sent[i].head.length, VY_RTS_HEAD_SIZE + EP_NOLOST_HEAD_SIZE + payloads[i].size());
     }
     // D's acknowledgements as they left it: the frame's head going up, D named.
+    // D passes a frame up before it acknowledges it.
+    D.Sync(1);
     std::vector<Level0> acks = Level0SentTo(D, R.id, false);
     ASSERT_EQ(acks.size(), 3u);
     EXPECT_EQ(acks[0].head.length, VY_RTS_HEAD_SIZE + EP_NOLOST_HEAD_SIZE);

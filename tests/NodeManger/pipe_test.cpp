@@ -116,6 +116,7 @@ TEST_F(PipeRouteTest, ChannelOneGoesAsAggregatesAndSurvivesALostOne) {
         EXPECT_EQ(outer.head.seq, i + 2) << "the newest frame's head";
         EXPECT_EQ(outer.head.length, VY_RTS_HEAD_SIZE + aggregate.size());
     }
+    R.Sync(1);  // R records a relayed send once D has it: D may pass it up first
     EXPECT_EQ(SentTo(R, D.id).back().text, sent.back().text) << "a relay without run route passes it unchanged";
 }
 
