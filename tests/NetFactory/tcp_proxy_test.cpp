@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -191,16 +192,24 @@ TEST_F(TCPProxyTest, SOCKS5ProxyReachesTheServerOrRefuses) {
 namespace {
 
 // Speaks the proxy's side of one SOCKS5 exchange as `script` says, then,
-// if the exchange went through, the server's side of the id handshake.
+// if the exchange went through, the server's side of the id handshake. The
+// connection stays open until Finish: a close of its own, however late,
+// could reach a slow client before the test has read its events.
 struct ScriptedSocks {
     u16 port = 0;
     int listener = -1;
     std::thread thread;
-    std::string seen;  // everything the client sent before the handshake
+    std::atomic<bool> done{false};
+    std::string seen;  // everything the client sent before the handshake; read after Finish
 
     ~ScriptedSocks() {
-        if (thread.joinable()) thread.join();
+        Finish();
         if (listener != -1) close(listener);
+    }
+
+    void Finish() {
+        done = true;
+        if (thread.joinable()) thread.join();
     }
 
     void Run(char method, char authStatus, const std::string& reply) {
@@ -231,7 +240,7 @@ struct ScriptedSocks {
                 char id[4];
                 if (exchange.RecvExact(fd, id, 4)) give(std::string(kVYTCPHandshakeMarker, 4) + std::string("\x07\0\0\0", 4));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             close(fd);
         });
     }
@@ -252,6 +261,7 @@ TEST_F(TCPProxyTest, SOCKS5UserPasswordAndEveryReplyAddressType) {
         socks.Run(2, 0, reply);
         proxy.port = socks.port;
         EXPECT_EQ(Attempt(VYNetProto::TCPSocks5, proxy, 8080), "success:55 ");
+        socks.Finish();
         const std::string expected = std::string("\x05\x02\x00\x02", 4) + std::string("\x01\x03", 2) + "cam" +
                                      std::string("\x02", 1) + "pw" + std::string("\x05\x01\x00\x03\x09", 5) +
                                      "127.0.0.1" + std::string("\x1F\x90", 2);
