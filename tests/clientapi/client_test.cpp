@@ -14,6 +14,7 @@
 #include "clientapi/clientapi_internal.h"
 #include "framework/fake_net.h"
 #include "framework/init.h"
+#include "framework/timed_tasks.h"
 
 namespace {
 
@@ -165,6 +166,8 @@ TEST(Login, IdGateAndRefusal) {
     EXPECT_TRUE(rec::WaitFor("WAN 2 (null) 0"));
     fake_net::InjectWan(0, VYNETS_FAIL, "", true);
     fake_net::Drain();
+    // The failure's report runs on the task queue, not the fake's thread.
+    ASSERT_TRUE(timed_tasks::Flush());
     CallbackFunForLogin(99);
     EXPECT_TRUE(rec::WaitFor("WAN 99 (null) 0"));
     for (const std::string& line : rec::Take()) {

@@ -117,13 +117,14 @@ class Card:
         check(len(ends) == 1 and self.lines(tag)[-1][0] == "SDEND", "%s: exactly one end mark, after the frames" % name)
 
     def close(self, tag):
-        """vy_DoLanClose of a download; the index of the client's lines after it returned."""
+        """vy_DoLanClose of a download; its result stays the one close result among the client's lines."""
         self.client.seen = [l for l in self.client.seen if not l.startswith("RESULT sd-close ")]
         self.client.send("sd-close %d" % tag)
         check(self.client.wait_for(lambda l: l == "RESULT sd-close 1", WAIT) is not None, "id %d: closed" % tag)
-        return self.client.seen.index("RESULT sd-close 1")
 
-    def nothing_after(self, mark, tag, what):
+    def nothing_after(self, tag, what):
+        # Found again: the dials and listings since then took lines out before it.
+        mark = self.client.seen.index("RESULT sd-close 1")
         late = [l for l in self.client.seen[mark:] if re.match(r"SD(FRAME|END) %d( |$)" % tag, l)]
         check(not late, "%s: nothing with id %d after vy_DoLanClose returned %s" % (what, tag, late[:3]))
 
@@ -206,7 +207,7 @@ def inside(camsim, client_bin, workdir):
         card.get("rec1", 3)
         check(cam.wait_for(lambda l: l.startswith("SDHOLD "), WAIT) is not None, "the camera holds rec1 at half")
         check(client.wait_for(lambda l: l.startswith("SDFRAME 3 "), WAIT) is not None, "frames of id 3 arrive")
-        mark = card.close(3)
+        card.close(3)
         cam.seen = [l for l in cam.seen if not l.startswith("SDHOLD ")]
         card.get("rec2", 4)
         check(cam.wait_for(lambda l: l.startswith("SDHOLD "), WAIT) is not None, "the camera holds rec2 at half")
@@ -214,7 +215,7 @@ def inside(camsim, client_bin, workdir):
         card.complete("rec2", 4)
         sent = [l for l in client.seen if l.startswith("SDFRAME 3 ")]
         check(0 < len(sent) < len(recordings["rec1"][1]), "id 3 ended midway (%d frames)" % len(sent))
-        card.nothing_after(mark, 3, "closed midway")
+        card.nothing_after(3, "closed midway")
 
         cam.send("quit")
         cam.stop()
@@ -227,13 +228,13 @@ def inside(camsim, client_bin, workdir):
         card.listing()
         sid = card.get("rec1", 5)
         check(cam.wait_for(lambda l: l.startswith("SDEND "), WAIT) is not None, "the camera served rec1")
-        mark = card.close(5)
+        card.close(5)
         card.get("rec2", 6)
         card.complete("rec2", 6)
         check(cam.wait_for(lambda l: l.startswith("SDHANGUP %s " % sid), WAIT) is not None,
               "the camera's late hang-up of id 5")
         check(card.listing() != [], "a later answer arrives")
-        card.nothing_after(mark, 5, "closed as it ended")
+        card.nothing_after(5, "closed as it ended")
         ends = [l for l in client.seen if l == "SDEND 5"]
         check(len(ends) <= 1, "at most one end mark for id 5")
         return 0

@@ -113,6 +113,9 @@ TEST_F(SdClose, NothingAfterCloseReturnsWhileTheWriterDelivers) {
         int closeAfter = id % 6 == 0 ? -1 : static_cast<int>(rng() % (kFrames + 1));
         std::atomic<bool> written{false};
         bool closedFirst = false;  // vy_DoLanClose returned before the writer's Close
+        // Dialled first, as the client does: a close may come before the
+        // writer has opened the sink.
+        clientapi_detail::SdDialled(callid.c_str());
         std::thread writer([&, id] {
             std::mt19937 pieces(id);
             int instance = Open(callid, id);
