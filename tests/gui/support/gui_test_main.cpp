@@ -5,6 +5,7 @@
 #include "gui/VYAppEntry.h"
 #include "gui/support/stack_watchdog.h"
 #include "gui/support/warning_guard.h"
+#include "support/watchdog_deadline.h"
 
 void vyPrepareGuiTestProcess()
 {
@@ -13,6 +14,12 @@ void vyPrepareGuiTestProcess()
     // block that only the driver points to; Qt unloads the driver before
     // exit and the leak check then reports it, from an unknown module.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // QtTest aborts a test function after five minutes of its own; a starved
+    // machine can take longer. Under ctest it gives up no earlier than the
+    // other abort watchdogs, a minute short of ctest's time-out.
+    const long limit = vytest::TestTimeoutSeconds();
+    if (limit - 60 > 300 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(static_cast<qint64>(limit - 60) * 1000));
 }
 
 void vyPrepareGuiTest(QApplication& app)
