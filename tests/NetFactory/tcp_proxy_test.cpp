@@ -5,10 +5,10 @@
 
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -193,13 +193,12 @@ namespace {
 
 // Speaks the proxy's side of one SOCKS5 exchange as `script` says, then,
 // if the exchange went through, the server's side of the id handshake. The
-// connection stays open until Finish: a close of its own, however late,
-// could reach a slow client before the test has read its events.
+// connection stays open until the client lets it go: a close of its own,
+// however late, could reach a slow client before the test has read its events.
 struct ScriptedSocks {
     u16 port = 0;
     int listener = -1;
     std::thread thread;
-    std::atomic<bool> done{false};
     std::string seen;  // everything the client sent before the handshake; read after Finish
 
     ~ScriptedSocks() {
@@ -207,8 +206,8 @@ struct ScriptedSocks {
         if (listener != -1) close(listener);
     }
 
+    // Returns once the client has closed its end.
     void Finish() {
-        done = true;
         if (thread.joinable()) thread.join();
     }
 
@@ -240,7 +239,9 @@ struct ScriptedSocks {
                 char id[4];
                 if (exchange.RecvExact(fd, id, 4)) give(std::string(kVYTCPHandshakeMarker, 4) + std::string("\x07\0\0\0", 4));
             }
-            while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            char rest;
+            while (recv(fd, &rest, 1, 0) > 0) {
+            }
             close(fd);
         });
     }

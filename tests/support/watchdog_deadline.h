@@ -21,10 +21,16 @@ inline long TestTimeoutSeconds() {
     return timeout ? strtol(timeout, nullptr, 10) : 0;
 }
 
+// How long an abort watchdog may wait at least under ctest: a minute short
+// of ctest's time-out; 0 outside ctest.
+inline long AbortAfterSeconds() {
+    const long limit = TestTimeoutSeconds();
+    return limit > 60 ? limit - 60 : 0;
+}
+
 inline std::chrono::steady_clock::time_point WatchdogDeadline(int seconds) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    const long limit = TestTimeoutSeconds();
-    if (limit > 60) deadline = std::max(deadline, kProgramStart + std::chrono::seconds(limit - 60));
+    if (const long floor = AbortAfterSeconds()) deadline = std::max(deadline, kProgramStart + std::chrono::seconds(floor));
     return deadline;
 }
 

@@ -17,9 +17,9 @@ void vyPrepareGuiTestProcess()
     // QtTest aborts a test function after five minutes of its own; a starved
     // machine can take longer. Under ctest it gives up no earlier than the
     // other abort watchdogs, a minute short of ctest's time-out.
-    const long limit = vytest::TestTimeoutSeconds();
-    if (limit - 60 > 300 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(static_cast<qint64>(limit - 60) * 1000));
+    const long seconds = vytest::AbortAfterSeconds();
+    if (seconds > 300 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(static_cast<qint64>(seconds) * 1000));
 }
 
 void vyPrepareGuiTest(QApplication& app)
